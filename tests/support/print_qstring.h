@@ -1,0 +1,13 @@
+#pragma once
+// Lets GoogleTest print QString and QByteArray values readably in failure messages.
+#include <QByteArray>
+#include <QString>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QByteArray &b, std::ostream *os)
+{
+    *os << "bytes[" << b.size() << "]{" << b.toHex(' ').toStdString() << '}';
+}
+QT_END_NAMESPACE
