@@ -5,8 +5,10 @@
 #include <iconv.h>
 #include <mutex>
 
-namespace cp {
-namespace {
+namespace cp
+{
+namespace
+{
 
 QString &currentName()
 {
@@ -30,9 +32,17 @@ QString localeFromEnvironment()
     return QString();
 }
 
+// A UTF-16LE high surrogate followed by a low one.
+bool isSurrogatePair(const char *p)
+{
+    const auto hi = static_cast<unsigned char>(p[1]);
+    const auto lo = static_cast<unsigned char>(p[3]);
+    return (hi & 0xFC) == 0xD8 && (lo & 0xFC) == 0xDC;
+}
+
 // Runs iconv over the whole input; an unconvertible input unit is replaced by `bad` and skipped.
-QByteArray convert(const QByteArray &in, const char *to, const char *from, size_t unit,
-                   const QByteArray &bad)
+QByteArray convert(
+    const QByteArray &in, const char *to, const char *from, size_t unit, const QByteArray &bad)
 {
     QByteArray out;
     iconv_t cd = iconv_open(to, from);
@@ -52,7 +62,9 @@ QByteArray convert(const QByteArray &in, const char *to, const char *from, size_
                 continue;
             // EILSEQ or EINVAL (truncated sequence): replace one unit and go on.
             out.append(bad);
-            const size_t step = srcLeft < unit ? srcLeft : unit;
+            size_t step = srcLeft < unit ? srcLeft : unit;
+            if (unit == 2 && srcLeft >= 4 && isSurrogatePair(src))
+                step = 4; // one character, one replacement
             src += step;
             srcLeft -= step;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -71,7 +83,8 @@ QByteArray convert(const QByteArray &in, const char *to, const char *from, size_
 QString codePageForLocale(const QString &localeName)
 {
     const QString l = localeName.section('.', 0, 0).section('@', 0, 0);
-    if (l.compare("zh_CN", Qt::CaseInsensitive) == 0 || l.compare("zh_SG", Qt::CaseInsensitive) == 0)
+    if (l.compare("zh_CN", Qt::CaseInsensitive) == 0
+        || l.compare("zh_SG", Qt::CaseInsensitive) == 0)
         return QStringLiteral("GBK");
     return QStringLiteral("CP950");
 }
@@ -103,13 +116,19 @@ QString decode(const QByteArray &bytes, const QString &codePage)
 {
     if (bytes.isEmpty())
         return QString();
-    const QByteArray utf8 = convert(bytes, "UTF-8", codePage.toLatin1().constData(), 1,
-                                    QByteArray("\xEF\xBF\xBD"));
+    const QByteArray utf8
+        = convert(bytes, "UTF-8", codePage.toLatin1().constData(), 1, QByteArray("\xEF\xBF\xBD"));
     return QString::fromUtf8(utf8);
 }
 
-QByteArray encode(const QString &text) { return encode(text, systemCodePage()); }
-QString decode(const QByteArray &bytes) { return decode(bytes, systemCodePage()); }
+QByteArray encode(const QString &text)
+{
+    return encode(text, systemCodePage());
+}
+QString decode(const QByteArray &bytes)
+{
+    return decode(bytes, systemCodePage());
+}
 
 int byteWidth(const QString &character)
 {
