@@ -1,0 +1,47 @@
+#pragma once
+// The font of the preview and the measure of a text in it. Layout that needs exact widths measures
+// through a TextMeasure, so a test can put a measure with known widths in place of the fonts.
+#include <QFont>
+#include <QString>
+
+struct CanvasFont {
+    QString name = QStringLiteral("Times New Roman"); // as set, "@" for the vertical variant
+    double size = 12; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+
+    bool operator==(const CanvasFont &o) const
+    {
+        return name == o.name && size == o.size && bold == o.bold && italic == o.italic
+            && underline == o.underline && strikethrough == o.strikethrough;
+    }
+    bool operator!=(const CanvasFont &o) const { return !(*this == o); }
+};
+
+// One preview dot is one screen pixel of a 96 dpi display.
+int pointsToDots(double points);
+
+// The installed font that draws a CanvasFont: its stand-in face, the size in whole dots, the
+// styles, and no anti-aliasing or kerning, so that every dot drawn is a full colour and a
+// text's width is the sum of its characters' widths.
+QFont qtFont(const CanvasFont &font);
+
+class TextMeasure
+{
+public:
+    virtual ~TextMeasure() = default;
+    // Width in dots of the text drawn in the font (the advance of the drawing position).
+    virtual int width(const CanvasFont &font, const QString &text) const = 0;
+    // Height in dots of the font's character cell, which is also its line height.
+    virtual int height(const CanvasFont &font) const = 0;
+};
+
+// The measure of the installed fonts, the one the preview draws with.
+class FontTextMeasure : public TextMeasure
+{
+public:
+    int width(const CanvasFont &font, const QString &text) const override;
+    int height(const CanvasFont &font) const override;
+};
