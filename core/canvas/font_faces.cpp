@@ -1,6 +1,7 @@
 #include "core/canvas/font_faces.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace
@@ -43,14 +44,7 @@ QString withoutVerticalMark(const QString &faceName)
     return isVerticalFace(faceName) ? faceName.mid(1) : faceName;
 }
 
-} // namespace
-
-bool isVerticalFace(const QString &faceName)
-{
-    return faceName.startsWith(QLatin1Char('@'));
-}
-
-QString installedFace(const QString &faceName)
+QString lookUpFace(const QString &faceName)
 {
     const QString name = withoutVerticalMark(faceName).trimmed();
     if (name.isEmpty())
@@ -65,6 +59,24 @@ QString installedFace(const QString &faceName)
             return family;
     }
     return QString();
+}
+
+} // namespace
+
+bool isVerticalFace(const QString &faceName)
+{
+    return faceName.startsWith(QLatin1Char('@'));
+}
+
+QString installedFace(const QString &faceName)
+{
+    // Every character drawn sets its face again; walking the font database each time would cost
+    // more than drawing the character.
+    static QHash<QString, QString> known;
+    auto it = known.constFind(faceName);
+    if (it == known.constEnd())
+        it = known.insert(faceName, lookUpFace(faceName));
+    return *it;
 }
 
 bool isFullWidth(char32_t ch)

@@ -3,7 +3,7 @@
 #include "core/canvas/font_faces.h"
 
 #include <QFontMetrics>
-#include <QHash>
+#include <QStringList>
 #include <cmath>
 
 int pointsToDots(double points)
@@ -14,16 +14,10 @@ int pointsToDots(double points)
 
 QFont qtFont(const CanvasFont &font)
 {
-    // Looking a face up walks the font database; a page asks for the same few faces again and
-    // again.
-    static QHash<QString, QString> faces;
-    auto it = faces.find(font.name);
-    if (it == faces.end())
-        it = faces.insert(font.name, installedFace(font.name));
-
     QFont f;
-    if (!it->isEmpty())
-        f.setFamilies({ *it });
+    const QString face = installedFace(font.name);
+    if (!face.isEmpty())
+        f.setFamilies(QStringList { face });
     f.setPixelSize(pointsToDots(font.size));
     f.setBold(font.bold);
     f.setItalic(font.italic);
