@@ -3,7 +3,6 @@
 #include "core/canvas/bmp_file.h"
 #include "core/canvas/font_faces.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -42,7 +41,7 @@ QString printable(const QString &text)
 // beyond the cell (italics, negative side bearings). The baseline lies ascent + pad below the top.
 QImage glyphMask(const QString &text, const QFont &font, int *pad)
 {
-    const QFontMetrics fm(font);
+    const QFontMetrics fm = canvasFontMetrics(font);
     *pad = font.pixelSize() + 2;
     const int w = fm.horizontalAdvance(text) + 2 * *pad;
     const int h = fm.height() + 2 * *pad;

@@ -2,7 +2,7 @@
 
 #include "core/canvas/font_faces.h"
 
-#include <QFontMetrics>
+#include <QImage>
 #include <QStringList>
 #include <cmath>
 
@@ -29,12 +29,23 @@ QFont qtFont(const CanvasFont &font)
     return f;
 }
 
+QFontMetrics canvasFontMetrics(const QFont &font)
+{
+    static const QImage reference = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        return img;
+    }();
+    return QFontMetrics(font, &reference);
+}
+
 int FontTextMeasure::width(const CanvasFont &font, const QString &text) const
 {
-    return QFontMetrics(qtFont(font)).horizontalAdvance(text);
+    return canvasFontMetrics(qtFont(font)).horizontalAdvance(text);
 }
 
 int FontTextMeasure::height(const CanvasFont &font) const
 {
-    return QFontMetrics(qtFont(font)).height();
+    return canvasFontMetrics(qtFont(font)).height();
 }

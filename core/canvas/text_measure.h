@@ -2,6 +2,7 @@
 // The font of the preview and the measure of a text in it. Layout that needs exact widths measures
 // through a TextMeasure, so a test can put a measure with known widths in place of the fonts.
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 
 struct CanvasFont {
@@ -27,6 +28,10 @@ int pointsToDots(double points);
 // styles, and no anti-aliasing or kerning, so that every dot drawn is a full colour and a
 // text's width is the sum of its characters' widths.
 QFont qtFont(const CanvasFont &font);
+
+// Fonts are measured against a picture, not the screen, so that a display's resolution or scaling
+// can never make a measure differ from what drawing into the preview gives.
+QFontMetrics canvasFontMetrics(const QFont &font);
 
 class TextMeasure
 {
