@@ -1,0 +1,221 @@
+#include "core/files/atomicfile.h"
+
+#include "core/lang/codepage.h"
+#include "core/lang/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files
+{
+namespace
+{
+
+void setError(QString *error, const QString &what, const QString &path, int err)
+{
+    if (error)
+        *error = QStringLiteral("%1 %2: %3")
+                     .arg(what, path, QString::fromLocal8Bit(std::strerror(err)));
+}
+
+// The file a write to `path` must replace: the target of a symlink, else `path` itself.
+QString targetOf(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (fi.isSymLink()) {
+        if (fi.exists())
+            return fi.canonicalFilePath();
+        const QString target = fi.symLinkTarget();
+        if (!target.isEmpty())
+            return target;
+    }
+    return fi.absoluteFilePath();
+}
+
+bool writeAll(int fd, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A temporary file in the target's folder; removed again unless committed.
+class TempFile
+{
+public:
+    explicit TempFile(const QString &target)
+        : m_target(target)
+    {
+    }
+    ~TempFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_name.isEmpty())
+            ::unlink(m_name.constData());
+    }
+    TempFile(const TempFile &) = delete;
+    TempFile &operator=(const TempFile &) = delete;
+
+    bool create(QString *error)
+    {
+        const QFileInfo fi(m_target);
+        struct stat old;
+        const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &old) == 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString name = fi.absolutePath() + QStringLiteral("/.") + fi.fileName()
+                + QStringLiteral(".%1.tmp").arg(
+                    QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+            const QByteArray encoded = QFile::encodeName(name);
+            // 0666 less the umask, as a newly created file gets.
+            m_fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd >= 0) {
+                m_name = encoded;
+                if (replacing && S_ISREG(old.st_mode))
+                    ::fchmod(m_fd, old.st_mode & 07777);
+                return true;
+            }
+            if (errno != EEXIST) {
+                setError(error, QStringLiteral("cannot create a file beside"), m_target, errno);
+                return false;
+            }
+        }
+        setError(error, QStringLiteral("cannot create a file beside"), m_target, EEXIST);
+        return false;
+    }
+
+    bool write(const char *data, size_t size, QString *error)
+    {
+        if (writeAll(m_fd, data, size))
+            return true;
+        setError(error, QStringLiteral("cannot write"), m_target, errno);
+        return false;
+    }
+
+    qint64 size() const
+    {
+        struct stat st;
+        return ::fstat(m_fd, &st) == 0 ? static_cast<qint64>(st.st_size) : -1;
+    }
+
+    bool commit(QString *error)
+    {
+        if (::fsync(m_fd) != 0) {
+            setError(error, QStringLiteral("cannot write"), m_target, errno);
+            return false;
+        }
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0) {
+            setError(error, QStringLiteral("cannot write"), m_target, errno);
+            return false;
+        }
+        if (::rename(m_name.constData(), QFile::encodeName(m_target).constData()) != 0) {
+            setError(error, QStringLiteral("cannot replace"), m_target, errno);
+            return false;
+        }
+        m_name.clear();
+        // The rename itself reaches the disk with the folder.
+        const QByteArray dir = QFile::encodeName(QFileInfo(m_target).absolutePath());
+        const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+        return true;
+    }
+
+private:
+    QString m_target;
+    QByteArray m_name;
+    int m_fd = -1;
+};
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    TempFile tmp(targetOf(path));
+    return tmp.create(error)
+        && tmp.write(bytes.constData(), static_cast<size_t>(bytes.size()), error)
+        && tmp.commit(error);
+}
+
+bool copyFileAtomically(const QString &source, const QString &destination, QString *error)
+{
+    const QByteArray src = QFile::encodeName(source);
+    const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        setError(error, QStringLiteral("cannot read"), source, errno);
+        return false;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer { in };
+    struct stat st;
+    if (::fstat(in, &st) != 0) {
+        setError(error, QStringLiteral("cannot read"), source, errno);
+        return false;
+    }
+    // Only a plain file has an end to copy up to.
+    if (!S_ISREG(st.st_mode)) {
+        setError(
+            error, QStringLiteral("cannot read"), source, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        return false;
+    }
+    TempFile tmp(targetOf(destination));
+    if (!tmp.create(error))
+        return false;
+    char buf[65536];
+    qint64 copied = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            setError(error, QStringLiteral("cannot read"), source, errno);
+            return false;
+        }
+        if (!tmp.write(buf, static_cast<size_t>(n), error))
+            return false;
+        copied += n;
+    }
+    struct stat now;
+    if (::fstat(in, &now) != 0 || copied != static_cast<qint64>(now.st_size)
+        || tmp.size() != copied) {
+        if (error)
+            *error = QStringLiteral("copy of %1 to %2 is incomplete").arg(source, destination);
+        return false;
+    }
+    return tmp.commit(error);
+}
+
+bool writeAnsiLines(const QString &path, const QStringList &lines, QString *error)
+{
+    return writeFileAtomically(path, textfile::ansiLinesBytes(lines), error);
+}
+
+bool writeAnsiText(const QString &path, const QString &text, QString *error)
+{
+    return writeFileAtomically(path, cp::encode(text), error);
+}
+
+} // namespace files

@@ -1,0 +1,30 @@
+#pragma once
+// The program folder and the names in it. The original platform matched file names without
+// regard to letter case and wrote "\" between folders; stored names keep those habits, so
+// every lookup of a stored name goes through here.
+#include <QString>
+#include <optional>
+
+namespace files
+{
+
+// The working folder now, ending in "/"; start-up keeps it as the program folder (PPATH).
+QString programFolder();
+
+// A name taken from a data file (a text stem, a picture name, a timing line) may name a file
+// of the folder only: not empty, not "." or "..", no "/" or "\", no control character.
+bool isPlainName(const QString &name);
+
+// The path (folder + the entry's own name) of the entry of `folder` whose name equals `name`
+// without regard to letter case; an exact match wins over other spellings, and among several
+// other spellings the first in code-unit order. Any kind of entry counts (file, folder,
+// symlink, device node). nullopt when there is none or `name` is no plain name.
+std::optional<QString> findFileNoCase(const QString &folder, const QString &name);
+
+// A stored name ("SUB\\SEND.RTF", "clr.bmp") as a path under `folder`: "\" is a folder
+// separator, and each part is matched without regard to letter case. Parts from the first
+// one that does not exist on are kept as written, so the result also names a file yet to be
+// created. A name starting with a separator is taken from the root instead of `folder`.
+QString resolve(const QString &folder, const QString &storedName);
+
+} // namespace files
