@@ -1,0 +1,132 @@
+#include "core/playfile/line_rules.h"
+
+#include "core/files/programfolder.h"
+#include "core/lang/numbers.h"
+#include "core/lang/strings.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace playfile
+{
+
+std::optional<PortText> portTextFromLine(const QString &lineText)
+{
+    if (vb::trim(lineText).isEmpty())
+        return std::nullopt;
+    PortText t;
+    const int p = vb::instr(lineText, QStringLiteral(","));
+    if (p <= 1) {
+        t.drux = lineText;
+        t.check = QStringLiteral("M");
+    } else {
+        t.drux = vb::left(lineText, p - 1);
+        t.check = vb::mid(lineText, p + 1, 1);
+    }
+    t.comset = t.drux + QLatin1Char(',') + t.check;
+    return t;
+}
+
+std::optional<QString> stemFromLine(const QString &lineText)
+{
+    if (lineText.size() < 5)
+        return std::nullopt;
+    return vb::mid(lineText, 6);
+}
+
+namespace
+{
+
+std::optional<int> roundedIn(const QString &text, int low, int high)
+{
+    const double v = vb::roundHalfEven(vb::val(text));
+    if (!(v >= low && v <= high))
+        return std::nullopt;
+    return int(v);
+}
+
+} // namespace
+
+std::optional<int> listIndexFromLine(const QString &lineText, int lastIndex)
+{
+    return roundedIn(lineText, -1, lastIndex);
+}
+
+PortLine portFromLine(const QString &lineText)
+{
+    return PortLine { QStringLiteral("COM") + lineText,
+        roundedIn(lineText, 1, kHighestPortNumber) };
+}
+
+QString portDigits(const QString &comk)
+{
+    return vb::mid(comk, 4, 2);
+}
+
+std::optional<int> pageFromLine(const QString &lineText)
+{
+    return roundedIn(lineText, 1, 9999);
+}
+
+std::optional<QString> flagText(double flag)
+{
+    return vb::chr(48 + flag);
+}
+
+bool timingTableOffered(const QString &lineText)
+{
+    return lineText == QLatin1String("YES");
+}
+
+bool autoConnect(const QString &lineText)
+{
+    return lineText == QLatin1String("ZDQD=TRUE");
+}
+
+int swapFlag(const QString &lineText)
+{
+    return lineText == QLatin1String("0") ? 0 : 1;
+}
+
+QString protocolFlag(const QString &lineText)
+{
+    return lineText == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool linkTypeIsYtck(const QString &lineText)
+{
+    return lineText == QLatin1String("YTCK");
+}
+
+QString timingTableText(bool offered)
+{
+    return offered ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
+QString autoConnectText(bool on)
+{
+    return on ? QStringLiteral("ZDQD=TRUE") : QStringLiteral("ZDQD=FALSE");
+}
+
+QString linkTypeText(bool dnck)
+{
+    return dnck ? QStringLiteral("DNCK") : QStringLiteral("YTCK");
+}
+
+QString decimalText(int n)
+{
+    return QString::number(n);
+}
+
+std::optional<QString> stemFilePath(
+    const QString &folder, const QString &stem, const QString &extension)
+{
+    const QString name = stem + extension;
+    if (!files::isPlainName(name))
+        return std::nullopt;
+    if (const auto existing = files::findFileNoCase(folder, name))
+        return existing;
+    return QDir(folder).filePath(name);
+}
+
+} // namespace playfile

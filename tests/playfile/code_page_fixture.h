@@ -1,0 +1,29 @@
+#pragma once
+#include "core/lang/codepage.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Tests of stored files run in Big5, the code page the files come in, whatever the locale.
+class Big5Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_saved = cp::systemCodePage();
+        cp::setSystemCodePage(QStringLiteral("CP950"));
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    void TearDown() override { cp::setSystemCodePage(m_saved); }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    static QByteArray big5(const char *utf8)
+    {
+        return cp::encode(QString::fromUtf8(utf8), QStringLiteral("CP950"));
+    }
+
+    QTemporaryDir m_dir;
+
+private:
+    QString m_saved;
+};
