@@ -142,6 +142,22 @@ QString blockText(const QStringList &lines)
     return text;
 }
 
+QString mainBlockAfterRead(const Lines &values, const QStringList &current)
+{
+    QStringList lines;
+    for (int i = 0; i < kMainBlockLines; ++i)
+        lines << values[i].value_or(current.value(i));
+    return blockText(lines);
+}
+
+QString settingsBlockAfterRead(const Lines &values)
+{
+    QStringList lines;
+    for (int i = kMainBlockLines; i < kLineCount; ++i)
+        lines << values[i].value_or(QString());
+    return blockText(lines);
+}
+
 QStringList blockLines(const QString &block)
 {
     return textfile::splitLines(block);

@@ -118,6 +118,12 @@ Lines readPlayFile(const QString &path);
 // A block as the program holds it: every line followed by CR LF. CONFIG1 is the block of the
 // 22 main-block values, CONFIG2 the block of the 41 settings-block values.
 QString blockText(const QStringList &lines);
+// CONFIG1 and CONFIG2 as the reader leaves them: every line as read or defaulted. A main-block
+// line left absent takes its line of `current` (22 lines, the block as the builder gives it
+// from the controls now), which is the value its control kept. Every settings-block line has
+// a value after a read.
+QString mainBlockAfterRead(const Lines &values, const QStringList &current);
+QString settingsBlockAfterRead(const Lines &values);
 // The lines of a block again (CR LF, LF or CR ends a line).
 QStringList blockLines(const QString &block);
 

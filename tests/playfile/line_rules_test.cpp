@@ -1,5 +1,5 @@
 #include "core/playfile/line_rules.h"
-#include "tests/playfile/code_page_fixture.h"
+#include "tests/playfile/sign_folder_fixture.h"
 #include "tests/support/print_qstring.h"
 
 #include <QDir>
@@ -10,7 +10,7 @@ namespace
 
 using playfile::PortText;
 
-class LineRulesTest : public Big5Test
+class LineRulesTest : public SignFolderTest
 {
 };
 

@@ -1,5 +1,5 @@
 #include "core/playfile/play_file.h"
-#include "tests/playfile/code_page_fixture.h"
+#include "tests/playfile/sign_folder_fixture.h"
 #include "tests/support/print_qstring.h"
 
 #include <QDir>
@@ -91,28 +91,8 @@ QList<QByteArray> typicalLines()
     };
 }
 
-class PlayFileTest : public Big5Test
+class PlayFileTest : public SignFolderTest
 {
-protected:
-    void put(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    QByteArray contents(const QString &name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    // CONFIG1 and CONFIG2 as the reader rebuilds them from lines all present.
-    static QString block(const Lines &values, int first, int last)
-    {
-        QStringList lines;
-        for (int n = first; n <= last; ++n)
-            lines << values[n - 1].value_or(QStringLiteral("<absent>"));
-        return playfile::blockText(lines);
-    }
 };
 
 TEST_F(PlayFileTest, DefaultsTable)
@@ -166,8 +146,8 @@ TEST_F(PlayFileTest, WriterFormReadsAndWritesBackByteForByte)
 
     const Lines values = playfile::readPlayFile(path(QStringLiteral("CONFIG.RGY")));
     EXPECT_EQ(values[8], QString::fromUtf8("FILE:節目一"));
-    const QString config1 = block(values, 1, 22);
-    const QString config2 = block(values, 23, 63);
+    const QString config1 = playfile::mainBlockAfterRead(values, {});
+    const QString config2 = playfile::settingsBlockAfterRead(values);
     EXPECT_TRUE(config2.startsWith(QLatin1String("100\r\n400\r\n")));
     EXPECT_EQ(playfile::playFileBytes(config1, config2), original);
 
@@ -194,6 +174,19 @@ TEST_F(PlayFileTest, MissingLinesTakeTheirDefaultOrStayAbsent)
     EXPECT_EQ(values[16], QStringLiteral("00"));
     for (int n = 23; n <= 63; ++n)
         EXPECT_EQ(values[n - 1], playfile::lineDefault(n)) << n;
+
+    // CONFIG1 keeps what the controls of the absent lines still hold
+    QStringList current;
+    for (int n = 1; n <= 22; ++n)
+        current << QStringLiteral("was%1").arg(n);
+    const QStringList config1 = playfile::blockLines(playfile::mainBlockAfterRead(values, current));
+    ASSERT_EQ(config1.size(), 22);
+    EXPECT_EQ(config1[7], QStringLiteral("0"));
+    EXPECT_EQ(config1[8], QStringLiteral("was9"));
+    EXPECT_EQ(config1[9], QStringLiteral("was10"));
+    EXPECT_EQ(config1[10], QStringLiteral("040"));
+    EXPECT_EQ(config1[14], QStringLiteral("was15"));
+    EXPECT_EQ(config1[15], QStringLiteral("was16"));
 }
 
 TEST_F(PlayFileTest, FileEndingAfterTheMainBlock)
@@ -207,7 +200,11 @@ TEST_F(PlayFileTest, FileEndingAfterTheMainBlock)
     EXPECT_EQ(values[49], QStringLiteral("2*33"));
     EXPECT_EQ(values[62], QStringLiteral("0"));
     // the next save writes the defaults as lines 23-63
-    EXPECT_EQ(playfile::blockLines(block(values, 23, 63)).size(), 41);
+    const QStringList config2 = playfile::blockLines(playfile::settingsBlockAfterRead(values));
+    ASSERT_EQ(config2.size(), 41);
+    EXPECT_EQ(config2.first(), QStringLiteral("100"));
+    EXPECT_EQ(config2[50 - 23], QStringLiteral("2*33"));
+    EXPECT_EQ(config2.last(), QStringLiteral("0"));
 }
 
 TEST_F(PlayFileTest, EmptyOrMissingLine63IsZero)

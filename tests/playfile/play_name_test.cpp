@@ -1,5 +1,5 @@
 #include "core/playfile/play_name.h"
-#include "tests/playfile/code_page_fixture.h"
+#include "tests/playfile/sign_folder_fixture.h"
 #include "tests/support/print_qstring.h"
 
 #include <QFile>
@@ -7,20 +7,8 @@
 namespace
 {
 
-class PlayNameTest : public Big5Test
+class PlayNameTest : public SignFolderTest
 {
-protected:
-    void put(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    QByteArray contents(const QString &name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
 };
 
 TEST_F(PlayNameTest, FirstLineTrimmedWithTheDefaultForNothing)
