@@ -1,0 +1,274 @@
+#include "core/encode/encoders.h"
+
+#include "core/lang/numbers.h"
+
+#include <cmath>
+
+namespace encode
+{
+
+using serial::SerialPort;
+using serial::Status;
+
+qint32 dotColor(const QImage &page, int x, int y)
+{
+    if (!page.valid(x, y))
+        return -1;
+    const QRgb c = page.pixel(x, y);
+    return qint32(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}
+
+ColorParts SPLITCOLOR(qint32 pixcolor, bool swap)
+{
+    ColorParts p;
+    p.b = pixcolor / 65536;
+    const qint32 v = pixcolor % 65536;
+    p.g = v / 256;
+    p.r = v % 256;
+    if (swap)
+        std::swap(p.r, p.g);
+    return p;
+}
+
+Layout layoutFor(int boardType, int lastBoardType)
+{
+    if (boardType < 0 || boardType > lastBoardType)
+        return Layout::None;
+    switch (boardType) {
+    case 0:
+        return Layout::Color;
+    case 1:
+    case 3:
+    case 6:
+    case 8:
+        return Layout::Mono;
+    case 2:
+    case 7:
+    case 9:
+        return Layout::ColorRows;
+    case 4:
+        return Layout::MonoHalves;
+    case 5:
+        return Layout::ColorHalves;
+    case 10:
+        return Layout::Rgb;
+    default:
+        return Layout::None;
+    }
+}
+
+std::optional<int> rowBytes(double scrlen)
+{
+    const double n = vb::roundHalfEven(scrlen - 1) + 1; // 11.5 -> 12, 10.5 -> 10
+    if (!(n >= 1) || n > 1 << 20)
+        return std::nullopt;
+    return int(n);
+}
+
+int filledBytes(double scrlen)
+{
+    return scrlen > 0 ? int(std::floor(scrlen)) : 0;
+}
+
+namespace
+{
+
+int wholePart(double v)
+{
+    return v > 0 ? int(std::floor(v)) : 0;
+}
+
+// Rows per plane of the row-wise layouts: the 24 and 32 dots high boards always send that
+// many, rows below the picture dark, rows of the picture below them not at all.
+int planeRows(const EncodeParams &params)
+{
+    switch (params.boardType) {
+    case 6:
+    case 7:
+        return 24;
+    case 8:
+    case 9:
+        return 32;
+    default:
+        return wholePart(params.scrwid);
+    }
+}
+
+// The second row of a pair lies 16 rows below the first, whatever the height.
+constexpr int kHalfOffset = 16;
+
+QList<RowRef> rowsOf(Layout layout, const EncodeParams &params)
+{
+    QList<RowRef> rows;
+    const int h = wholePart(params.scrwid);
+    const int pairs = wholePart(params.scrwid / 2);
+    auto plane = [&rows](Plane p, int count) {
+        for (int y = 0; y < count; ++y)
+            rows.append({ p, y });
+    };
+    switch (layout) {
+    case Layout::None:
+        break;
+    case Layout::Color:
+        plane(Plane::Red, h);
+        plane(Plane::Green, h);
+        break;
+    case Layout::Mono:
+        plane(Plane::Red, planeRows(params));
+        break;
+    case Layout::ColorRows:
+        for (int y = 0, n = planeRows(params); y < n; ++y) {
+            rows.append({ Plane::Red, y });
+            rows.append({ Plane::Green, y });
+        }
+        break;
+    case Layout::MonoHalves:
+        for (int i = 0; i < pairs; ++i) {
+            rows.append({ Plane::Red, i });
+            rows.append({ Plane::Red, i + kHalfOffset });
+        }
+        break;
+    case Layout::ColorHalves:
+        for (int i = 0; i < pairs; ++i) {
+            rows.append({ Plane::Red, i });
+            rows.append({ Plane::Red, i + kHalfOffset });
+            rows.append({ Plane::Green, i });
+            rows.append({ Plane::Green, i + kHalfOffset });
+        }
+        break;
+    case Layout::Rgb:
+        plane(Plane::Red, h);
+        plane(Plane::Green, h);
+        plane(Plane::Blue, h);
+        break;
+    }
+    return rows;
+}
+
+bool lit(const ColorParts &parts, Plane plane, const EncodeParams &params)
+{
+    switch (plane) {
+    case Plane::Red:
+        return parts.r > params.minR;
+    case Plane::Green:
+        return parts.g > params.minG;
+    case Plane::Blue:
+        return parts.b > params.minB;
+    }
+    return false;
+}
+
+QImage readable(const QImage &page)
+{
+    if (page.format() == QImage::Format_RGB32 || page.format() == QImage::Format_ARGB32)
+        return page;
+    return page.convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<QList<QByteArray>> encodeRows(
+    const QImage &page, const QList<RowRef> &order, const EncodeParams &params)
+{
+    const std::optional<int> n = rowBytes(params.scrlen);
+    if (!n)
+        return std::nullopt;
+    const QImage img = readable(page);
+    QList<QByteArray> rows;
+    rows.reserve(order.size());
+    for (const RowRef &r : order)
+        rows.append(encodeRow(img, r.y, r.plane, params, *n));
+    return rows;
+}
+
+Status writeRows(SerialPort &port, const QImage &page, Layout layout, const EncodeParams &params)
+{
+    const std::optional<QList<QByteArray>> rows = encodeRows(page, rowsOf(layout, params), params);
+    if (!rows)
+        return Status::failure(
+            QStringLiteral("a sign of length %1 dots has no row to send").arg(params.scrlen * 8));
+    for (const QByteArray &row : *rows)
+        if (Status s = port.write(row); !s.ok())
+            return s;
+    return Status::success();
+}
+
+} // namespace
+
+QList<RowRef> rowOrder(const EncodeParams &params)
+{
+    return rowsOf(layoutFor(params.boardType, params.lastBoardType), params);
+}
+
+QByteArray encodeRow(const QImage &page, int y, Plane plane, const EncodeParams &params, int n)
+{
+    QByteArray row(n, '\0');
+    const int w = qMin(filledBytes(params.scrlen), n);
+    int x = 0;
+    for (int k = 0; k < w; ++k) {
+        int byte = 0;
+        for (int bit = 128; bit > 0; bit /= 2, ++x)
+            if (lit(SPLITCOLOR(dotColor(page, x, y), params.swap), plane, params))
+                byte += bit;
+        if (params.inverse)
+            byte = 255 - byte;
+        row[k] = char(byte);
+    }
+    return row;
+}
+
+std::optional<QList<QByteArray>> encodePage(const QImage &page, const EncodeParams &params)
+{
+    return encodeRows(page, rowOrder(params), params);
+}
+
+Status sendPage(SerialPort &port, const QImage &page, const EncodeParams &params)
+{
+    switch (layoutFor(params.boardType, params.lastBoardType)) {
+    case Layout::None:
+        return Status::success();
+    case Layout::Color:
+        return SENDCOLOR(port, page, params);
+    case Layout::Mono:
+        return SENDMONO(port, page, params);
+    case Layout::ColorRows:
+        return SENDCOLORROWS(port, page, params);
+    case Layout::MonoHalves:
+        return SENDMONOHALVES(port, page, params);
+    case Layout::ColorHalves:
+        return SENDCOLORHALVES(port, page, params);
+    case Layout::Rgb:
+        return SENDRGB(port, page, params);
+    }
+    return Status::success();
+}
+
+Status SENDCOLOR(SerialPort &port, const QImage &page, const EncodeParams &params)
+{
+    return writeRows(port, page, Layout::Color, params);
+}
+
+Status SENDMONO(SerialPort &port, const QImage &page, const EncodeParams &params)
+{
+    return writeRows(port, page, Layout::Mono, params);
+}
+
+Status SENDCOLORROWS(SerialPort &port, const QImage &page, const EncodeParams &params)
+{
+    return writeRows(port, page, Layout::ColorRows, params);
+}
+
+Status SENDMONOHALVES(SerialPort &port, const QImage &page, const EncodeParams &params)
+{
+    return writeRows(port, page, Layout::MonoHalves, params);
+}
+
+Status SENDCOLORHALVES(SerialPort &port, const QImage &page, const EncodeParams &params)
+{
+    return writeRows(port, page, Layout::ColorHalves, params);
+}
+
+Status SENDRGB(SerialPort &port, const QImage &page, const EncodeParams &params)
+{
+    return writeRows(port, page, Layout::Rgb, params);
+}
+
+} // namespace encode

@@ -1,0 +1,43 @@
+#pragma once
+// The serial line as the senders see it: the operations of the original serial control.
+// Two implementations: PosixSerialPort for a real device, and the recording fake of the tests.
+#include "core/serial/port_settings.h"
+#include "core/serial/status.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace serial
+{
+
+class SerialPort
+{
+public:
+    virtual ~SerialPort() = default;
+
+    // Opens port `portNumber` (1 = COM1) with the settings last set; see devicePath for which
+    // device that is. Fails at once, never waits, when the device is missing or in use.
+    virtual Status open(int portNumber, const QString &programFolder) = 0;
+    // Closes the port if it is open; bytes written before leave the line first.
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+
+    // Parses and keeps the settings; on an open port applies them once the bytes written
+    // before have left. A string that cannot be parsed or applied is refused and the settings
+    // in force stay.
+    virtual Status setSettings(const QString &settings) = 0;
+    virtual PortSettings settings() const = 0;
+
+    // Hands all bytes to the driver (returns when the driver has taken them, not when they
+    // have left the line). Fails on a closed port.
+    virtual Status write(const QByteArray &bytes) = 0;
+
+    // Bytes received and not yet read; 0 on a closed port.
+    virtual int inBufferCount() = 0;
+    // Throws away every byte received so far.
+    virtual void clearInput() = 0;
+    // Every byte received so far, as raw bytes.
+    virtual QByteArray readAll() = 0;
+};
+
+} // namespace serial

@@ -1,0 +1,270 @@
+#include "core/frame/frame.h"
+
+#include "tests/sim/fake_port.h"
+#include "tests/support/print_qstring.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using sim::FakePort;
+using sim::PortEvent;
+using Kind = sim::PortEvent::Kind;
+
+// The record of a fake port as one line per step, so a whole frame reads as a script:
+// "settings 9600,M,8,1", "open 1", "write 05 @9600,M,8,1", "wait 100", ...
+QStringList script(const FakePort &port)
+{
+    QStringList out;
+    for (const PortEvent &e : port.events()) {
+        const QString fail = e.ok ? QString() : QStringLiteral(" FAILED");
+        switch (e.kind) {
+        case Kind::Open:
+            out << QStringLiteral("open %1").arg(e.portNumber) + fail;
+            break;
+        case Kind::Close:
+            out << QStringLiteral("close");
+            break;
+        case Kind::Settings:
+            out << QStringLiteral("settings ") + e.text + fail;
+            break;
+        case Kind::Write:
+            out << QStringLiteral("write %1 @%2")
+                        .arg(QString::fromLatin1(e.bytes.toHex(' ')), e.settings.toString())
+                    + fail;
+            break;
+        case Kind::ClearInput:
+            out << QStringLiteral("clear");
+            break;
+        case Kind::Read:
+            out << QStringLiteral("read ") + QString::fromLatin1(e.bytes.toHex(' '));
+            break;
+        case Kind::Mark:
+            out << e.text;
+            break;
+        }
+    }
+    return out;
+}
+
+frame::Wait recordingWait(FakePort &port)
+{
+    return [&port](int ms) { port.mark(QStringLiteral("wait %1").arg(ms)); };
+}
+
+frame::Link link(const QString &comset, const QString &check, double address, bool preamble)
+{
+    frame::Link l;
+    l.portNumber = 2;
+    l.programFolder = QStringLiteral("/sign/");
+    l.comset = comset;
+    l.check = check;
+    l.drux = QStringLiteral("9600");
+    l.address = address;
+    l.preamble = preamble;
+    return l;
+}
+
+QStringList preambleWrites(const QString &settings)
+{
+    QStringList out;
+    for (int i = 0; i < 10; ++i)
+        out << QStringLiteral("write 55 @") + settings << QStringLiteral("write aa @") + settings;
+    return out;
+}
+
+TEST(OpenFrame, MarkParitySendsAddressThenWaitsAndSwitchesToSpace)
+{
+    FakePort port;
+    ASSERT_TRUE(frame::openFrame(
+        port, link("9600,M", "M", 5, false), frame::PageTransfer, recordingWait(port))
+                    .ok());
+    EXPECT_EQ(script(port),
+        QStringList({ "settings 9600,M,8,1", "open 2", "write 05 @9600,M,8,1", "wait 100",
+            "settings 9600,S,8,1", "write 55 @9600,S,8,1", "write aa @9600,S,8,1" }));
+    EXPECT_EQ(port.programFolder(), QStringLiteral("/sign/"));
+}
+
+TEST(OpenFrame, LowerCaseMarkSwitchesToo)
+{
+    FakePort port;
+    ASSERT_TRUE(frame::openFrame(
+        port, link("9600,m", "m", 1, false), frame::AttributeBlock, recordingWait(port))
+                    .ok());
+    EXPECT_EQ(script(port),
+        QStringList({ "settings 9600,m,8,1", "open 2", "write 01 @9600,M,8,1", "wait 100",
+            "settings 9600,S,8,1", "write 55 @9600,S,8,1", "write ab @9600,S,8,1" }));
+}
+
+TEST(OpenFrame, OtherParityLettersKeepTheAddressSettingsAndDoNotWait)
+{
+    for (const char *letter : { "N", "E", "O", "S", "n" }) {
+        SCOPED_TRACE(letter);
+        FakePort port;
+        const QString comset = QStringLiteral("19200,") + letter;
+        ASSERT_TRUE(frame::openFrame(
+            port, link(comset, letter, 7, false), frame::PageTransfer, recordingWait(port))
+                        .ok());
+        const QString in = serial::PortSettings::parse(comset + ",8,1")->toString();
+        EXPECT_EQ(script(port),
+            QStringList({ "settings " + comset + ",8,1", "open 2", "write 07 @" + in,
+                "write 55 @" + in, "write aa @" + in }));
+    }
+}
+
+TEST(OpenFrame, PreambleGoesBetweenTheSwitchAndTheHeader)
+{
+    FakePort port;
+    ASSERT_TRUE(frame::openFrame(
+        port, link("9600,M", "M", 0, true), frame::PageTransfer, recordingWait(port))
+                    .ok());
+    const QStringList expected = QStringList({ "settings 9600,M,8,1", "open 2",
+                                     "write 00 @9600,M,8,1", "wait 100", "settings 9600,S,8,1" })
+        + preambleWrites("9600,S,8,1")
+        + QStringList({ "write 55 @9600,S,8,1", "write aa @9600,S,8,1" });
+    EXPECT_EQ(script(port), expected);
+    // A page transfer with the preamble starts 55 AA eleven times after the address.
+    EXPECT_EQ(port.written(), QByteArray::fromHex("00") + QByteArray::fromHex("55aa").repeated(11));
+}
+
+TEST(OpenFrame, AnOpenPortIsClosedFirst)
+{
+    FakePort port;
+    ASSERT_TRUE(port.open(2, "/sign/").ok());
+    port.clearRecord();
+    ASSERT_TRUE(frame::openFrame(port, link("9600,N", "N", 3, false), frame::ZoneBlock, {}).ok());
+    EXPECT_EQ(script(port).mid(0, 3), QStringList({ "settings 9600,N,8,1", "close", "open 2" }));
+}
+
+TEST(AddressByte, RoundsHalvesToEvenAndRefusesWhatIsNoByte)
+{
+    const struct {
+        double cod;
+        int byte; // -1: none
+    } cases[] = { { 0, 0 }, { 5, 5 }, { 2.5, 2 }, { 3.5, 4 }, { 255, 255 }, { 255.4, 255 },
+        { 255.5, -1 }, { 256, -1 }, { -0.5, 0 }, { -0.6, -1 }, { -1, -1 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cod);
+        const std::optional<quint8> b = frame::addressByte(c.cod);
+        if (c.byte < 0)
+            EXPECT_FALSE(b.has_value());
+        else
+            EXPECT_EQ(b, std::optional<quint8>(quint8(c.byte)));
+    }
+}
+
+TEST(OpenFrame, AnAddressThatIsNoByteFailsAfterTheOpenWithNothingSent)
+{
+    FakePort port;
+    const serial::Status s = frame::openFrame(
+        port, link("9600,M", "M", 256, false), frame::PageTransfer, recordingWait(port));
+    EXPECT_FALSE(s.ok());
+    EXPECT_EQ(script(port), QStringList({ "settings 9600,M,8,1", "open 2" }));
+    EXPECT_TRUE(port.isOpen()); // the sender's failure path closes it
+}
+
+TEST(OpenFrame, FailuresEndTheFrameAndAreReturned)
+{
+    {
+        SCOPED_TRACE("port cannot be opened");
+        FakePort port;
+        port.refuseOpen("busy");
+        const serial::Status s = frame::openFrame(
+            port, link("9600,M", "M", 1, false), frame::PageTransfer, recordingWait(port));
+        EXPECT_FALSE(s.ok());
+        EXPECT_EQ(s.message(), QStringLiteral("busy"));
+        EXPECT_EQ(port.written(), QByteArray());
+    }
+    {
+        SCOPED_TRACE("address settings refused before the open");
+        FakePort port;
+        EXPECT_FALSE(frame::openFrame(
+            port, link("9600,X", "X", 1, false), frame::PageTransfer, recordingWait(port))
+                         .ok());
+        EXPECT_EQ(script(port), QStringList({ "settings 9600,X,8,1 FAILED" }));
+    }
+    {
+        SCOPED_TRACE("data settings refused after the address byte");
+        FakePort port;
+        frame::Link l = link("9600,M", "M", 1, false);
+        l.drux = QStringLiteral("96OO");
+        EXPECT_FALSE(frame::openFrame(port, l, frame::PageTransfer, recordingWait(port)).ok());
+        EXPECT_EQ(script(port).mid(3), QStringList({ "wait 100", "settings 96OO,S,8,1 FAILED" }));
+    }
+    {
+        SCOPED_TRACE("a write fails");
+        FakePort port;
+        port.failWritesFrom(1);
+        EXPECT_FALSE(
+            frame::openFrame(port, link("9600,N", "N", 1, true), frame::PageTransfer, {}).ok());
+        EXPECT_EQ(port.written(), QByteArray::fromHex("01"));
+        EXPECT_EQ(port.events().size(), 4); // settings, open, address, the failed write
+    }
+}
+
+TEST(EndMarker, ClosesReopensWithTheAddressSettingsAndSendsFE)
+{
+    FakePort port;
+    ASSERT_TRUE(frame::openFrame(
+        port, link("9600,M", "M", 4, false), frame::FontDownload, recordingWait(port))
+                    .ok());
+    port.clearRecord();
+    ASSERT_TRUE(frame::sendEndMarker(port, link("9600,M", "M", 4, false)).ok());
+    EXPECT_EQ(script(port),
+        QStringList({ "close", "settings 9600,M,8,1", "open 2", "write fe @9600,M,8,1" }));
+}
+
+TEST(CloseFrame, ClosesAndLeavesTheGivenSettings)
+{
+    FakePort port;
+    ASSERT_TRUE(port.open(1, "").ok());
+    frame::closeFrame(port, frame::addressSettings("9600,M"));
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.settings().toString(), QStringLiteral("9600,M,8,1"));
+
+    // A closed port is not closed again; a refused string is passed over.
+    port.clearRecord();
+    frame::closeFrame(port, QStringLiteral("x"));
+    EXPECT_EQ(script(port), QStringList({ "settings x FAILED" }));
+    EXPECT_EQ(port.settings().toString(), QStringLiteral("9600,M,8,1"));
+}
+
+TEST(FixedFrame, MarkForTheAddressSpaceAfterReopeningNoPreambleNoWait)
+{
+    FakePort port;
+    ASSERT_TRUE(port.open(3, "/sign/").ok()); // an open port is no reason to refuse
+    port.clearRecord();
+    frame::FixedLink l;
+    l.portNumber = 3;
+    l.programFolder = QStringLiteral("/sign/");
+    l.drux = QStringLiteral("9600");
+    l.address = 6;
+    ASSERT_TRUE(frame::openFixedFrame(port, l, frame::PageTransfer).ok());
+    EXPECT_EQ(script(port),
+        QStringList({ "close", "open 3", "settings 9600,M,8,1", "write 06 @9600,M,8,1", "close",
+            "settings 9600,S,8,1", "open 3", "write 55 @9600,S,8,1", "write aa @9600,S,8,1",
+            "close", "open 3" }));
+    EXPECT_TRUE(port.isOpen());
+
+    port.clearRecord();
+    frame::closeFrame(port, frame::fixedEndSettings("9600"));
+    EXPECT_EQ(script(port), QStringList({ "close", "settings 9600,M,8,1 " }));
+}
+
+TEST(FixedFrame, FailuresAreReturned)
+{
+    frame::FixedLink l;
+    l.address = 300;
+    FakePort port;
+    EXPECT_FALSE(frame::openFixedFrame(port, l, frame::PageTransfer).ok());
+    EXPECT_EQ(script(port), QStringList({ "open 1", "settings 9600,M,8,1" }));
+
+    FakePort refused;
+    refused.refuseOpen();
+    l.address = 1;
+    EXPECT_FALSE(frame::openFixedFrame(refused, l, frame::PageTransfer).ok());
+    EXPECT_EQ(refused.written(), QByteArray());
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "tests/sim/fake_port.h"
+
+namespace sim
+{
+
+using serial::Status;
+
+void FakePort::refuseOpen(const QString &error)
+{
+    m_refuseOpen = true;
+    m_openError = error;
+}
+
+void FakePort::allowOpen()
+{
+    m_refuseOpen = false;
+}
+
+void FakePort::failWritesFrom(int writeIndex)
+{
+    m_failWritesFrom = writeIndex;
+}
+
+void FakePort::scriptReply(const QByteArray &bytes, int afterWrites)
+{
+    m_scripted.append({ bytes, afterWrites });
+}
+
+void FakePort::receive(const QByteArray &bytes)
+{
+    m_input.append(bytes);
+}
+
+void FakePort::mark(const QString &label)
+{
+    PortEvent e(PortEvent::Kind::Mark);
+    e.text = label;
+    record(e);
+}
+
+QList<PortEvent> FakePort::writes() const
+{
+    QList<PortEvent> out;
+    for (const PortEvent &e : m_events)
+        if (e.kind == PortEvent::Kind::Write && e.ok)
+            out.append(e);
+    return out;
+}
+
+QByteArray FakePort::written() const
+{
+    QByteArray out;
+    for (const PortEvent &e : m_events)
+        if (e.kind == PortEvent::Kind::Write && e.ok)
+            out.append(e.bytes);
+    return out;
+}
+
+int FakePort::openCount() const
+{
+    int n = 0;
+    for (const PortEvent &e : m_events)
+        n += e.kind == PortEvent::Kind::Open && e.ok;
+    return n;
+}
+
+void FakePort::record(PortEvent e)
+{
+    e.settings = m_settings;
+    m_events.append(e);
+}
+
+Status FakePort::open(int portNumber, const QString &programFolder)
+{
+    PortEvent e(PortEvent::Kind::Open);
+    e.portNumber = portNumber;
+    Status result = Status::success();
+    if (m_open)
+        result = Status::failure(QStringLiteral("port is already open"));
+    else if (m_refuseOpen || portNumber < 1)
+        result = Status::failure(m_refuseOpen ? m_openError : QStringLiteral("no such port"));
+    e.ok = result.ok();
+    if (result.ok()) {
+        m_open = true;
+        m_portNumber = portNumber;
+        m_programFolder = programFolder;
+        m_input.clear();
+    }
+    record(e);
+    return result;
+}
+
+void FakePort::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    record(PortEvent(PortEvent::Kind::Close));
+}
+
+Status FakePort::setSettings(const QString &settings)
+{
+    PortEvent e(PortEvent::Kind::Settings);
+    e.text = settings;
+    QString why;
+    const std::optional<serial::PortSettings> parsed = serial::PortSettings::parse(settings, &why);
+    e.ok = parsed.has_value();
+    if (parsed)
+        m_settings = *parsed;
+    record(e);
+    return parsed ? Status::success() : Status::failure(why);
+}
+
+Status FakePort::write(const QByteArray &bytes)
+{
+    PortEvent e(PortEvent::Kind::Write);
+    e.bytes = bytes;
+    Status result = Status::success();
+    if (!m_open)
+        result = Status::failure(QStringLiteral("port is not open"));
+    else if (m_failWritesFrom >= 0 && m_writeCount >= m_failWritesFrom)
+        result = Status::failure(QStringLiteral("write failed"));
+    e.ok = result.ok();
+    if (result.ok())
+        ++m_writeCount;
+    record(e);
+    return result;
+}
+
+void FakePort::deliverDue()
+{
+    if (!m_open)
+        return;
+    for (auto it = m_scripted.begin(); it != m_scripted.end();) {
+        if (m_writeCount >= it->afterWrites) {
+            m_input.append(it->bytes);
+            it = m_scripted.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int FakePort::inBufferCount()
+{
+    deliverDue();
+    return m_open ? int(m_input.size()) : 0;
+}
+
+void FakePort::clearInput()
+{
+    m_input.clear();
+    record(PortEvent(PortEvent::Kind::ClearInput));
+}
+
+QByteArray FakePort::readAll()
+{
+    deliverDue();
+    PortEvent e(PortEvent::Kind::Read);
+    if (m_open) {
+        e.bytes = m_input;
+        m_input.clear();
+    }
+    record(e);
+    return e.bytes;
+}
+
+} // namespace sim
