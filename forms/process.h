@@ -1,0 +1,28 @@
+#pragma once
+// Starting another program from a command line of the original, such as "DRUX.exe " or a
+// folder followed by "RELMOS.EXE". The first word names the program: without ".exe" (any
+// letter case), matched without regard to letter case in the working folder, then beside the
+// running program, then in the folders of PATH; a first word with a folder part is looked up
+// in that folder only. Words in double quotes may hold blanks. The further words are passed
+// as separate arguments; no shell ever sees the line. The program runs detached, in the given
+// working folder, and is not waited for.
+#include <QString>
+#include <QStringList>
+
+namespace forms
+{
+
+struct StartResult {
+    bool ok = false;
+    QString program; // the file that was started (or would have been)
+    QString reason; // why it failed
+};
+
+StartResult startProcess(const QString &commandLine, const QString &workingFolder);
+
+// The words of a command line: split at blanks, double quotes group.
+QStringList commandWords(const QString &commandLine);
+// The executable file a program name (the first word) stands for, or "" when none is found.
+QString findProgram(const QString &name, const QString &workingFolder);
+
+} // namespace forms

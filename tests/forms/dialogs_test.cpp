@@ -1,0 +1,233 @@
+#include "forms/dialogs.h"
+#include "forms/events.h"
+#include "forms/qtdialogs.h"
+#include "forms/scripteddialogs.h"
+#include "tests/support/print_qstring.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace forms
+{
+void PrintTo(const FontChoice &f, std::ostream *os)
+{
+    *os << '{' << f.name.toStdString() << ' ' << f.size << (f.bold ? " bold" : "")
+        << (f.italic ? " italic" : "") << (f.underline ? " underline" : "")
+        << (f.strikethrough ? " strike" : "") << " color " << f.color << '}';
+}
+} // namespace forms
+
+namespace
+{
+
+using forms::MessageAnswer;
+using forms::MessageButtons;
+using forms::ScriptedDialogs;
+
+TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryQuestion)
+{
+    ScriptedDialogs scripted;
+    scripted.answerYes();
+    scripted.answerInput(QStringLiteral("LED02.RTF"));
+    scripted.cancelOpenFile();
+    scripted.answerSaveFile(QStringLiteral("/sign/NEW.RGY"));
+    scripted.answerColor(65280);
+    forms::FontChoice chosen;
+    chosen.name = QStringLiteral("宋体");
+    chosen.size = 12;
+    scripted.answerFont(chosen);
+    forms::ScopedDialogs installed(scripted);
+
+    EXPECT_EQ(forms::msgBox(QStringLiteral("info")), MessageAnswer::Ok);
+    EXPECT_EQ(forms::msgBox(QStringLiteral("退出系統!,要保存文字?"), MessageButtons::YesNo),
+        MessageAnswer::Yes);
+    EXPECT_EQ(forms::inputBox(QStringLiteral("note:no select [SEND.RTF]"), QStringLiteral(" "),
+                  QStringLiteral("LED01.RTF")),
+        QStringLiteral("LED02.RTF"));
+    forms::FileDialogRequest open;
+    open.title = QStringLiteral("須程序目錄下!");
+    open.fileName = QStringLiteral("/sign/CONFIG.RGY ");
+    EXPECT_EQ(forms::dialogs().openFile(open), QStringLiteral("/sign/CONFIG.RGY "));
+    EXPECT_EQ(forms::dialogs().saveFile(open), QStringLiteral("/sign/NEW.RGY"));
+    EXPECT_EQ(forms::dialogs().color(255), 65280u);
+    EXPECT_EQ(forms::dialogs().font(forms::FontChoice()), chosen);
+    forms::beep(3);
+
+    EXPECT_EQ(scripted.beeps(), 3);
+    EXPECT_TRUE(scripted.unexpected().isEmpty());
+    EXPECT_EQ(scripted.pendingAnswers(), 0);
+    ASSERT_EQ(scripted.asked().size(), 7);
+    const ScriptedDialogs::Question &input = scripted.asked().at(2);
+    EXPECT_EQ(input.kind, ScriptedDialogs::Kind::Input);
+    EXPECT_EQ(input.title, QStringLiteral(" "));
+    EXPECT_EQ(input.preset, QStringLiteral("LED01.RTF"));
+    EXPECT_EQ(scripted.asked().at(3).preset, QStringLiteral("/sign/CONFIG.RGY "));
+    EXPECT_EQ(scripted.asked().at(5).color, 255u);
+    EXPECT_EQ(scripted.prompts().first(), QStringLiteral("info"));
+}
+
+TEST(ScriptedDialogs, AnUnexpectedQuestionIsReportedAndAnsweredAsCancel)
+{
+    ScriptedDialogs scripted;
+    QStringList reported;
+    scripted.setOnUnexpected([&](const QString &what) { reported << what; });
+    scripted.answerInput(QStringLiteral("kept for later"));
+    forms::ScopedDialogs installed(scripted);
+
+    forms::FileDialogRequest preset;
+    preset.title = QStringLiteral("t");
+    preset.fileName = QStringLiteral("CLR.BMP ");
+    const struct {
+        std::function<bool()> askAndCheck;
+    } cases[] = {
+        { [] {
+            return forms::msgBox(QStringLiteral("q?"), MessageButtons::YesNo) == MessageAnswer::No;
+        } },
+        { [&] { return forms::dialogs().openFile(preset) == preset.fileName; } },
+        { [&] { return forms::dialogs().saveFile(preset) == preset.fileName; } },
+        { [] { return forms::dialogs().color(42) == 42u; } },
+        { [] {
+            forms::FontChoice f;
+            f.name = QStringLiteral("@System");
+            return forms::dialogs().font(f) == f;
+        } },
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(c.askAndCheck());
+    EXPECT_EQ(reported.size(), 5);
+    EXPECT_EQ(scripted.unexpected(), reported);
+    EXPECT_TRUE(reported.first().contains(QStringLiteral("q?")));
+    EXPECT_EQ(scripted.pendingAnswers(), 1) << "an answer of another kind is not used up";
+    EXPECT_EQ(forms::inputBox(QStringLiteral("p")), QStringLiteral("kept for later"));
+    EXPECT_EQ(forms::inputBox(QStringLiteral("p")), QString()) << "unexpected input box gives \"\"";
+}
+
+TEST(Dialogs, ScopedDialogsRestoreTheRealOnes)
+{
+    ScriptedDialogs scripted;
+    {
+        forms::ScopedDialogs installed(scripted);
+        EXPECT_EQ(&forms::dialogs(), &scripted);
+    }
+    EXPECT_NE(dynamic_cast<forms::QtDialogs *>(&forms::dialogs()), nullptr);
+}
+
+TEST(QtDialogs, NameFiltersFromTheOriginalFilter)
+{
+    const struct {
+        const char *filter;
+        QStringList expected;
+    } cases[] = {
+        { "播放文件(*.RGY)|*.RGY", { QString::fromUtf8("播放文件(*.RGY)") } },
+        { "RTF files(*.RTF)|*.RTF|(*.TXT)|*.TXT",
+            { QStringLiteral("RTF files(*.RTF)"), QStringLiteral("(*.TXT)") } },
+        { "24位圖(*.bmp)|*.BMP", { QString::fromUtf8("24位圖(*.bmp) (*.BMP)") } },
+        { "Tables|*.PLY;*.TIM", { QStringLiteral("Tables (*.PLY *.TIM)") } },
+        { "", {} },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(forms::nameFilters(QString::fromUtf8(c.filter)), c.expected) << c.filter;
+}
+
+TEST(QtDialogs, WhileQuittingNothingOpensAndCancelIsTheAnswer)
+{
+    forms::QtDialogs real;
+    forms::setQuitting(true);
+    EXPECT_EQ(
+        real.messageBox(QStringLiteral("q?"), MessageButtons::YesNo, QString()), MessageAnswer::No);
+    EXPECT_EQ(real.inputBox(QStringLiteral("p"), QString(), QStringLiteral("d")), QString());
+    forms::FileDialogRequest r;
+    r.fileName = QStringLiteral("SEND.RTF   ");
+    EXPECT_EQ(real.openFile(r), r.fileName);
+    EXPECT_EQ(real.color(7), 7u);
+    forms::setQuitting(false);
+}
+
+// The real dialogs, answered by a timer that acts on the modal dialog once it is open.
+void whenModal(std::function<void(QWidget *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        act(modal);
+    });
+}
+
+TEST(QtDialogs, FileDialogCancelGivesThePresetBack)
+{
+    QTemporaryDir folder;
+    forms::FileDialogRequest r;
+    r.title = QStringLiteral("須程序目錄下!");
+    r.filter = QStringLiteral("播放文件(*.RGY)|*.RGY");
+    r.fileName = folder.path() + QStringLiteral("/CONFIG.RGY ");
+    whenModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    EXPECT_EQ(forms::QtDialogs().openFile(r), r.fileName);
+}
+
+TEST(QtDialogs, SaveDialogAddsTheDefaultExtension)
+{
+    QTemporaryDir folder;
+    forms::FileDialogRequest r;
+    r.title = QStringLiteral("*.RGY 須在程序目錄下!");
+    r.filter = QStringLiteral("播放文件(*.RGY)|*.RGY");
+    r.defaultExt = QStringLiteral("RGY");
+    r.fileName = folder.path() + QStringLiteral("/CONFIG.RGY");
+    whenModal([](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(QStringLiteral("LED01"));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    EXPECT_EQ(forms::QtDialogs().saveFile(r), folder.path() + QStringLiteral("/LED01.RGY"));
+}
+
+TEST(QtDialogs, MessageAndInputBoxes)
+{
+    forms::QtDialogs real;
+    whenModal([](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("要保存文字?"));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("T"));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(
+        real.messageBox(QStringLiteral("要保存文字?"), MessageButtons::YesNo, QStringLiteral("T")),
+        MessageAnswer::No);
+    whenModal([](QWidget *w) {
+        auto *box = qobject_cast<QInputDialog *>(w);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->textValue(), QStringLiteral("LED01.RTF"));
+        box->accept();
+    });
+    EXPECT_EQ(real.inputBox(QStringLiteral("p"), QString(), QStringLiteral("LED01.RTF")),
+        QStringLiteral("LED01.RTF"));
+    whenModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    EXPECT_EQ(
+        real.inputBox(QStringLiteral("p"), QString(), QStringLiteral("LED01.RTF")), QString());
+}
+
+TEST(QtDialogs, FontDialogHandsBackWhatTheUserLeftAlone)
+{
+    forms::FontChoice marker;
+    marker.name = QStringLiteral("@System"); // a caller's "mixed fonts" marker
+    marker.size = 0;
+    marker.color = 1;
+    marker.bold = true;
+    whenModal([](QWidget *w) { static_cast<QDialog *>(w)->accept(); });
+    EXPECT_EQ(forms::QtDialogs().font(marker), marker);
+    whenModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    EXPECT_EQ(forms::QtDialogs().font(marker), marker);
+}
+
+} // namespace
