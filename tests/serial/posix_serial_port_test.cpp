@@ -38,10 +38,13 @@ TEST(DevicePath, ComEntryOfTheProgramFolderInAnyCaseElseTheSystemPort)
     const QString folder = dir.path() + "/";
     for (const char *name : { "COM1", "com3", "Com2", "COM2" })
         ASSERT_EQ(::symlink("/dev/null", QFile::encodeName(folder + name).constData()), 0);
+    // A link to nothing is still the port's device: its open fails, no other device is tried.
+    ASSERT_EQ(::symlink("/nonexistent/ttyX", QFile::encodeName(folder + "COM6").constData()), 0);
 
     EXPECT_EQ(serial::devicePath(1, folder), QDir(folder).filePath("COM1"));
     EXPECT_EQ(serial::devicePath(3, folder), QDir(folder).filePath("com3"));
     EXPECT_EQ(serial::devicePath(2, folder), QDir(folder).filePath("COM2"));
+    EXPECT_EQ(serial::devicePath(6, folder), QDir(folder).filePath("COM6"));
     EXPECT_EQ(serial::devicePath(4, folder), QStringLiteral("/dev/ttyS3"));
     EXPECT_EQ(serial::devicePath(15, folder), QStringLiteral("/dev/ttyS14"));
     EXPECT_EQ(serial::devicePath(0, folder), std::nullopt);

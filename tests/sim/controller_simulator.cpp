@@ -158,10 +158,13 @@ void ControllerSimulator::run()
 void ControllerSimulator::handleArrival()
 {
     QByteArray out;
+    Responder responder;
+    QByteArray received;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_responder) {
-            out = m_responder(m_received);
+            responder = m_responder;
+            received = m_received;
         } else {
             int complete = 0;
             for (const DecodedFrame &f : m_frames)
@@ -190,6 +193,8 @@ void ControllerSimulator::handleArrival()
             }
         }
     }
+    if (responder)
+        out = responder(received);
     if (!out.isEmpty())
         writeAll(m_master, out);
     m_changed.notify_all();
