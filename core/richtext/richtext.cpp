@@ -1,0 +1,573 @@
+#include "core/richtext/richtext.h"
+
+#include "core/lang/codepage.h"
+#include "core/richtext/rtfreader.h"
+#include "core/richtext/rtfwriter.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace richtext
+{
+namespace
+{
+
+QTextCharFormat toFormat(const CharAttributes &a)
+{
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList { a.fontName });
+    f.setFontPointSize(a.size);
+    f.setForeground(QBrush(colourOf(a.colour)));
+    f.setFontWeight(a.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(a.italic);
+    f.setFontUnderline(a.underline);
+    f.setFontStrikeOut(a.strikeThrough);
+    return f;
+}
+
+// Collects the attributes of a range, noting each one that is not the same throughout.
+struct Accumulator {
+    bool any = false;
+    CharAttributes first;
+    bool colour = false, font = false, size = false, bold = false, italic = false,
+         underline = false, strike = false;
+
+    void add(const CharAttributes &a)
+    {
+        if (!any) {
+            any = true;
+            first = a;
+            return;
+        }
+        colour |= a.colour != first.colour;
+        font |= a.fontName != first.fontName;
+        size |= a.size != first.size;
+        bold |= a.bold != first.bold;
+        italic |= a.italic != first.italic;
+        underline |= a.underline != first.underline;
+        strike |= a.strikeThrough != first.strikeThrough;
+    }
+
+    SelectionAttributes result() const
+    {
+        SelectionAttributes s = SelectionAttributes::of(first);
+        if (colour)
+            s.colour.reset();
+        if (font)
+            s.fontName.reset();
+        if (size)
+            s.size.reset();
+        if (bold)
+            s.bold.reset();
+        if (italic)
+            s.italic.reset();
+        if (underline)
+            s.underline.reset();
+        if (strike)
+            s.strikeThrough.reset();
+        return s;
+    }
+};
+
+// The last paragraph has no line end of its own: its mark is that of the text it ends with.
+void settleLastMark(RichContent &c)
+{
+    RichParagraph &last = c.paragraphs.back();
+    if (!last.runs.empty())
+        last.mark = last.runs.back().attributes;
+    else if (c.paragraphs.size() > 1)
+        last.mark = c.paragraphs[c.paragraphs.size() - 2].mark;
+}
+
+} // namespace
+
+RichText::RichText()
+    : m_owned(std::make_unique<QTextDocument>())
+    , m_doc(m_owned.get())
+{
+    init();
+}
+
+RichText::RichText(QTextDocument *document)
+    : m_doc(document)
+{
+    init();
+}
+
+RichText::~RichText() = default;
+
+void RichText::init()
+{
+    m_doc->setDefaultFont(QFont(defaultFontName(), static_cast<int>(kDefaultFontSize)));
+    m_cursor = QTextCursor(m_doc);
+    m_watch = std::make_unique<QObject>();
+    // contentsChanged, not contentsChange: the latter comes only once the document has a layout.
+    QObject::connect(
+        m_doc, &QTextDocument::contentsChanged, m_watch.get(), [this] { invalidate(); });
+}
+
+void RichText::invalidate() const
+{
+    m_blocks[0] = BlockInfo();
+    m_blocks[1] = BlockInfo();
+    m_haveText = false;
+    m_text.clear();
+}
+
+CharAttributes RichText::resolve(const QTextCharFormat &format) const
+{
+    const QFont def = m_doc->defaultFont();
+    CharAttributes a;
+    const QStringList families = format.property(QTextFormat::FontFamilies).toStringList();
+    a.fontName = families.isEmpty() ? def.family() : families.first();
+    if (format.hasProperty(QTextFormat::FontPointSize))
+        a.size = format.fontPointSize();
+    else
+        a.size = def.pointSizeF() > 0 ? def.pointSizeF() : kDefaultFontSize;
+    a.bold = (format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() : def.weight())
+        >= QFont::DemiBold;
+    a.italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : def.italic();
+    a.underline = format.hasProperty(QTextFormat::TextUnderlineStyle)
+            || format.hasProperty(QTextFormat::FontUnderline)
+        ? format.fontUnderline()
+        : def.underline();
+    a.strikeThrough
+        = format.hasProperty(QTextFormat::FontStrikeOut) ? format.fontStrikeOut() : def.strikeOut();
+    if (format.hasProperty(QTextFormat::ForegroundBrush)) {
+        const QBrush b = format.foreground();
+        a.colour = b.style() == Qt::NoBrush ? 0 : colourValue(b.color());
+    }
+    return a;
+}
+
+// --- reading ------------------------------------------------------------------------------------
+
+void RichText::enter(BlockInfo &info, const QTextBlock &block) const
+{
+    info = BlockInfo();
+    info.block = block;
+    info.docStart = block.position();
+    info.textStart = info.docStart + block.blockNumber();
+    info.textLength = block.length() - 1;
+    info.last = !block.next().isValid();
+}
+
+RichText::BlockInfo &RichText::blockAt(int offset) const
+{
+    auto holds = [offset](const BlockInfo &b) {
+        return b.block.isValid() && offset >= b.textStart && offset < b.textStart + b.span();
+    };
+    if (holds(m_blocks[m_mru]))
+        return m_blocks[m_mru];
+    const int other = 1 - m_mru;
+    if (holds(m_blocks[other])) {
+        m_mru = other;
+        return m_blocks[other];
+    }
+    BlockInfo &slot = m_blocks[other];
+    const BlockInfo &current = m_blocks[m_mru];
+    if (current.block.isValid()) {
+        const QTextBlock near
+            = offset >= current.textStart ? current.block.next() : current.block.previous();
+        if (near.isValid()) {
+            enter(slot, near);
+            if (holds(slot)) {
+                m_mru = other;
+                return slot;
+            }
+        }
+    }
+    int lo = 0;
+    int hi = m_doc->blockCount() - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (m_doc->findBlockByNumber(mid).position() + mid <= offset)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    enter(slot, m_doc->findBlockByNumber(lo));
+    m_mru = other;
+    return slot;
+}
+
+const CharAttributes &RichText::fragmentAttributes(BlockInfo &info, int documentPosition) const
+{
+    const int d = documentPosition;
+    if (info.haveFragment && d >= info.fragmentStart && d < info.fragmentEnd)
+        return info.fragmentAttributes;
+    QTextBlock::iterator it;
+    bool forward = true;
+    if (info.haveFragment) {
+        it = info.fragment;
+        forward = d >= info.fragmentEnd;
+    } else if (d - info.docStart <= info.textLength / 2) {
+        it = info.block.begin();
+    } else {
+        it = info.block.end();
+        --it;
+        forward = false;
+    }
+    for (;;) {
+        const QTextFragment f = it.fragment();
+        if (!f.isValid())
+            break;
+        const int start = f.position();
+        const int end = start + f.length();
+        if (d >= start && d < end) {
+            info.haveFragment = true;
+            info.fragment = it;
+            info.fragmentStart = start;
+            info.fragmentEnd = end;
+            info.fragmentAttributes = resolve(f.charFormat());
+            return info.fragmentAttributes;
+        }
+        if (forward) {
+            ++it;
+            if (it.atEnd())
+                break;
+        } else {
+            if (it == info.block.begin())
+                break;
+            --it;
+        }
+    }
+    // Not reached for a position inside the block's text; kept safe all the same.
+    info.haveFragment = false;
+    info.fragmentAttributes = resolve(info.block.charFormat());
+    return info.fragmentAttributes;
+}
+
+const CharAttributes &RichText::markAttributes(BlockInfo &info) const
+{
+    if (!info.haveMark) {
+        const QTextBlock next = info.block.next();
+        info.mark = resolve(next.isValid() ? next.charFormat() : info.block.charFormat());
+        info.haveMark = true;
+    }
+    return info.mark;
+}
+
+QString RichText::text() const
+{
+    if (!m_haveText) {
+        QString t;
+        t.reserve(length());
+        for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+            if (b != m_doc->begin())
+                t += QLatin1String("\r\n");
+            t += b.text();
+        }
+        m_text = t;
+        m_haveText = true;
+    }
+    return m_text;
+}
+
+int RichText::length() const
+{
+    return m_doc->characterCount() - 1 + m_doc->blockCount() - 1;
+}
+
+QChar RichText::charAt(int pos) const
+{
+    if (pos < 1 || pos > length())
+        return QChar();
+    BlockInfo &info = blockAt(pos - 1);
+    const int local = pos - 1 - info.textStart;
+    if (local == info.textLength)
+        return QLatin1Char('\r');
+    if (local > info.textLength)
+        return QLatin1Char('\n');
+    if (!info.haveText) {
+        info.text = info.block.text();
+        info.haveText = true;
+    }
+    return info.text.at(local);
+}
+
+CharAttributes RichText::attributesAt(int pos) const
+{
+    const int len = length();
+    if (pos < 1)
+        return attributesBefore(0);
+    if (pos > len)
+        return attributesBefore(len);
+    BlockInfo &info = blockAt(pos - 1);
+    const int local = pos - 1 - info.textStart;
+    if (local < info.textLength)
+        return fragmentAttributes(info, info.docStart + local);
+    return markAttributes(info);
+}
+
+CharAttributes RichText::attributesBefore(int caret) const
+{
+    const int len = length();
+    caret = std::clamp(caret, 0, len);
+    if (len == 0)
+        return resolve(m_doc->begin().charFormat());
+    if (caret < len) {
+        const BlockInfo &info = blockAt(caret);
+        if (caret == info.textStart) {
+            if (info.textLength > 0)
+                return attributesAt(caret + 1);
+            if (caret == 0)
+                return resolve(info.block.charFormat());
+        }
+    }
+    return attributesAt(caret);
+}
+
+int RichText::toDocument(int offset, bool roundUp) const
+{
+    const int len = length();
+    offset = std::clamp(offset, 0, len);
+    if (offset == len)
+        return m_doc->characterCount() - 1;
+    const BlockInfo &info = blockAt(offset);
+    const int local = offset - info.textStart;
+    if (local <= info.textLength)
+        return info.docStart + local;
+    return info.docStart + info.textLength + (roundUp ? 1 : 0);
+}
+
+int RichText::fromDocument(int documentPosition) const
+{
+    const int d = std::clamp(documentPosition, 0, m_doc->characterCount() - 1);
+    return d + m_doc->findBlock(d).blockNumber();
+}
+
+int RichText::toDocumentPosition(int pos) const
+{
+    return toDocument(pos - 1, false);
+}
+
+int RichText::fromDocumentPosition(int documentPosition) const
+{
+    return fromDocument(documentPosition) + 1;
+}
+
+// --- selection ----------------------------------------------------------------------------------
+
+void RichText::setSelectionSource(
+    std::function<QTextCursor()> get, std::function<void(const QTextCursor &)> set)
+{
+    m_getCursor = std::move(get);
+    m_setCursor = std::move(set);
+}
+
+QTextCursor RichText::cursor() const
+{
+    return m_getCursor ? m_getCursor() : m_cursor;
+}
+
+void RichText::setCursor(const QTextCursor &c)
+{
+    if (m_setCursor)
+        m_setCursor(c);
+    else
+        m_cursor = c;
+}
+
+int RichText::selStart() const
+{
+    return fromDocument(cursor().selectionStart());
+}
+
+int RichText::selLength() const
+{
+    const QTextCursor c = cursor();
+    return fromDocument(c.selectionEnd()) - fromDocument(c.selectionStart());
+}
+
+void RichText::setSelection(int start, int length)
+{
+    const int len = this->length();
+    start = std::clamp(start, 0, len);
+    length = std::clamp(length, 0, len - start);
+    QTextCursor c = cursor();
+    c.setPosition(toDocument(start, false));
+    const int end = toDocument(start + length, true);
+    c.setPosition(length > 0 ? end : c.position(), QTextCursor::KeepAnchor);
+    setCursor(c);
+}
+
+QString RichText::selectedText() const
+{
+    QString s = cursor().selectedText();
+    s.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return s;
+}
+
+void RichText::replaceSelection(const QString &text)
+{
+    QString t;
+    t.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QChar::LineSeparator || c == QLatin1Char('\v'))
+            t += QLatin1Char('\n');
+        else if (!c.isNull())
+            t += c;
+    }
+    QTextCursor c = cursor();
+    c.insertText(t);
+    setCursor(c);
+    invalidate();
+}
+
+SelectionAttributes RichText::selectionAttributes() const
+{
+    const QTextCursor c = cursor();
+    if (!c.hasSelection())
+        return SelectionAttributes::of(resolve(c.charFormat()));
+    const int s = c.selectionStart();
+    const int e = c.selectionEnd();
+    Accumulator text;
+    Accumulator marks;
+    for (QTextBlock b = m_doc->findBlock(s); b.isValid() && b.position() < e; b = b.next()) {
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int fs = f.position();
+            if (fs >= e)
+                break;
+            if (fs + f.length() > s)
+                text.add(resolve(f.charFormat()));
+        }
+        const QTextBlock next = b.next();
+        const int separator = b.position() + b.length() - 1;
+        if (next.isValid() && separator >= s && separator < e)
+            marks.add(resolve(next.charFormat()));
+    }
+    // Line ends count only in a selection of nothing else: the control's paragraph marks keep
+    // the formatting they were typed with, and a selection of uniform text is not "mixed" for it.
+    return text.any ? text.result() : marks.result();
+}
+
+void RichText::setSelectionAttributes(const SelectionAttributes &change)
+{
+    QTextCharFormat f;
+    if (change.colour)
+        f.setForeground(QBrush(colourOf(*change.colour)));
+    if (change.fontName)
+        f.setFontFamilies(QStringList { *change.fontName });
+    if (change.size && *change.size > 0)
+        f.setFontPointSize(*change.size);
+    if (change.bold)
+        f.setFontWeight(*change.bold ? QFont::Bold : QFont::Normal);
+    if (change.italic)
+        f.setFontItalic(*change.italic);
+    if (change.underline)
+        f.setFontUnderline(*change.underline);
+    if (change.strikeThrough)
+        f.setFontStrikeOut(*change.strikeThrough);
+    if (f.properties().isEmpty())
+        return;
+    QTextCursor c = cursor();
+    c.mergeCharFormat(f);
+    setCursor(c);
+    invalidate();
+}
+
+// --- whole document -----------------------------------------------------------------------------
+
+void RichText::setText(const QString &text)
+{
+    RichContent c;
+    const CharAttributes plain = resolve(QTextCharFormat());
+    c.paragraphs.front().mark = plain;
+    c.append(text, plain);
+    settleLastMark(c);
+    setContent(c);
+}
+
+RichContent RichText::content() const
+{
+    RichContent out;
+    out.paragraphs.front().mark = resolve(m_doc->begin().charFormat());
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            out.append(f.text(), resolve(f.charFormat()));
+        }
+        const QTextBlock next = b.next();
+        if (next.isValid())
+            out.breakParagraph(resolve(next.charFormat()));
+    }
+    settleLastMark(out);
+    return out;
+}
+
+void RichText::setContent(const RichContent &content)
+{
+    const bool undo = m_doc->isUndoRedoEnabled();
+    // A load is not an edit the user could undo, and recording it would double its cost.
+    m_doc->setUndoRedoEnabled(false);
+    const QFont font = m_doc->defaultFont();
+    m_doc->clear();
+    m_doc->setDefaultFont(font);
+    QTextCursor c(m_doc);
+    c.beginEditBlock();
+    const RichParagraph &first = content.paragraphs.front();
+    c.setBlockCharFormat(toFormat(first.runs.empty() ? first.mark : first.runs.front().attributes));
+    for (size_t i = 0; i < content.paragraphs.size(); ++i) {
+        const RichParagraph &p = content.paragraphs[i];
+        for (const RichRun &r : p.runs)
+            c.insertText(r.text, toFormat(r.attributes));
+        if (i + 1 < content.paragraphs.size())
+            c.insertBlock(QTextBlockFormat(), toFormat(p.mark));
+    }
+    c.endEditBlock();
+    m_doc->setUndoRedoEnabled(undo);
+    invalidate();
+    setCursor(QTextCursor(m_doc));
+}
+
+bool RichText::loadBytes(const QByteArray &bytes)
+{
+    if (isRtf(bytes)) {
+        const RtfReadResult r = readRtf(bytes, cp::systemCodePage());
+        setContent(r.content);
+        return r.complete;
+    }
+    setContent(readPlainText(bytes, cp::systemCodePage(), resolve(QTextCharFormat())));
+    return true;
+}
+
+QByteArray RichText::toRtf() const
+{
+    return writeRtf(content(), cp::systemCodePage());
+}
+
+LoadResult RichText::loadFile(const QString &path)
+{
+    LoadResult r;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.ok = false;
+        r.error = path + QLatin1String(": ") + f.errorString();
+        return r;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        r.ok = false;
+        r.error = path + QLatin1String(": ") + f.errorString();
+        return r;
+    }
+    r.complete = loadBytes(bytes);
+    return r;
+}
+
+SaveResult RichText::saveRtf(const QString &path) const
+{
+    SaveResult r;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(toRtf()) < 0 || !f.commit()) {
+        r.ok = false;
+        r.error = path + QLatin1String(": ") + f.errorString();
+    }
+    return r;
+}
+
+} // namespace richtext

@@ -1,0 +1,372 @@
+#include "core/richtext/richtext.h"
+#include "richtext_test_support.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <vector>
+
+namespace richtext
+{
+namespace
+{
+
+// --- positions ----------------------------------------------------------------------------------
+
+struct PositionCase {
+    int pos;
+    QChar character;
+    int documentPosition;
+};
+
+class PositionTest : public ::testing::TestWithParam<PositionCase>
+{
+};
+
+// "AB" CR LF CR LF "CD": the document holds A B | | C D, one separator per line end.
+TEST_P(PositionTest, MapsPositionsWithCrLfCountingTwo)
+{
+    RichText rt;
+    rt.setText(QStringLiteral("AB\r\n\r\nCD"));
+    const PositionCase &c = GetParam();
+    EXPECT_EQ(rt.charAt(c.pos), c.character);
+    EXPECT_EQ(rt.toDocumentPosition(c.pos), c.documentPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PositionTest,
+    ::testing::Values(PositionCase { 0, QChar(), 0 }, PositionCase { 1, 'A', 0 },
+        PositionCase { 2, 'B', 1 }, PositionCase { 3, '\r', 2 }, PositionCase { 4, '\n', 2 },
+        PositionCase { 5, '\r', 3 }, PositionCase { 6, '\n', 3 }, PositionCase { 7, 'C', 4 },
+        PositionCase { 8, 'D', 5 }, PositionCase { 9, QChar(), 6 }));
+
+TEST(PositionTest, DocumentPositionsMapBack)
+{
+    RichText rt;
+    rt.setText(QStringLiteral("AB\r\n\r\nCD"));
+    EXPECT_EQ(rt.text(), QStringLiteral("AB\r\n\r\nCD"));
+    EXPECT_EQ(rt.length(), 8);
+    const int expected[] = { 1, 2, 3, 5, 7, 8, 9 };
+    for (int d = 0; d < 7; ++d)
+        EXPECT_EQ(rt.fromDocumentPosition(d), expected[d]) << "document position " << d;
+}
+
+TEST(PositionTest, EveryLineEndBecomesCrLf)
+{
+    RichText rt;
+    rt.setText(QStringLiteral("a\nb\rc\r\nd\u2028e"));
+    EXPECT_EQ(rt.text(), QStringLiteral("a\r\nb\r\nc\r\nd\r\ne"));
+    rt.setText(QString());
+    EXPECT_EQ(rt.length(), 0);
+    EXPECT_EQ(rt.charAt(1), QChar());
+}
+
+// --- selection ----------------------------------------------------------------------------------
+
+struct SelectionCase {
+    int start;
+    int length;
+    int selStart;
+    int selLength;
+    QString selected;
+};
+
+class SelectionTest : public ::testing::TestWithParam<SelectionCase>
+{
+};
+
+TEST_P(SelectionTest, SetsAndReportsTheSelection)
+{
+    RichText rt;
+    rt.setText(QStringLiteral("AB\r\n\r\nCD"));
+    const SelectionCase &c = GetParam();
+    rt.setSelection(c.start, c.length);
+    EXPECT_EQ(rt.selStart(), c.selStart);
+    EXPECT_EQ(rt.selLength(), c.selLength);
+    EXPECT_EQ(rt.selectedText(), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectionTest,
+    ::testing::Values(SelectionCase { 0, 2, 0, 2, "AB" }, SelectionCase { 1, 3, 1, 3, "B\r\n" },
+        // an end inside a CR LF takes the pair in; a start inside it moves before
+        SelectionCase { 2, 1, 2, 2, "\r\n" }, SelectionCase { 3, 1, 2, 2, "\r\n" },
+        SelectionCase { 3, 0, 2, 0, "" }, SelectionCase { 0, 100, 0, 8, "AB\r\n\r\nCD" },
+        SelectionCase { 50, 3, 8, 0, "" }, SelectionCase { -5, 2, 0, 2, "AB" },
+        SelectionCase { 6, -1, 6, 0, "" }));
+
+TEST(SelectionTest, ReplacesTheSelection)
+{
+    RichText rt;
+    rt.setText(QStringLiteral("AB\r\n\r\nCD"));
+    rt.setSelection(1, 3);
+    rt.replaceSelection(QStringLiteral("x\r\ny\nz"));
+    EXPECT_EQ(rt.text(), QStringLiteral("Ax\r\ny\r\nz\r\nCD"));
+    EXPECT_EQ(rt.selStart(), 8);
+    EXPECT_EQ(rt.selLength(), 0);
+    EXPECT_EQ(rt.charAt(10), QChar('\n'));
+}
+
+TEST(SelectionTest, UsesTheGivenSelectionSource)
+{
+    RichText rt;
+    rt.setText(QStringLiteral("AB\r\nCD"));
+    QTextCursor editor(rt.document());
+    rt.setSelectionSource([&] { return editor; }, [&](const QTextCursor &c) { editor = c; });
+    rt.setSelection(1, 4);
+    EXPECT_EQ(editor.selectionStart(), 1);
+    EXPECT_EQ(editor.selectionEnd(), 4);
+    editor.setPosition(4);
+    EXPECT_EQ(rt.selStart(), 5);
+    EXPECT_EQ(rt.selLength(), 0);
+}
+
+// --- attributes ---------------------------------------------------------------------------------
+
+class AttributeTest : public CodePageTest
+{
+protected:
+    // "A" red, its line end green, an empty line green, "B" blue.
+    void SetUp() override
+    {
+        CodePageTest::SetUp();
+        rt.loadBytes("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255\\blue0;"
+                     "\\red0\\green0\\blue255;}\\cf1 A\\cf2\\par\\par\\cf3 B}");
+        ASSERT_EQ(rt.text(), QStringLiteral("A\r\n\r\nB"));
+    }
+    RichText rt;
+};
+
+TEST_F(AttributeTest, CharactersAndLineEnds)
+{
+    const int colours[] = { kRed, kGreen, kGreen, kGreen, kGreen, kBlue };
+    for (int p = 1; p <= 6; ++p)
+        EXPECT_EQ(rt.attributesAt(p).colour, colours[p - 1]) << "at " << p;
+    EXPECT_EQ(rt.attributesAt(0).colour, kRed);
+    EXPECT_EQ(rt.attributesAt(7).colour, kBlue);
+}
+
+TEST_F(AttributeTest, Caret)
+{
+    // caret -> colour: the character before it, but the first character at the start of a line
+    const int colours[] = { kRed, kRed, kGreen, kGreen, kGreen, kBlue, kBlue };
+    for (int caret = 0; caret <= 6; ++caret)
+        EXPECT_EQ(rt.attributesBefore(caret).colour, colours[caret]) << "caret " << caret;
+}
+
+TEST_F(AttributeTest, CaretOnAnEmptyFirstLine)
+{
+    rt.loadBytes("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1\\fs40\\par\\cf0\\fs24 B}");
+    EXPECT_EQ(rt.text(), QStringLiteral("\r\nB"));
+    EXPECT_EQ(rt.attributesBefore(0), attrs(kRed, kMing, 20));
+    EXPECT_EQ(rt.attributesAt(3), attrs(0, kMing, 12));
+}
+
+struct SelectionAttributeCase {
+    int start;
+    int length;
+    SelectionAttributes expected;
+};
+
+class SelectionAttributeTest : public CodePageTest,
+                               public ::testing::WithParamInterface<SelectionAttributeCase>
+{
+};
+
+SelectionAttributes partly(int colour, double size, bool bold)
+{
+    SelectionAttributes s = SelectionAttributes::of(attrs(colour, kMing, size, bold ? "b" : ""));
+    return s;
+}
+
+// "A" red bold, "B" red, line end red, "CD" green 16 pt.
+TEST_P(SelectionAttributeTest, AbsentWhereTheSelectionDiffers)
+{
+    RichText rt;
+    rt.loadBytes("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255\\blue0;}"
+                 "\\cf1\\b A\\b0 B\\par\\cf2\\fs32 CD}");
+    const SelectionAttributeCase &c = GetParam();
+    rt.setSelection(c.start, c.length);
+    EXPECT_TRUE(rt.selectionAttributes() == c.expected);
+}
+
+SelectionAttributes without(SelectionAttributes s, const char *which)
+{
+    const QByteArray w(which);
+    if (w.contains('c'))
+        s.colour.reset();
+    if (w.contains('z'))
+        s.size.reset();
+    if (w.contains('b'))
+        s.bold.reset();
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectionAttributeTest,
+    ::testing::Values(SelectionAttributeCase { 0, 1, partly(kRed, 12, true) },
+        SelectionAttributeCase { 0, 2, without(partly(kRed, 12, false), "b") },
+        // a line end in a selection of text does not count
+        SelectionAttributeCase { 1, 3, partly(kRed, 12, false) },
+        SelectionAttributeCase { 1, 4, without(partly(0, 12, false), "cz") },
+        SelectionAttributeCase { 2, 2, partly(kRed, 12, false) },
+        SelectionAttributeCase { 0, 6, without(partly(0, 12, false), "czb") },
+        // a caret reports the character before it
+        SelectionAttributeCase { 1, 0, partly(kRed, 12, true) }));
+
+TEST_F(AttributeTest, SetsAttributesOnTheSelection)
+{
+    rt.setSelection(0, 4); // "A" CR LF CR
+    SelectionAttributes change;
+    change.fontName = kKai;
+    change.size = 20;
+    change.underline = true;
+    rt.setSelectionAttributes(change);
+    EXPECT_EQ(rt.attributesAt(1), attrs(kRed, kKai, 20, "u"));
+    EXPECT_EQ(rt.attributesAt(2), attrs(kGreen, kKai, 20, "u"));
+    EXPECT_EQ(rt.attributesAt(6), attrs(kBlue, kMing, 12));
+    const SelectionAttributes s = rt.selectionAttributes();
+    EXPECT_EQ(s.fontName, kKai);
+    EXPECT_EQ(s.colour, kRed);
+}
+
+TEST_F(AttributeTest, CaretAttributesApplyToTypedText)
+{
+    rt.setSelection(6, 0);
+    SelectionAttributes change;
+    change.bold = true;
+    change.colour = kYellow;
+    rt.setSelectionAttributes(change);
+    EXPECT_EQ(rt.selectionAttributes().bold, true);
+    EXPECT_EQ(rt.selectionAttributes().colour, kYellow);
+    rt.replaceSelection(QStringLiteral("Z"));
+    EXPECT_EQ(rt.attributesAt(7), attrs(kYellow, kMing, 12, "b"));
+    EXPECT_EQ(rt.attributesAt(6).colour, kBlue);
+}
+
+// --- sharing a document -------------------------------------------------------------------------
+
+TEST(SharedDocumentTest, SeesChangesMadeThroughTheDocument)
+{
+    QTextDocument doc;
+    RichText rt(&doc);
+    rt.setText(QStringLiteral("AB\r\nCD"));
+    EXPECT_EQ(rt.attributesAt(5).colour, 0);
+    EXPECT_EQ(rt.charAt(5), QChar('C'));
+
+    QTextCursor c(&doc);
+    c.setPosition(3);
+    c.setPosition(4, QTextCursor::KeepAnchor);
+    QTextCharFormat red;
+    red.setForeground(QColor(255, 0, 0));
+    c.mergeCharFormat(red);
+    EXPECT_EQ(rt.attributesAt(5).colour, kRed);
+
+    c.setPosition(0);
+    c.insertText(QStringLiteral("x\n"));
+    EXPECT_EQ(rt.text(), QStringLiteral("x\r\nAB\r\nCD"));
+    EXPECT_EQ(rt.charAt(8), QChar('C'));
+    EXPECT_EQ(rt.attributesAt(8).colour, kRed);
+}
+
+// --- files --------------------------------------------------------------------------------------
+
+class FileTest : public CodePageTest
+{
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_F(FileTest, SaveThenLoad)
+{
+    ASSERT_TRUE(dir.isValid());
+    RichText rt;
+    ASSERT_TRUE(rt.loadFile(fixturePath("big5_pages.rtf")).ok);
+    const QString path = dir.filePath(QStringLiteral("SEND.RTF"));
+    const SaveResult saved = rt.saveRtf(path);
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    RichText back;
+    const LoadResult loaded = back.loadFile(path);
+    ASSERT_TRUE(loaded.ok);
+    EXPECT_TRUE(loaded.complete);
+    EXPECT_EQ(back.text(), rt.text());
+    EXPECT_TRUE(back.content() == rt.content());
+}
+
+TEST_F(FileTest, FailuresLeaveTheDocumentAlone)
+{
+    RichText rt;
+    rt.setText(QStringLiteral("keep"));
+    const LoadResult loaded = rt.loadFile(dir.filePath(QStringLiteral("NONE.RTF")));
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_FALSE(loaded.error.isEmpty());
+    EXPECT_EQ(rt.text(), QStringLiteral("keep"));
+    const SaveResult saved = rt.saveRtf(dir.filePath(QStringLiteral("no/such/folder/A.RTF")));
+    EXPECT_FALSE(saved.ok);
+    EXPECT_FALSE(saved.error.isEmpty());
+}
+
+TEST_F(FileTest, TruncatedFileLoadsAsFarAsItGoes)
+{
+    const QByteArray whole = fixture("big5_pages.rtf");
+    const QString path = dir.filePath(QStringLiteral("CUT.RTF"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(whole.left(whole.indexOf("\\b0\\par")));
+    f.close();
+    RichText rt;
+    const LoadResult loaded = rt.loadFile(path);
+    EXPECT_TRUE(loaded.ok);
+    EXPECT_FALSE(loaded.complete);
+    EXPECT_EQ(rt.text(), QStringLiteral("中文ABC"));
+}
+
+// --- reading the whole text character by character ----------------------------------------------
+
+// Reading every position of a long text in order, with the look-ahead of the page walks (four
+// characters for a page break), gives each character and its formatting; the reads step through
+// the document instead of searching it from the start.
+TEST(SequentialReadTest, EveryPositionOfALongText)
+{
+    QRandomGenerator rng(5);
+    const int colours[] = { 0, kRed, kGreen, kYellow };
+    RichContent content;
+    QString expectedText;
+    std::vector<CharAttributes> expected;
+    content.paragraphs.front().runs.clear();
+    while (expectedText.size() < 100000) {
+        // mostly short lines, now and then one very long line
+        const int lineLength = rng.bounded(10) == 0 ? rng.bounded(20000) : rng.bounded(80);
+        int done = 0;
+        while (done < lineLength) {
+            const int run = 1 + rng.bounded(7);
+            const CharAttributes a = attrs(colours[rng.bounded(4)], rng.bounded(2) ? kMing : kKai,
+                10 + rng.bounded(3), rng.bounded(2) ? "b" : "");
+            const QString piece(run, QChar(u'一' + rng.bounded(64)));
+            content.append(piece, a);
+            expectedText += piece;
+            expected.insert(expected.end(), static_cast<size_t>(run), a);
+            done += run;
+        }
+        const CharAttributes mark = attrs(colours[rng.bounded(4)], kMing, 12);
+        content.breakParagraph(mark);
+        expectedText += QLatin1String("\r\n");
+        expected.push_back(mark);
+        expected.push_back(mark);
+    }
+    RichText rt;
+    rt.setContent(content);
+    ASSERT_EQ(rt.length(), expectedText.size());
+    int wrongChars = 0;
+    int wrongAttributes = 0;
+    for (int q = 1; q <= rt.length(); ++q) {
+        for (int k = q; k < q + 4 && k <= rt.length(); ++k)
+            wrongChars += rt.charAt(k) != expectedText.at(k - 1);
+        wrongAttributes += rt.attributesAt(q) != expected[static_cast<size_t>(q - 1)];
+        wrongAttributes += rt.attributesBefore(q) != expected[static_cast<size_t>(q - 1)]
+            && expectedText.at(q - 1) != QLatin1Char('\n');
+    }
+    EXPECT_EQ(wrongChars, 0);
+    EXPECT_EQ(wrongAttributes, 0);
+}
+
+} // namespace
+} // namespace richtext
