@@ -1,0 +1,12 @@
+#include "calculator/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("DRUX"));
+    Form1 window;
+    window.show();
+    return QApplication::exec();
+}
