@@ -157,6 +157,21 @@ TEST_F(ComboTest, TypingRunsTheChangeHandlerAndSelectsOnlyAMatchingEntry)
     EXPECT_EQ(combo.listCount(), 3) << "Enter adds nothing to the list";
 }
 
+TEST_F(ComboTest, HandlerMaySelectAnEntryWhileTheUserTypes)
+{
+    // As the board-type list does: a typed text that selects no entry selects entry 1.
+    QObject::connect(&combo, &forms::ComboBox::changed, [this] {
+        if (combo.listIndex() == -1)
+            combo.setListIndex(1);
+    });
+    QLineEdit *edit = combo.comboBox()->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    EXPECT_EQ(combo.listIndex(), 1);
+    EXPECT_EQ(combo.text(), combo.list(1));
+    EXPECT_EQ(h.indexAtClick, QList<int> { 1 });
+}
+
 TEST_F(ComboTest, RemovingTheSelectedEntryLeavesNothingSelected)
 {
     combo.setListIndex(1);

@@ -51,6 +51,19 @@ TEST_F(TextBoxTest, HandlerMaySetItsOwnBoxAgain)
     EXPECT_EQ(seen, (QStringList { QStringLiteral("0"), QStringLiteral("001") }));
 }
 
+TEST_F(TextBoxTest, HandlerMayRewriteWhatTheUserTyped)
+{
+    QObject::connect(&box, &forms::TextBox::changed, [this] {
+        if (box.text() == QLatin1String("0"))
+            box.setText(QStringLiteral("001"));
+    });
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("0"));
+    EXPECT_EQ(box.text(), QStringLiteral("001"));
+    EXPECT_EQ(box.lineEdit()->text(), QStringLiteral("001"));
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("5"));
+    EXPECT_EQ(box.text(), QStringLiteral("0015"));
+}
+
 TEST_F(TextBoxTest, TypingRunsTheHandlerAtEveryKeystroke)
 {
     QTest::keyClicks(box.lineEdit(), QStringLiteral("12"));
