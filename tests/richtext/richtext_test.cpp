@@ -366,6 +366,20 @@ TEST(SequentialReadTest, EveryPositionOfALongText)
     }
     EXPECT_EQ(wrongChars, 0);
     EXPECT_EQ(wrongAttributes, 0);
+
+    // backwards, and jumping about
+    int wrongBackwards = 0;
+    for (int q = rt.length(); q >= 1; --q)
+        wrongBackwards += rt.attributesAt(q) != expected[static_cast<size_t>(q - 1)]
+            || rt.charAt(q) != expectedText.at(q - 1);
+    EXPECT_EQ(wrongBackwards, 0);
+    int wrongJumps = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const int q = 1 + rng.bounded(rt.length());
+        wrongJumps += rt.attributesAt(q) != expected[static_cast<size_t>(q - 1)]
+            || rt.charAt(q) != expectedText.at(q - 1);
+    }
+    EXPECT_EQ(wrongJumps, 0);
 }
 
 } // namespace

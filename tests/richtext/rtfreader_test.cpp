@@ -70,6 +70,14 @@ INSTANTIATE_TEST_SUITE_P(WindowsControlFiles, FixtureTest,
                 { 22, attrs(0, kMing, 12, "u") },
                 { 23, attrs(0, kMing, 12, "s") },
             } },
+        // The older form: no \ansicpg, a colour table without the automatic entry, \plain.
+        FixtureCase { "riched1_form.rtf", "CP950", QStringLiteral("紅色綠色\r\nOK"),
+            {
+                { 1, attrs(kRed, kMing, 12) },
+                { 3, attrs(kGreen, kMing, 12) },
+                { 5, attrs(kGreen, kMing, 12) },
+                { 7, attrs(0, QStringLiteral("MS Sans Serif"), 8.5) },
+            } },
         // Trail bytes written as plain characters ("\\", "@", "\{") after a \'hh lead byte.
         FixtureCase { "big5_raw_trail.rtf", "CP950", QStringLiteral("許功蓋一廾"),
             { { 1, attrs(0, kMing, 12) }, { 5, attrs(0, kMing, 12) } } },
