@@ -198,6 +198,22 @@ const CharAttributes &RichText::fragmentAttributes(BlockInfo &info, int document
     const int d = documentPosition;
     if (info.haveFragment && d >= info.fragmentStart && d < info.fragmentEnd)
         return info.fragmentAttributes;
+    auto take = [&](const QTextBlock::iterator &it) -> const CharAttributes & {
+        const QTextFragment f = it.fragment();
+        info.haveFragment = true;
+        info.fragment = it;
+        info.fragmentStart = f.position();
+        info.fragmentEnd = f.position() + f.length();
+        info.fragmentAttributes = resolve(f.charFormat());
+        return info.fragmentAttributes;
+    };
+    auto holds = [d](const QTextBlock::iterator &it) {
+        const QTextFragment f = it.fragment();
+        return f.isValid() && d >= f.position() && d < f.position() + f.length();
+    };
+    // A few steps from where the last read was, or from the nearer end of the block, find the
+    // fragment of a sequential read; a jump further than that goes through the block's index.
+    constexpr int kSteps = 16;
     QTextBlock::iterator it;
     bool forward = true;
     if (info.haveFragment) {
@@ -210,20 +226,9 @@ const CharAttributes &RichText::fragmentAttributes(BlockInfo &info, int document
         --it;
         forward = false;
     }
-    for (;;) {
-        const QTextFragment f = it.fragment();
-        if (!f.isValid())
-            break;
-        const int start = f.position();
-        const int end = start + f.length();
-        if (d >= start && d < end) {
-            info.haveFragment = true;
-            info.fragment = it;
-            info.fragmentStart = start;
-            info.fragmentEnd = end;
-            info.fragmentAttributes = resolve(f.charFormat());
-            return info.fragmentAttributes;
-        }
+    for (int step = 0; step < kSteps; ++step) {
+        if (holds(it))
+            return take(it);
         if (forward) {
             ++it;
             if (it.atEnd())
@@ -234,6 +239,14 @@ const CharAttributes &RichText::fragmentAttributes(BlockInfo &info, int document
             --it;
         }
     }
+    if (info.index.empty()) {
+        for (QTextBlock::iterator i = info.block.begin(); !i.atEnd(); ++i)
+            info.index.emplace_back(i.fragment().position(), i);
+    }
+    auto found = std::upper_bound(info.index.begin(), info.index.end(), d,
+        [](int pos, const auto &entry) { return pos < entry.first; });
+    if (found != info.index.begin() && holds(std::prev(found)->second))
+        return take(std::prev(found)->second);
     // Not reached for a position inside the block's text; kept safe all the same.
     info.haveFragment = false;
     info.fragmentAttributes = resolve(info.block.charFormat());

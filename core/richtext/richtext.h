@@ -15,6 +15,8 @@
 #include <QTextCursor>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QTextDocument;
 
@@ -109,6 +111,8 @@ private:
         int fragmentStart = 0;
         int fragmentEnd = 0;
         CharAttributes fragmentAttributes;
+        // Fragment start -> fragment, built at the first far jump into the block.
+        std::vector<std::pair<int, QTextBlock::iterator>> index;
 
         int span() const { return textLength + (last ? 0 : 2); }
     };

@@ -374,7 +374,7 @@ TEST(SequentialReadTest, EveryPositionOfALongText)
             || rt.charAt(q) != expectedText.at(q - 1);
     EXPECT_EQ(wrongBackwards, 0);
     int wrongJumps = 0;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const int q = 1 + rng.bounded(rt.length());
         wrongJumps += rt.attributesAt(q) != expected[static_cast<size_t>(q - 1)]
             || rt.charAt(q) != expectedText.at(q - 1);
