@@ -6,6 +6,8 @@
 // The document is a QTextDocument: a line end there is one paragraph separator, here the two
 // characters CR and LF. A caret offset is the control's SelStart: the number of characters before
 // the caret, 0 to length(); the character at 1-based position p lies between carets p - 1 and p.
+// Loads, setText and replaceSelection turn every line break into a paragraph; a line separator
+// (U+2028) that an editor widget inserts itself stays one character of the text.
 #include "core/richtext/charattributes.h"
 #include "core/richtext/richcontent.h"
 
