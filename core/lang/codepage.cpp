@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iconv.h>
 #include <mutex>
+#include <vector>
 
 namespace cp
 {
@@ -40,12 +41,33 @@ bool isSurrogatePair(const char *p)
     return (hi & 0xFC) == 0xD8 && (lo & 0xFC) == 0xDC;
 }
 
+// Opening a converter costs far more than converting one character, and layout asks for the
+// width of every character: keep one converter per direction and thread, reset before each use.
+iconv_t converter(const char *to, const char *from)
+{
+    struct Cached {
+        QByteArray to, from;
+        iconv_t cd;
+    };
+    thread_local std::vector<Cached> cache;
+    for (const Cached &c : cache) {
+        if (c.to == to && c.from == from) {
+            iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+            return c.cd;
+        }
+    }
+    iconv_t cd = iconv_open(to, from);
+    if (cd != reinterpret_cast<iconv_t>(-1))
+        cache.push_back({ QByteArray(to), QByteArray(from), cd });
+    return cd;
+}
+
 // Runs iconv over the whole input; an unconvertible input unit is replaced by `bad` and skipped.
 QByteArray convert(
     const QByteArray &in, const char *to, const char *from, size_t unit, const QByteArray &bad)
 {
     QByteArray out;
-    iconv_t cd = iconv_open(to, from);
+    iconv_t cd = converter(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return out;
     out.reserve(in.size() * 2 + 8);
@@ -74,7 +96,6 @@ QByteArray convert(
     size_t dstLeft = sizeof buf;
     iconv(cd, nullptr, nullptr, &dst, &dstLeft);
     out.append(buf, static_cast<int>(dst - buf));
-    iconv_close(cd);
     return out;
 }
 
