@@ -1,0 +1,259 @@
+#pragma once
+// The main window. It owns the state the whole main program shares: the play file in memory,
+// the open page-settings file with the current page record, the preview picture, the rich-text
+// editor and the settings window. Its implementation is split by concern:
+//   form1.cpp           controls, menu tree wiring, the window's events
+//   form1_menus.cpp     the menu tree
+//   form1_startup.cpp   start-up, keys, caption, unload and exit
+//   form1_playfile.cpp  the play file: reader, block builders, save
+//   form1_pages.cpp     page records, READPLAY, page box and lists, page loader
+//   form1_drawing.cpp   where the page layout draws the current page
+//   form1_text.cpp      the text file commands
+//   form1_view.cpp      sign size, preview geometry, display options
+#include "core/pagerec/page_settings_file.h"
+#include "forms/formtimer.h"
+#include "forms/label.h"
+#include "forms/lists.h"
+#include "forms/menuitem.h"
+#include "forms/scrollbar.h"
+#include "forms/textbox.h"
+#include "main/controls.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+class Form2;
+class QScrollArea;
+
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The two builds differ only in where the page transfer places its flash-erase wait.
+    explicit Form1(bool flashEraseAfterHeader = false);
+    ~Form1() override;
+
+    // The settings window; the first access loads it (its load handler runs then).
+    Form2 &form2();
+    bool flashEraseAfterHeader() const { return m_flashEraseAfterHeader; }
+
+    // ---- start-up, keys, caption, unload (form1_startup.cpp) -------------------------------
+    void Form_Load();
+    // Every key reaches this first, whichever control has the focus; the control gets the key
+    // afterwards as usual.
+    void Form_KeyDown(int keyCode, int shift);
+    // True when the program ends (the close goes through), false when it stays open.
+    bool Form_Unload();
+    void EXITXT_Click();
+    void Form_Click() { }
+    void CHYS_Change();
+    void SHOWCAPTION();
+    void Timer1_Timer();
+    void ys100();
+    // The settings window's load flips the hidden box CHYS through this.
+    void toggleCHYS();
+    // The program has ended: windows hidden, files closed, programEnded() emitted.
+    bool ended() const { return m_ended; }
+    void FDXXB_Click();
+    void SETFORM2();
+
+    // ---- the play file (form1_playfile.cpp) ------------------------------------------------
+    void READCONFIG();
+    void SAVEPLAY1();
+    void saveplay2();
+    // False when the file could not be written; the old file then stays whole.
+    bool SAVEPLAY();
+    // The 22 main-block values as SAVEPLAY1 builds them from the controls now.
+    QStringList mainBlockValues() const;
+
+    // ---- page records and the page loader (form1_pages.cpp) --------------------------------
+    // False when the page-settings file could not be opened or its record read.
+    bool READPLAY();
+    void VScroll2_Change();
+    void cy_Change();
+    void Combo1_Change() { Combo1_LostFocus(); }
+    void Combo1_LostFocus();
+    void Combo1_Click() { Combo1_LostFocus(); }
+    void Combo2_Change() { Combo2_LostFocus(); }
+    void Combo2_LostFocus();
+    void Combo2_Click() { Combo2_LostFocus(); }
+    void XQD_Change();
+    void yqd_Change();
+    void xxx_Change();
+    void yyy_Change();
+    void COLOR3_Change();
+    void PH_Change();
+    void MULTIMODES();
+    void LINEMODES();
+    void Combo3_Change() { Combo3_LostFocus(); }
+    void Combo3_LostFocus();
+
+    // ---- drawing the current page (form1_drawing.cpp) --------------------------------------
+    // What READPLAY shows once the record and the picture are loaded (the page layout draws the
+    // page's text here), and what the page loader shows after a move.
+    void DRAWCURRENTPAGE();
+    void DRAWMOVEDPAGE();
+    void RGYCOLOR();
+
+    // ---- the text file (form1_text.cpp) ----------------------------------------------------
+    // BCWB_Click's result: false when the save failed (the failure was shown).
+    bool BCWB_Click();
+    void LCWD_Click();
+    void DRWB_Click();
+    void DRTXT_Click();
+    void QCWB_Click();
+    void Rich1_Change();
+
+    // ---- sign size, preview geometry, display options (form1_view.cpp) --------------------
+    void TextLEN_Change();
+    void TextWID_Change();
+    void ZDPB_Click();
+    void zdzi_Click();
+    void YSFS_Click();
+    void ZCYS_Click();
+    void QXZT_Click();
+    bool automaticLayout() const { return ZDPB.checked(); }
+
+    // The status line Text1: every operation of the main window reports here.
+    void setStatus(const QString &text);
+    QString status() const { return Text1.text(); }
+
+signals:
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void placeControls();
+    void connectHandlers();
+    void endProgram();
+    void drawRuler();
+    void applyHeightRule();
+    void fitClientArea();
+    void sizeViewsAfterRead();
+    // Applies play-file line `n` (1..63) with the value `v`.
+    void applyPlayFileLine(int n, const QString &v);
+    void applyPortLine(const QString &v);
+    // Writes pagerec as record curpage; false (nothing written) with no file open or no page.
+    bool writePageRecord();
+    // Sets a two-character field of pagerec from a page box and writes the record.
+    void pageBoxChanged(const forms::TextBox &box, pagerec::Field field);
+    // The current page as a record number, 1 when curpage is no page (outside 1..9999).
+    int recordPage() const;
+    void loadRecordIntoControls();
+    void loadPagePicture();
+    bool loadTextOfStem();
+    void showPlayList();
+    QString stemFromCaption() const;
+
+public:
+    // ---- the shared variables -------------------------------------------------------------
+    QString PPATH; // the program folder, ending in "/"
+    QString CONFIG; // the current play file, relative to PPATH
+    QString CONFIG1; // play-file lines 1-22, each followed by CR LF
+    QString CONFIG2; // play-file lines 23-63
+    QString COMK = QStringLiteral("COM1");
+    QString COMSET;
+    QString CHECK;
+    QString DRUX;
+    QString XY = QStringLiteral("0");
+    QString HP = QStringLiteral("0");
+    QString textname;
+    QString sharepath;
+    QString min_r, min_g, min_b;
+    QString add_x, add_y;
+    QString tmpname;
+    double COD = 0;
+    double scrlen = 0;
+    double scrwid = 0;
+    double curpage = 0; // 0 until a page is given
+    double prevpage = 0;
+    double clocklang = 0;
+    double clock12 = 0;
+    int swap_flag = 0;
+    int inv_flag = 0;
+    int TXTCHANGE = 0;
+    int look_flag = 0;
+    int f2_flag = 0;
+    int sync_flag = 0;
+    int stop_flag = 0;
+    int key_flag = 0;
+    int endpage = 0;
+    int end_flag = 0;
+    int openform2 = 0;
+    int modeidx = -1;
+    int startpos = 0;
+    double AAA = 0;
+    // The port number of the main window's serial port (1 = COM1).
+    int portNumber = 1;
+
+    pagerec::PageSettingsFile setFile; // the open page-settings file
+    pagerec::PageRecord pagerec; // the current page record
+
+private:
+    const bool m_flashEraseAfterHeader;
+    bool m_ended = false;
+    // Set while a text file of the current stem exists that could not be read into the
+    // editor: a save would then write the editor's other text over it.
+    bool m_textNotLoaded = false;
+    std::unique_ptr<Form2> m_form2;
+    QScrollArea *m_scroll;
+    QWidget *m_client;
+    // Key events reach the window's event filter once for each widget they propagate to.
+    const QEvent *m_lastKey = nullptr;
+    QPointer<QWidget> m_lastKeyReceiver;
+
+public:
+    // ---- controls -------------------------------------------------------------------------
+    forms::Label Label1; // "屏長"
+    forms::TextBox TextLEN;
+    forms::Label Label2; // "屏高"
+    forms::TextBox TextWID;
+    forms::ComboBox Combo3; // board type
+    forms::TextBox cy; // page box
+    forms::ScrollBar VScroll2; // page scroll bar: its change handler is the page loader
+    forms::ComboBox Combo1; // display mode of the current page
+    forms::ComboBox Combo2; // speed of the current page
+    forms::TextBox xqd, yqd, xxx, yyy;
+    forms::TextBox COLOR3;
+    forms::Label Label3; // "圖片文件名"
+    forms::Label LabBMP;
+    forms::Label Label6; // "-屏"
+    forms::TextBox PH; // screen address
+    forms::Label Label11; // "號+"
+    ctl::PictureBox Picture1; // the preview picture
+    ctl::PictureBox Picture5; // the ruler
+    ctl::RichEditor Rich1;
+    ctl::Frame Frame1; // the bottom bar
+    forms::TextBox FWQ;
+    forms::TextBox Text1; // the status line
+    forms::TextBox Text2;
+    forms::Label PLAY; // "FILE:" & text stem
+    forms::TextBox RGYRTF, SEND, CHYS, STFORM3; // hidden
+    forms::FormTimer Timer1;
+
+    // ---- the menu tree (form1_menus.cpp) --------------------------------------------------
+    forms::MenuItem WJCZ, XJWJ, DKBFWJ, BCBFWJ, EXITXT;
+    forms::MenuItem mnue, HBG, mnuetu, HT2000, MNURTF, mnuetxt, JSQ, JSMS;
+    forms::MenuItem TPCZ, DRTP, BCTP, BCTP1, QKTP, QXZT;
+    forms::MenuItem WBCZ, DRWB, BCWB, LCWD, QCWB, DRTXT, ZDPB, ADD1D, WBPB;
+    forms::MenuItem YLXG, QWSX, SXSQM, CKDQM;
+    forms::MenuItem MNUPX, MNUPXS, MNUCRM, MNUCSM, COPYNEXT;
+    forms::MenuItem xtsz, xypt, xy55aa;
+    forms::MenuItem txk, TXK1, TXK2, TXK3, TXK4, txk5, txk6, FINDCOM;
+    forms::MenuItem SZCS, ZWSZ, YWSZ, XS24, XS12;
+    forms::MenuItem BZRGB;
+    forms::MenuItem vvdr, FDXXB, SZDSFSB, FSDS, DSXX;
+    forms::MenuItem HLJH1, HLZC, HLJH;
+    forms::MenuItem dfref, ZCYS, YSFS;
+    forms::MenuItem GBTL;
+    forms::MenuItem Ffsled, FSLED, TBBF, SMCZ;
+    forms::MenuItem TZBF, zdzi;
+    forms::MenuItem WSFS, CSDFWQ, YSWLLJ, WSFSsep, ZDQD;
+    forms::MenuItem FLASHPLAY, HELPED;
+};

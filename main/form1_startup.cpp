@@ -1,0 +1,153 @@
+#include "core/files/programfolder.h"
+#include "core/lang/strings.h"
+#include "core/playfile/play_file.h"
+#include "core/playfile/play_name.h"
+#include "core/tables/tables.h"
+#include "forms/dialogs.h"
+#include "main/form1.h"
+#include "main/form2.h"
+#include "main/texts.h"
+
+#include <QFileInfo>
+
+// Start-up. It also runs again whenever another play file becomes current, so every step is
+// safe to repeat: lists are cleared before they are filled, flags are set, not toggled.
+void Form1::Form_Load()
+{
+    show();
+    form2().hide();
+    TXTCHANGE = 0;
+    look_flag = 0;
+    f2_flag = 0;
+    sync_flag = 0;
+    TZBF.setVisible(false);
+    PPATH = files::programFolder();
+    Rich1.setText(QStringLiteral("\r\n\r\n"));
+    DRUX = QStringLiteral("9600");
+
+    form2().fillScanBoards();
+    Combo3.clear();
+    for (const QString &t : tables::boardTypes())
+        Combo3.addItem(t);
+    Combo2.clear();
+    for (const QString &t : tables::speeds())
+        Combo2.addItem(t);
+
+    // An empty first line names no play file at all; it counts as the default.
+    CONFIG = playfile::readPlayName(PPATH);
+    if (!QFileInfo::exists(playfile::playFilePath(PPATH, CONFIG)))
+        setStatus(texts::noPlayFile);
+    READCONFIG();
+    applyHeightRule();
+    // The main window's serial port is closed here once the page transfer brings it.
+    endpage = 0;
+    end_flag = 0;
+    FDXXB_Click();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form1::Form_KeyDown(int keyCode, int)
+{
+    switch (keyCode) {
+    case 27: // Esc
+        stop_flag = 255;
+        forms::beep();
+        break;
+    case 118: // F7: one page on; at page 9999 only the beep
+        VScroll2.setValue(VScroll2.value() + 1);
+        forms::beep();
+        break;
+    case 119: // F8: one page back
+        VScroll2.setValue(VScroll2.value() - 1);
+        forms::beep();
+        break;
+    case 13: // Enter, Space, Shift, Ctrl step key-driven synchronised play
+    case 32:
+    case 16:
+    case 17:
+        key_flag = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::SHOWCAPTION()
+{
+    setWindowTitle(texts::captionPrefix + PPATH + CONFIG + QStringLiteral("| ") + COMK
+        + QLatin1Char(':') + COMSET);
+}
+
+// The settings window's presets, given while its load runs: the play file sets the same boxes
+// moments later and the presets hold where it lacks them.
+void Form1::CHYS_Change()
+{
+    form2().presetSendDelays();
+}
+
+void Form1::toggleCHYS()
+{
+    CHYS.setText(CHYS.text() == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Form1::Timer1_Timer()
+{
+    Timer1.setEnabled(false);
+}
+
+void Form1::ys100()
+{
+    Timer1.wait(100);
+}
+
+void Form1::FDXXB_Click()
+{
+    form2().setPortNumber(portNumber);
+    SETFORM2();
+    form2().showSegmentTable(PPATH);
+}
+
+// The settings window is filled from the settings block once per run.
+void Form1::SETFORM2()
+{
+    if (openform2 == 255)
+        return;
+    openform2 = 255;
+    form2().fillScanBoards();
+    form2().fillFromSettingsBlock(playfile::blockLines(CONFIG2));
+}
+
+// Ending the program closes every window and file and runs no further handler.
+void Form1::endProgram()
+{
+    m_ended = true;
+    setFile.close();
+    if (m_form2)
+        m_form2->hide();
+    hide();
+    emit programEnded();
+}
+
+bool Form1::Form_Unload()
+{
+    if (TXTCHANGE != 0
+        && forms::msgBox(texts::unloadAsk, forms::MessageButtons::YesNo)
+            == forms::MessageAnswer::Yes) {
+        // A text that could not be saved keeps the program open, so it is not lost.
+        if (!BCWB_Click())
+            return false;
+    }
+    endProgram();
+    return true;
+}
+
+void Form1::EXITXT_Click()
+{
+    if (forms::msgBox(texts::exitAsk, forms::MessageButtons::YesNo) == forms::MessageAnswer::Yes) {
+        if (!BCWB_Click())
+            return;
+    }
+    endProgram();
+}

@@ -1,0 +1,388 @@
+#include "main/form2.h"
+
+#include "core/files/programfolder.h"
+#include "core/lang/numbers.h"
+#include "core/lang/textfile.h"
+#include "core/playfile/line_rules.h"
+#include "core/playfile/play_file.h"
+#include "core/tables/tables.h"
+#include "forms/events.h"
+#include "main/form1.h"
+#include "main/texts.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace line = playfile::line;
+
+namespace
+{
+
+// A box of the settings block: its play-file line, start text, typing limit and tooltip.
+struct BoxSpec {
+    int line;
+    forms::TextBox Form2::*box;
+    const char *start;
+    int maxLength;
+    const char *tip;
+};
+
+const BoxSpec kBoxes[] = {
+    { line::CSYS, &Form2::CSYS, "100", 0, "" },
+    { line::HCYS, &Form2::HCYS, "400", 0, "" },
+    { line::Text3, &Form2::Text3, "先調入時種用字庫J_Q.BIN\r\n", 0, "" },
+    { line::ZKLX, &Form2::ZKLX, "16", 0, "16 或 32字體代號;" },
+    { line::ZKYS, &Form2::ZKYS, "5", 0, "" },
+    { line::XQD, &Form2::XQD, "000", 3, "Left start X_coordinate,8dots/1unit," },
+    { line::N20X, &Form2::N20X, "000", 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::N20Y, &Form2::N20Y, "000", 3, "255=固定時鐘區 000=選擇時鐘顯示方式才有;" },
+    { line::N09X, &Form2::N09X, "002", 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::N09Y, &Form2::N09Y, "000", 3, "Y座標,1=1點 16=16點" },
+    { line::YUEX, &Form2::YUEX, "006", 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::YUEY, &Form2::YUEY, "000", 3, "Y座標,1=1點 16=16點" },
+    { line::RIX, &Form2::RIX, "010", 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::RIY, &Form2::RIY, "000", 3, "Y座標,1=1點 16=16點" },
+    { line::XQX, &Form2::XQX, "015", 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::XQY, &Form2::XQY, "000", 3, "Y座標,1=1點 16=16點" },
+    { line::SFX, &Form2::SFX, "022", 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::SFY, &Form2::SFY, "000", 3, "Y座標,1=1點 16=16點" },
+    { line::MIAOX, &Form2::MIAOX, "027", 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::MIAOY, &Form2::MIAOY, "000", 3, "Y座標,1=1點 16=16點" },
+    { line::XZY, &Form2::XZY, "016", 3, "下面多少點分開左移,以上點則固定顯示" },
+    { line::GDSG, &Form2::GDSG, "016", 3, "上面多少點固定不動,以下其它點則 上滾顯示" },
+    { line::ZYYS, &Form2::ZYYS, "010", 3,
+        "移動8點后,讀下1個數據會慢1點,所以在移動8點中加延時均衡它" },
+    { line::XSYS, &Form2::XSYS, "001", 3,
+        "0~255,在LED屏很小時,可加大這個延時,讓系統正常速度走字;" },
+    { line::D0D7, &Form2::D0D7, "0", 1, "0=D0~D7正常;  1=D7~D0 第1~8列交換" },
+    { line::JZCPU, &Form2::JZCPU, "0", 4, "0=沒流水邊框樣式, 1~255=邊框顯示點樣式;1=亮 0=滅" },
+    { line::bak1, &Form2::bak1, "", 3, "\"2\"=2*100毫秒 發LED前等擦除Flash IC ;0=RAM 存儲IC" },
+    { line::bak2, &Form2::bak2, "", 3,
+        "\"4\"=4秒,發完128K數據后,讓LED有時間寫到FLASH IC里,是SDRAM  IC 則 =0" },
+    { line::FYQX0, &Form2::FYQX0, "001", 3, "X0起點;X0=1=8點 ,X0=2=16點 ,X0=0=不分區;" },
+    { line::FYQY0, &Form2::FYQY0, "017", 3, "Y0起點,Y0=1=1點 ,Y0=0=不分區" },
+    { line::FYQX1, &Form2::FYQX1, "008", 3, "終點X1 =2~255 X1>X0  X1=1=8點 X1=2=16點" },
+    { line::FYQY1, &Form2::FYQY1, "032", 3, "終點Y1=1~255 ,  Y1 >Y0" },
+    { line::ZXQX0, &Form2::ZXQX0, "009", 3, "起點X0=1~255;  X0=1=8點 X0=2=16點" },
+    { line::ZXQY0, &Form2::ZXQY0, "017", 3, "起點Y0=1~255" },
+    { line::ZXQX1, &Form2::ZXQX1, "030", 3, "終點X1=2~255;  X1=10=80點 X1=2=16點 X1>X0 " },
+    { line::ZXQY1, &Form2::ZXQY1, "032", 3, "終點Y1=2~255 ,  Y1 >Y0" },
+    { line::LEDX, &Form2::LEDX, "0240", 4, "長(點), 雙擊應用到主界面" },
+    { line::LEDY, &Form2::LEDY, "032", 3, "高(點), 雙擊應用到主界面" },
+};
+
+const BoxSpec *specOf(int n)
+{
+    for (const BoxSpec &s : kBoxes) {
+        if (s.line == n)
+            return &s;
+    }
+    return nullptr;
+}
+
+// The segment table the window starts with: "01:001-001" to "00:200-200".
+QString designSegmentTable()
+{
+    QString text;
+    for (int k = 1; k <= 200; ++k) {
+        text += QStringLiteral("%1:%2-%2\r\n")
+                    .arg(k % 100, 2, 10, QLatin1Char('0'))
+                    .arg(k, 3, 10, QLatin1Char('0'));
+    }
+    return text;
+}
+
+// The one-time filling's own default for a line it cannot read.
+QString fillDefault(int n)
+{
+    if (n == line::Text3)
+        return QStringLiteral("J_Q.BIN");
+    return playfile::lineDefault(n).value_or(QString());
+}
+
+} // namespace
+
+#define KX_CONTROL(n, ...) n(this, QStringLiteral(#n), ##__VA_ARGS__)
+
+Form2::Form2(Form1 &main)
+    : m_main(main)
+    , KX_CONTROL(TX00, QStringLiteral("發送延時"))
+    , KX_CONTROL(CSYS)
+    , KX_CONTROL(HCYS)
+    , KX_CONTROL(dnck, QStringLiteral("電腦口"))
+    , KX_CONTROL(ytck, QStringLiteral("網絡|無線"))
+    , KX_CONTROL(Command30, QStringLiteral("保存"))
+    , KX_CONTROL(Frame5, QStringLiteral("下載 時鐘 / 漢字 字庫"))
+    , KX_CONTROL(Text3, forms::TextBox::MultiLine)
+    , KX_CONTROL(ZKLX)
+    , KX_CONTROL(ZKYS)
+    , KX_CONTROL(XQD)
+    , KX_CONTROL(N20X)
+    , KX_CONTROL(N20Y)
+    , KX_CONTROL(N09X)
+    , KX_CONTROL(N09Y)
+    , KX_CONTROL(YUEX)
+    , KX_CONTROL(YUEY)
+    , KX_CONTROL(RIX)
+    , KX_CONTROL(RIY)
+    , KX_CONTROL(XQX)
+    , KX_CONTROL(XQY)
+    , KX_CONTROL(SFX)
+    , KX_CONTROL(SFY)
+    , KX_CONTROL(MIAOX)
+    , KX_CONTROL(MIAOY)
+    , KX_CONTROL(Combo3)
+    , KX_CONTROL(XZY)
+    , KX_CONTROL(GDSG)
+    , KX_CONTROL(ZYYS)
+    , KX_CONTROL(XSYS)
+    , KX_CONTROL(D0D7)
+    , KX_CONTROL(JZCPU)
+    , KX_CONTROL(bak1)
+    , KX_CONTROL(bak2)
+    , KX_CONTROL(FYQX0)
+    , KX_CONTROL(FYQY0)
+    , KX_CONTROL(FYQX1)
+    , KX_CONTROL(FYQY1)
+    , KX_CONTROL(ZXQX0)
+    , KX_CONTROL(ZXQY0)
+    , KX_CONTROL(ZXQX1)
+    , KX_CONTROL(ZXQY1)
+    , KX_CONTROL(LEDX)
+    , KX_CONTROL(LEDY)
+    , KX_CONTROL(Frame4, QStringLiteral("下載信息分段表"))
+    , KX_CONTROL(FD, forms::TextBox::MultiLine)
+    , KX_CONTROL(SM)
+    , KX_CONTROL(XY)
+    , KX_CONTROL(Command32, QStringLiteral("保存"))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(texts::settingsCaption);
+    for (const BoxSpec &s : kBoxes) {
+        forms::TextBox &b = this->*(s.box);
+        b.setText(QString::fromUtf8(s.start));
+        b.setMaxLength(s.maxLength);
+        b.setToolTipText(QString::fromUtf8(s.tip));
+    }
+    Combo3.setToolTipText(QStringLiteral("LED掃描板型,看\"SCAN.BMP\";"));
+    Frame4.setToolTipText(QStringLiteral("每行必須 10 個字符,且要回車;"));
+    FD.setText(designSegmentTable());
+    Frame4.setEnabled(false);
+    SM.setText(QStringLiteral("0000"));
+    XY.setText(QStringLiteral("XY"));
+    XY.setVisible(false);
+    Command32.setToolTipText(
+        QStringLiteral("保存 本界面的全部設置  ,最好再在主界面點[保存 文字];"));
+    layoutControls();
+
+    connect(&Command30, &ctl::CommandButton::clicked, this, &Form2::Command30_Click);
+    connect(&Command32, &ctl::CommandButton::clicked, this, &Form2::Command32_Click);
+    connect(&Text3, &forms::TextBox::changed, this, &Form2::Text3_Change);
+    connect(&ZXQX0, &forms::TextBox::changed, this, &Form2::ZXQX0_Change);
+    connect(&ZXQY0, &forms::TextBox::changed, this, &Form2::ZXQY0_Change);
+    connect(&Combo3, &forms::ComboBox::changed, this, &Form2::Combo3_Change);
+    connect(&Combo3, &forms::Control::lostFocus, this, &Form2::Combo3_LostFocus);
+}
+
+Form2::~Form2() = default;
+
+void Form2::layoutControls()
+{
+    auto *grid = new QGridLayout(this);
+    auto label = [](const char *text) { return new QLabel(QString::fromUtf8(text)); };
+
+    auto *send = new QGridLayout(TX00.widget());
+    send->addWidget(label("發1幕后延時"), 0, 0);
+    send->addWidget(CSYS.widget(), 0, 1);
+    send->addWidget(label("等返回的延時"), 1, 0);
+    send->addWidget(HCYS.widget(), 1, 1);
+    send->addWidget(dnck.widget(), 2, 0);
+    send->addWidget(ytck.widget(), 2, 1);
+    send->addWidget(Command30.widget(), 3, 0, 1, 2);
+    grid->addWidget(TX00.widget(), 0, 0);
+
+    auto *font = new QGridLayout(Frame5.widget());
+    font->addWidget(Text3.widget(), 0, 0, 1, 2);
+    font->addWidget(ZKLX.widget(), 1, 0);
+    font->addWidget(ZKYS.widget(), 1, 1);
+    Text3.widget()->setMaximumHeight(48);
+    grid->addWidget(Frame5.widget(), 0, 1);
+
+    auto *clock = new QGridLayout;
+    const char *fields[] = { "X_left", "20", "12年", "10月", "20日", "星期", "12:30", ":00" };
+    forms::TextBox *xs[] = { &XQD, &N20X, &N09X, &YUEX, &RIX, &XQX, &SFX, &MIAOX };
+    forms::TextBox *ys[] = { nullptr, &N20Y, &N09Y, &YUEY, &RIY, &XQY, &SFY, &MIAOY };
+    for (int i = 0; i < 8; ++i) {
+        clock->addWidget(label(fields[i]), 0, i);
+        clock->addWidget(xs[i]->widget(), 1, i);
+        if (ys[i])
+            clock->addWidget(ys[i]->widget(), 2, i);
+    }
+    grid->addLayout(clock, 1, 0, 1, 2);
+
+    auto *attributes = new QGridLayout;
+    attributes->addWidget(label("LED板類型,下左移,  固定上滾,左移延時,顯示延時,1~8倒列,流水, "
+                                "Erase,Write"),
+        0, 0, 1, 9);
+    forms::Control *row[] = { &Combo3, &XZY, &GDSG, &ZYYS, &XSYS, &D0D7, &JZCPU, &bak1, &bak2 };
+    for (int i = 0; i < 9; ++i)
+        attributes->addWidget(row[i]->widget(), 1, i);
+    grid->addLayout(attributes, 2, 0, 1, 2);
+
+    auto *zones = new QGridLayout;
+    zones->addWidget(label("翻頁區"), 0, 0);
+    forms::TextBox *flip[] = { &FYQX0, &FYQY0, &FYQX1, &FYQY1 };
+    forms::TextBox *main[] = { &ZXQX0, &ZXQY0, &ZXQX1, &ZXQY1 };
+    for (int i = 0; i < 4; ++i) {
+        zones->addWidget(flip[i]->widget(), 0, i + 1);
+        zones->addWidget(main[i]->widget(), 1, i + 1);
+    }
+    zones->addWidget(label("主顯區"), 1, 0);
+    zones->addWidget(label("整屏"), 2, 0);
+    zones->addWidget(LEDX.widget(), 2, 1);
+    zones->addWidget(LEDY.widget(), 2, 2);
+    grid->addLayout(zones, 3, 0, 1, 2);
+
+    auto *segments = new QGridLayout(Frame4.widget());
+    segments->addWidget(FD.widget(), 0, 0);
+    grid->addWidget(Frame4.widget(), 0, 2, 4, 1);
+
+    grid->addWidget(SM.widget(), 4, 0);
+    grid->addWidget(Command32.widget(), 4, 1);
+}
+
+void Form2::Form_Load()
+{
+    m_main.toggleCHYS();
+    // The window cannot be closed: the main window's senders read its boxes at every send.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    if (forms::quitting())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form2::presetSendDelays()
+{
+    CSYS.setText(QStringLiteral("100"));
+    HCYS.setText(QStringLiteral("400"));
+    dnck.setValue(true);
+}
+
+void Form2::fillScanBoards()
+{
+    Combo3.clear();
+    for (const QString &t : tables::scanBoards())
+        Combo3.addItem(t);
+}
+
+forms::TextBox *Form2::box(int n)
+{
+    const BoxSpec *s = specOf(n);
+    return s ? &(this->*(s->box)) : nullptr;
+}
+
+const forms::TextBox *Form2::box(int n) const
+{
+    const BoxSpec *s = specOf(n);
+    return s ? &(this->*(s->box)) : nullptr;
+}
+
+void Form2::applyLine(int n, const QString &value)
+{
+    if (n == line::LinkType) {
+        if (playfile::linkTypeIsYtck(value))
+            ytck.setValue(true);
+        else
+            dnck.setValue(true);
+    } else if (n == line::ScanBoard) {
+        if (const auto index = playfile::listIndexFromLine(value, tables::kScanBoardCount - 1))
+            Combo3.setListIndex(*index);
+    } else if (forms::TextBox *b = box(n)) {
+        b->setText(value);
+    }
+}
+
+void Form2::applySettingsLine(int n, const QString &value)
+{
+    applyLine(n, value);
+}
+
+QString Form2::settingsLineText(int n) const
+{
+    if (n == line::LinkType)
+        return playfile::linkTypeText(dnck.value());
+    if (n == line::ScanBoard)
+        return playfile::decimalText(Combo3.listIndex());
+    const forms::TextBox *b = box(n);
+    return b ? b->text() : QString();
+}
+
+// Taken from the settings block in memory, not through a scratch file, so a folder that cannot
+// be written gives the play file's values all the same.
+void Form2::fillFromSettingsBlock(const QStringList &lines)
+{
+    for (int n = line::CSYS; n <= line::bak2; ++n) {
+        const int i = n - line::CSYS;
+        applyLine(n, i < lines.size() ? lines.at(i) : fillDefault(n));
+    }
+}
+
+void Form2::showSegmentTable(const QString &folder)
+{
+    show();
+    Frame4.setVisible(true);
+    Frame4.setEnabled(true);
+    Frame4.setCaption(Frame4.caption() + QStringLiteral("(FD.PLY)"));
+    if (const auto path = files::findFileNoCase(folder, QStringLiteral("FD.PLY"))) {
+        if (const auto lines = textfile::readAnsiLines(*path)) {
+            QString text;
+            for (const QString &l : *lines)
+                text += l + QLatin1String("\r\n");
+            FD.setText(text);
+        }
+    }
+}
+
+void Form2::Command30_Click()
+{
+    m_main.saveplay2();
+    m_main.SAVEPLAY();
+}
+
+void Form2::Command32_Click()
+{
+    m_main.saveplay2();
+    m_main.SAVEPLAY();
+}
+
+// A font path that names no existing file becomes the program folder's j_q.bin.
+void Form2::Text3_Change()
+{
+    if (!QFileInfo(Text3.text()).isFile())
+        Text3.setText(m_main.PPATH + QStringLiteral("j_q.bin"));
+}
+
+void Form2::ZXQX0_Change()
+{
+    if (vb::val(ZXQX0.text()) == 0)
+        ZXQX0.setText(QStringLiteral("001"));
+}
+
+void Form2::ZXQY0_Change()
+{
+    if (vb::val(ZXQY0.text()) == 0)
+        ZXQY0.setText(QStringLiteral("001"));
+}
+
+void Form2::Combo3_Change()
+{
+    if (Combo3.listIndex() < 0)
+        Combo3.setListIndex(0);
+}
