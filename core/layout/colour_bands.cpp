@@ -1,0 +1,93 @@
+#include "core/layout/colour_bands.h"
+
+#include "core/canvas/canvas.h"
+#include "core/lang/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace layout
+{
+
+namespace
+{
+
+void recolourIfYellow(Canvas &canvas, int x, int y, int colour)
+{
+    if (canvas.point(x, y) == kBandYellow)
+        canvas.pset(x, y, colour);
+}
+
+// Rows r..r + N - 1 and columns 0..L - 1, band after band, until the band counter has passed
+// the height; dots outside the canvas read as no colour, so only the canvas is visited.
+void bandForm(Canvas &canvas, double n, const BandSign &sign)
+{
+    // Columns x = 0, 1, ... while x <= L - 1.
+    const int columns = int(std::min<double>(canvas.width(), std::floor(sign.length)));
+    int colour = kBandRed;
+    double r = 0;
+    for (double t = 0;; t += n) {
+        const double first = std::ceil(r);
+        const double last = std::min<double>(canvas.height(), std::ceil(r + n)) - 1;
+        for (double y = std::max(first, 0.0); y <= last; ++y)
+            for (int x = 0; x < columns; ++x)
+                recolourIfYellow(canvas, x, int(y), colour);
+        r += n;
+        colour = nextBandColour(colour);
+        if (t >= sign.height || r >= canvas.height() + n)
+            break;
+    }
+}
+
+void cycleForm(Canvas &canvas, int digit, const BandSign &sign)
+{
+    int colour = digit == 1 ? kBandRed : digit == 3 ? kBandGreen : kBandYellow;
+    // Rows y = 0, 1, ... while y <= scrwid - 1; the colour moves on at every one of them.
+    const long rows = sign.scrwid >= 1 ? long(std::floor(sign.scrwid - 1)) + 1 : 0;
+    const double limit = 8 * sign.scrlen;
+    const int visibleRows = int(std::min<long>(rows, canvas.height()));
+    // Columns past the canvas hold no dots, so the walk ends there at the latest.
+    long x = -1;
+    do {
+        for (int i = 0; i < digit && x + 1 < canvas.width(); ++i) {
+            ++x;
+            for (int y = 0; y < visibleRows; ++y) {
+                recolourIfYellow(canvas, int(x), y, colour);
+                colour = nextBandColour(colour);
+            }
+            for (long k = (rows - visibleRows) % 3; k > 0; --k)
+                colour = nextBandColour(colour);
+        }
+    } while (double(x) < limit && x + 1 < canvas.width());
+}
+
+} // namespace
+
+int nextBandColour(int colour)
+{
+    if (colour == kBandRed)
+        return kBandYellow;
+    if (colour == kBandYellow)
+        return kBandGreen;
+    if (colour == kBandGreen)
+        return kBandRed;
+    return kBandYellow;
+}
+
+void applyColourBands(Canvas &canvas, const QString &bands, const BandSign &sign, BandForms forms)
+{
+    const double v = vb::val(bands);
+    if (v != 0) {
+        if (v >= 1)
+            bandForm(canvas, v, sign);
+        return;
+    }
+    if (forms != BandForms::BandsAndCycles || bands.size() < 2)
+        return;
+    const QChar first = bands.at(0);
+    const int digit = int(vb::val(QString(bands.at(1))));
+    if ((first == QLatin1Char('x') || first == QLatin1Char('X')) && digit != 0)
+        cycleForm(canvas, digit, sign);
+}
+
+} // namespace layout
