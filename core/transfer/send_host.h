@@ -1,0 +1,115 @@
+#pragma once
+// What a send of page data asks of the window that runs it. The window keeps the state (its
+// controls, the page-settings file, the preview picture, its timer); the send reads it through
+// these calls at the moment it uses a value, so a change made while a wait lets events run
+// takes effect at the next use, as it always has.
+#include "core/clock/clock_block.h"
+#include "core/encode/encoders.h"
+#include "core/frame/frame.h"
+#include "core/frame/reply.h"
+#include "core/pagerec/page_record.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace transfer
+{
+
+// The settings window's send boxes, each the number at the start of its text.
+struct SendParams {
+    double csys = 100; // delay after each page, ms
+    double hcys = 400; // reply wait, ms
+    double bak1 = 0; // flash-erase wait, units of 100 ms; 0 = none
+    double bak2 = 0; // flash-write wait after each block, s; 0 = none
+    double fontCode = 16; // ZKLX: the clock font, 16 or 32 dots
+};
+
+class SendHost
+{
+public:
+    virtual ~SendHost() = default;
+
+    // State read at each use -----------------------------------------------------------------
+    // COD, COMSET, CHECK, DRUX, XY and the port number: at the opening and again at the close,
+    // whose settings follow a baud or parity change made meanwhile.
+    virtual frame::Link link() = 0;
+    virtual SendParams sendParams() = 0;
+    // Board type, sign size, thresholds, inverse colours, red/green swap. The board type and
+    // the sign size are taken once, at the start, and hold for the whole send: the page count
+    // and the block rule were worked out for them. The rest is read for every page.
+    virtual encode::EncodeParams encodeParams() = 0;
+    virtual clockblock::ClockParams clockParams() = 0;
+    virtual QDateTime now() = 0;
+
+    // The window -----------------------------------------------------------------------------
+    virtual void showStatus(const QString &text) = 0; // Text1
+    virtual void setHourglass(bool on) = 0;
+    // Pending events run once.
+    virtual void pump() = 0;
+    // A timer wait on the window's timer (events run; anyone disabling the timer ends it).
+    virtual void wait(int ms) = 0;
+    // The reply wait on the same timer: started, then asked until it has ticked or was stopped.
+    virtual void startTimer(int ms) = 0;
+    virtual bool timerRunning() = 0;
+    // The stop flag: Esc sets it; the window may also answer true while the program ends.
+    virtual void clearStop() = 0;
+    virtual bool stopRequested() = 0;
+
+    // Send of all pages ------------------------------------------------------------------------
+    // Record `page` of the page-settings file; nothing when it cannot be read.
+    virtual std::optional<pagerec::PageRecord> pageRecord(int page) = 0;
+    // Before the first page: the page start back to 1, the page scroll bar to 1, the page box
+    // and curpage with it.
+    virtual void rewindPages() = 0;
+    // Page `page` into the preview: curpage = page, look_flag = 0, the page scroll bar to the
+    // page (its page loader runs), then LOADPAGE in manual layout or where the loader drew
+    // nothing. Returns the preview picture as the encoder is to read it.
+    virtual QImage drawPage(int page) = 0;
+    // After the clock block: curpage and the page scroll bar back to `page`, its record read,
+    // its mode and speed selected in their lists and the record written back.
+    virtual void returnToPage(int page) = 0;
+
+    // Clear screen ---------------------------------------------------------------------------
+    // Clears the preview's drawing (its picture stays) and returns the preview picture.
+    virtual QImage clearPreview() = 0;
+};
+
+// The Flash movie's frames that follow the text pages while the Flash menu is on.
+class FlashSource
+{
+public:
+    virtual ~FlashSource() = default;
+    // F: the frames from DQM to JSM (flashFrameCount).
+    virtual int frameCount() = 0;
+    // look_flag = 0, the page scroll bar one page on (the loader loads the record after the last
+    // text page), events run once, the main and then the Flash window shown, the movie's frame
+    // number set to the start frame - 1.
+    virtual void begin() = 0;
+    // The movie's current frame copied into the preview as its background.
+    virtual void capture() = 0;
+    // RENDERFRAMEPAGE over the captured frame; returns the preview picture.
+    virtual QImage renderFramePage() = 0;
+    // The movie's frame number one on.
+    virtual void nextFrame() = 0;
+};
+
+// How a send ended, what the status line shows at its end, and the beeps the window sounds.
+struct SendResult {
+    enum class Outcome {
+        Busy, // another sender holds the line: nothing changed, nothing sent
+        Refused, // preflight: nothing sent, the status says why
+        PortFailed, // the port failed: the sender's failure text, the port closed
+        Stopped, // Esc: the port closed, the status keeps the page reached
+        Sent, // the whole transfer went out; the reply is in `reply`
+    };
+    Outcome outcome = Outcome::Refused;
+    QString status;
+    int beeps = 0;
+    frame::Reply reply;
+    QString failure; // the port's own account of a failure, for a developer
+    int blockPages = 0; // B as this send worked it out (blockpages)
+};
+
+} // namespace transfer
