@@ -1,0 +1,138 @@
+#pragma once
+// The automatic sender's run: it reads the exchange play file of its working folder, loads the
+// page settings and the text, draws pages 1 to the play file's page in the manual layout,
+// sends them in one page transfer of the fixed frame, shows the reply and writes the sender
+// status file. Nobody is at the keyboard: everything it reports goes to its status box.
+//
+// The window (or, without a display, the bare run) supplies the status box, the caption, the
+// timer, the event pump, the clock and the beeps; the serial port comes from outside too, so
+// that tests can record every byte.
+#include "autosend/play_lines.h"
+#include "core/canvas/canvas.h"
+#include "core/clock/clock_block.h"
+#include "core/frame/reply.h"
+#include "core/layout/manual_layout.h"
+#include "core/pagerec/page_settings_file.h"
+#include "core/richtext/richtext.h"
+#include "core/serial/serial_port.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace autosend
+{
+
+// RGB(96, 96, 96): where no page picture covers the preview.
+inline constexpr int kBackgroundGrey = 0x606060;
+// Until the first character sets its own, the preview draws in red.
+inline constexpr int kFirstForeColour = 0x0000FF;
+inline constexpr int kReplyWaitMs = 500;
+// The watcher writes its own line into the status file right after it has started us; a file
+// still missing then is given that long to appear, so our line is not overwritten by its.
+inline constexpr int kStatusFileWaitMs = 500;
+
+struct RunHooks {
+    std::function<void(const QString &)> status; // Text1, the status box
+    std::function<void(const QString &)> caption; // the window's caption
+    // A timer wait on the window's timer (events run meanwhile); false once the program is
+    // ending.
+    std::function<bool(int ms)> wait;
+    std::function<void()> pump; // lets pending events run once
+    frame::ReplyTimer replyTimer;
+    clockblock::Clock clock = clockblock::systemClock;
+    std::function<void()> beep;
+    std::function<bool()> quitting; // the window was closed
+};
+
+class AutoSender
+{
+public:
+    enum class End {
+        Sent, // the transfer went out; the status file says "SEND LED OK..."
+        BadPlayFile, // nothing was sent
+        PortFailure, // the port could not be opened, or the transfer broke off
+        Stopped, // the window was closed before the transfer was out
+    };
+    struct Result {
+        End end = End::Sent;
+        bool statusFileWritten = false;
+    };
+
+    // `measure` replaces the installed fonts' measure (tests); the default measures the fonts.
+    AutoSender(serial::SerialPort &port, RunHooks hooks,
+        std::shared_ptr<const TextMeasure> measure = nullptr);
+    AutoSender(const AutoSender &) = delete;
+    AutoSender &operator=(const AutoSender &) = delete;
+
+    // The whole run, started in the sign folder: it never asks anything and always ends with
+    // the status file written (unless that write fails).
+    Result Form_Load();
+
+    const Canvas &picture() const { return Picture1; }
+    const richtext::RichText &text() const { return Rich1; }
+    QString statusText() const { return Text1; }
+
+    // The run's state, named as the window's variables of the same role.
+    QString PPATH; // the working folder, ending in "/"
+    QString CONFIG;
+    QString DRUX = QStringLiteral("9600");
+    QString COMK;
+    double scrlen = 128;
+    double scrwid = 8;
+    int curpage = 0;
+    int prevpage = 0;
+    int sendpages = 0;
+    double COD = 0;
+    double clocklang = 0;
+    double clock12 = 0;
+    QString textname;
+    QString min_r = QStringLiteral("128");
+    QString min_g = QStringLiteral("128");
+    QString min_b = QStringLiteral("128"); // read and never used: the boards have no blue plane
+    QString tmpname;
+    pagerec::PageRecord pagerec;
+
+    // The controls the page routines read and write.
+    int Combo3 = -1; // the board type; -1 while no entry is chosen
+    int CommPort = 1; // the serial control's port number
+    int VScroll2 = 1; // the page scroll bar, 1..999
+    QString TextLEN = QStringLiteral("1024");
+    QString TextWID = QStringLiteral("008");
+    QString PLAY;
+    QString LabBMP;
+    QString xqd = QStringLiteral("00");
+    QString yqd = QStringLiteral("00");
+    QString xxx = QStringLiteral("00");
+    QString yyy = QStringLiteral("00");
+    QString COLOR3 = QStringLiteral("00");
+    QString Text1;
+    QString caption;
+
+private:
+    void showStatus(const QString &text);
+    void setCaption(const QString &text);
+    void applyPlayValues(const PlayValues &values);
+
+    void READPLAY();
+    End SENDALLPAGES();
+    bool LOADPAGE();
+    void RGYCOLOR();
+    // Sets the page scroll bar; its change handler, the page loader, runs when the value
+    // changes.
+    void setScrollBar(int value);
+    void VScroll2_Change();
+    void showRecord(const pagerec::PageRecord &record);
+    void loadPagePicture();
+    layout::DrawParams drawParams() const;
+    bool writeStatusFile(const QString &line);
+
+    serial::SerialPort &MSComm1;
+    RunHooks m_hooks;
+    Canvas Picture1;
+    richtext::RichText Rich1;
+    pagerec::PageSettingsFile m_settings; // file 111
+    layout::PageWalk m_walk;
+};
+
+} // namespace autosend

@@ -1,0 +1,125 @@
+#include "autosend/play_lines.h"
+
+#include "autosend/texts.h"
+#include "core/lang/numbers.h"
+#include "core/playfile/line_rules.h"
+
+namespace autosend
+{
+
+namespace
+{
+
+bool presetTo128(int line)
+{
+    return line >= playfile::line::MinRed && line <= playfile::line::MinBlue;
+}
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    const std::optional<int16_t> n = vb::toInteger(vb::val(text));
+    if (!n)
+        return std::nullopt;
+    return int(*n);
+}
+
+} // namespace
+
+PlayLines takePlayLines(const playfile::Lines &fileLines, bool opened, const QString &config)
+{
+    PlayLines result;
+    result.opened = opened;
+    QString last = config;
+    for (int n = 1; n <= kReadLines; ++n) {
+        if (presetTo128(n))
+            last = QStringLiteral("128");
+        const std::optional<QString> &read = fileLines[size_t(n - 1)];
+        if (opened && read) {
+            last = *read;
+            ++result.present;
+        }
+        result.text[size_t(n - 1)] = last;
+    }
+    return result;
+}
+
+PlayLines readPlayLines(const QString &path, const QString &config)
+{
+    const playfile::ReadResult read = playfile::readLines(path);
+    PlayLines result = takePlayLines(read.lines, read.opened, config);
+    result.error = read.error;
+    return result;
+}
+
+PlayValues playValues(const PlayLines &lines)
+{
+    namespace ln = playfile::line;
+    PlayValues v;
+
+    if (const std::optional<int> board = wholeNumber(lines.line(ln::BoardType));
+        board && *board >= 0 && *board <= 9)
+        v.boardType = *board;
+
+    v.TextLEN = lines.line(ln::SignLength);
+    v.scrlen = vb::val(v.TextLEN) / 8;
+    v.TextWID = lines.line(ln::SignHeight);
+    v.scrwid = vb::val(v.TextWID);
+
+    const QString &port = lines.line(ln::PortNumber);
+    v.COMK = QStringLiteral("COM") + port;
+    if (const std::optional<int> n = wholeNumber(port); n && *n >= 1)
+        v.portNumber = *n;
+
+    const QString &page = lines.line(ln::CurrentPage);
+    if (const std::optional<int> n = wholeNumber(page); n && *n >= 1 && *n <= kLastScrollPage)
+        v.scrollPage = *n;
+    v.curpage = vb::val(page);
+
+    v.COD = vb::val(lines.line(ln::Address));
+    v.clocklang = vb::val(lines.line(ln::ClockLanguage));
+    v.clock12 = vb::val(lines.line(ln::ClockHours));
+
+    v.PLAY = lines.line(ln::TextFile);
+    v.textname = playfile::stemFromLine(v.PLAY);
+
+    if (const std::optional<playfile::PortText> t
+        = playfile::portTextFromLine(lines.line(ln::PortSettings)))
+        v.DRUX = t->drux;
+
+    v.min_r = lines.line(ln::MinRed);
+    v.min_g = lines.line(ln::MinGreen);
+    v.min_b = lines.line(ln::MinBlue);
+    return v;
+}
+
+std::optional<QString> playProblem(const PlayLines &lines, const QString &config)
+{
+    namespace ln = playfile::line;
+    if (!lines.opened)
+        return texts::playFileUnreadable(config);
+    if (lines.present < kNeededLines)
+        return texts::playFileShort(config, lines.present, kNeededLines);
+
+    const auto bad = [&](int line, const QString &allowed) {
+        return std::optional<QString>(
+            texts::playFileBadLine(config, line, lines.line(line), allowed));
+    };
+    const std::optional<int> board = wholeNumber(lines.line(ln::BoardType));
+    if (!board || *board < 0 || *board > 9)
+        return bad(ln::BoardType, QStringLiteral("BOARD TYPE 0-9"));
+    if (!(vb::val(lines.line(ln::SignLength)) >= 8))
+        return bad(ln::SignLength, QStringLiteral("LENGTH 8 DOTS OR MORE"));
+    if (!(vb::val(lines.line(ln::SignHeight)) >= 1))
+        return bad(ln::SignHeight, QStringLiteral("HEIGHT 1 DOT OR MORE"));
+    const std::optional<int> port = wholeNumber(lines.line(ln::PortNumber));
+    if (!port || *port < 1)
+        return bad(ln::PortNumber, QStringLiteral("COM PORT 1 OR MORE"));
+    const std::optional<int> page = wholeNumber(lines.line(ln::CurrentPage));
+    if (!page || *page < 1 || *page > kLastPage)
+        return bad(ln::CurrentPage, QStringLiteral("PAGE 1-255"));
+    if (!vb::toByte(vb::val(lines.line(ln::Address))))
+        return bad(ln::Address, QStringLiteral("ADDRESS 0-255"));
+    return std::nullopt;
+}
+
+} // namespace autosend
