@@ -59,8 +59,9 @@ LayoutPageResult layoutPage(PageText &text, Canvas &canvas, const DrawParams &pa
 struct LayoutAllHooks {
     // Runs before every character; empty lets no event run (the scheduled send's refresh).
     std::function<void()> pump;
-    // Esc: tested before every character. The caller's stop flag is its own: clear it before
-    // the walk and after it, which the walk leaves it as on every exit.
+    // Esc: tested before every character, after the pump; true also once the application is
+    // quitting, so that the walk never outlasts it. The caller's stop flag is its own: clear it
+    // before the walk and after it, as the walk leaves it on every exit.
     std::function<bool()> stopRequested;
     // Marked busy while the walk runs.
     WalkBusy *busy = nullptr;

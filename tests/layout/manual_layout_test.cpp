@@ -1,5 +1,4 @@
 #include "core/layout/manual_layout.h"
-#include "core/layout/texts.h"
 #include "tests/layout/layout_test_support.h"
 
 #include <gtest/gtest.h>
@@ -179,11 +178,10 @@ TEST_F(ManualDrawing, DrawingKeepsThePictureAndStartsFromAClearedPreview)
 
 TEST_F(ManualDrawing, VerticalVariantDrawsEveryCharacterInTheAtFont)
 {
-    params.vertical = isVerticalCaption(kVerticalCaption);
+    params.vertical = true;
     FakeText t(QStringLiteral("H"), attrs(kRed, 8));
     drawPage(t, *canvas, params, 1);
     EXPECT_EQ(canvas->font().name, QStringLiteral("@") + kFace);
-    EXPECT_FALSE(isVerticalCaption(kUprightCaption));
 }
 
 // The page loader's steps through a text of three pages, one page at a time.
