@@ -38,7 +38,6 @@ public:
     {
     }
 
-    void setGeometry(const PageGeometry &g) { m_geometry = g; }
     void readGeometry(const RecordReader &readRecord, int page)
     {
         if (!readRecord)
