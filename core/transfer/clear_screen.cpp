@@ -13,7 +13,7 @@ SendResult clearScreen(serial::SerialPort &port, LinkGuard &guard, SendHost &hos
 {
     if (guard.busy())
         return refuseBusy(host);
-    const LinkGuard::Hold hold = guard.take(LinkGuard::Use::Line);
+    const LinkGuard::Hold hold = guard.take();
 
     Sender send(port, host, texts::clearPortError);
     send.show(texts::clearing);

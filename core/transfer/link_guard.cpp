@@ -25,12 +25,11 @@ void LinkGuard::Hold::release()
         std::exchange(m_guard, nullptr)->m_held = false;
 }
 
-LinkGuard::Hold LinkGuard::take(Use use)
+LinkGuard::Hold LinkGuard::take()
 {
     if (m_held)
         return Hold();
     m_held = true;
-    m_use = use;
     return Hold(this);
 }
 

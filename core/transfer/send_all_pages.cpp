@@ -176,7 +176,7 @@ SendResult sendAllPages(
 {
     if (guard.busy() || port.isOpen())
         return refuseBusy(host);
-    const LinkGuard::Hold hold = guard.take(LinkGuard::Use::LineAndPages);
+    const LinkGuard::Hold hold = guard.take();
     PageTransfer transfer(port, host, request);
     transfer.run();
     return transfer.result();

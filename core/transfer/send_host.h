@@ -50,7 +50,8 @@ public:
     virtual void pump() = 0;
     // A timer wait on the window's timer (events run; anyone disabling the timer ends it).
     virtual void wait(int ms) = 0;
-    // The reply wait on the same timer: started, then asked until it has ticked or was stopped.
+    // The reply wait on the same timer: started (never with 0 ms), then asked until it has
+    // ticked or was stopped; it should answer false once the program is ending.
     virtual void startTimer(int ms) = 0;
     virtual bool timerRunning() = 0;
     // The stop flag: Esc sets it; the window may also answer true while the program ends.

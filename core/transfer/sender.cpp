@@ -103,9 +103,12 @@ void Sender::close()
 
 void Sender::finish(const texts::ReplyTexts &replyTexts, int beeps)
 {
-    const frame::ReplyTimer timer { [this](int ms) { m_host.startTimer(ms); },
+    const int interval = timerInterval(m_host.sendParams().hcys);
+    frame::ReplyTimer timer { [this](int ms) { m_host.startTimer(ms); },
         [this] { return m_host.timerRunning(); }, [this] { m_host.pump(); } };
-    m_result.reply = frame::awaitReply(m_port, timerInterval(m_host.sendParams().hcys), timer);
+    if (interval == 0) // a window timer given no interval never ticks: look once, do not wait
+        timer = { [](int) {}, [] { return false; }, [] {} };
+    m_result.reply = frame::awaitReply(m_port, interval, timer);
     show(frame::replyStatus(m_result.reply, replyTexts));
     close();
     m_result.outcome = SendResult::Outcome::Sent;

@@ -107,7 +107,7 @@ TEST_F(ClearScreen, AnOpenPortIsClosedFirst)
 
 TEST_F(ClearScreen, RefusedWhileAnotherSenderHoldsTheLine)
 {
-    const LinkGuard::Hold transferRunning = guard.take(LinkGuard::Use::LineAndPages);
+    const LinkGuard::Hold transferRunning = guard.take();
     const SendResult r = clear();
     EXPECT_EQ(r.outcome, Outcome::Busy);
     EXPECT_EQ(r.beeps, 2);

@@ -12,10 +12,9 @@ TEST(LinkGuard, OneSenderAtATime)
     LinkGuard guard;
     EXPECT_FALSE(guard.busy());
     {
-        LinkGuard::Hold first = guard.take(LinkGuard::Use::LineAndPages);
+        LinkGuard::Hold first = guard.take();
         EXPECT_TRUE(first);
         EXPECT_TRUE(guard.busy());
-        EXPECT_TRUE(guard.pagesHeld());
         const LinkGuard::Hold second = guard.take();
         EXPECT_FALSE(second);
         EXPECT_TRUE(guard.busy()); // the refused take leaves the first hold alone
@@ -29,7 +28,6 @@ TEST(LinkGuard, OneSenderAtATime)
     }
     const LinkGuard::Hold line = guard.take();
     EXPECT_TRUE(guard.busy());
-    EXPECT_FALSE(guard.pagesHeld());
 }
 
 TEST(LinkGuard, ReleasedWhenTheHoldEnds)

@@ -154,6 +154,18 @@ TEST_F(SendAllPages, ReplyTexts)
     }
 }
 
+TEST_F(SendAllPages, AReplyWaitOfNoLengthLooksOnceAndDoesNotWait)
+{
+    host.params.hcys = 0;
+    host.timerPolls = 1000; // a timer that would never tick
+    port.scriptReply(QByteArray::fromHex("55aa05"), 11);
+    EXPECT_EQ(send().status, QStringLiteral(" 5號屏 返回OK!"));
+    port.clearRecord();
+    host.params.hcys = -50;
+    EXPECT_EQ(send().status, QStringLiteral("發送完成!"));
+    EXPECT_TRUE(only(script(port), { "timer" }).isEmpty());
+}
+
 TEST_F(SendAllPages, TheTwoBuildsPlaceTheEraseWait)
 {
     const struct {
@@ -361,13 +373,12 @@ TEST_F(SendAllPages, BusyRefusalChangesNothing)
     EXPECT_TRUE(port.isOpen());
 }
 
-TEST_F(SendAllPages, TheLineAndThePageWalkAreHeldWhileItRuns)
+TEST_F(SendAllPages, TheLineIsHeldWhileItRuns)
 {
-    bool busy = false, pages = false;
+    bool busy = false;
     transfer::SendResult second;
     host.onDraw = [&](int page) {
         busy = guard.busy();
-        pages = guard.pagesHeld();
         if (page == 2) { // a second F12 meets the running send
             FakePort other;
             FakeHost h(other);
@@ -376,7 +387,6 @@ TEST_F(SendAllPages, TheLineAndThePageWalkAreHeldWhileItRuns)
     };
     EXPECT_EQ(send().outcome, Outcome::Sent);
     EXPECT_TRUE(busy);
-    EXPECT_TRUE(pages);
     EXPECT_EQ(second.outcome, Outcome::Busy);
     EXPECT_FALSE(guard.busy());
 }
