@@ -1,0 +1,394 @@
+// The run inside the test process, on the recording fake port: every open, settings change
+// and write in order, the status box, the status file and the page drawing.
+#include "autosend/auto_sender.h"
+
+#include "tests/autosend/sign_folder.h"
+#include "tests/sim/fake_port.h"
+#include "tests/support/print_qstring.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using autosend::AutoSender;
+using autosend_test::PlayFile;
+using autosend_test::record;
+using sim::FakePort;
+using sim::PortEvent;
+using Kind = sim::PortEvent::Kind;
+
+QString hex(const QByteArray &b)
+{
+    return QString::fromLatin1(b.toHex(' '));
+}
+
+// The record of the fake port, one line a step: "open 1", "settings 9600,M,8,1",
+// "write 07 @9600,M,8,1", ...
+QStringList script(const FakePort &port)
+{
+    QStringList out;
+    for (const PortEvent &e : port.events()) {
+        const QString fail = e.ok ? QString() : QStringLiteral(" FAILED");
+        switch (e.kind) {
+        case Kind::Open:
+            out << QStringLiteral("open %1 @%2").arg(e.portNumber).arg(e.settings.toString())
+                    + fail;
+            break;
+        case Kind::Close:
+            out << QStringLiteral("close");
+            break;
+        case Kind::Settings:
+            out << QStringLiteral("settings \"") + e.text + QStringLiteral("\"") + fail;
+            break;
+        case Kind::Write:
+            out << QStringLiteral("write %1 @%2").arg(hex(e.bytes), e.settings.toString()) + fail;
+            break;
+        case Kind::ClearInput:
+            out << QStringLiteral("clear");
+            break;
+        case Kind::Read:
+            out << QStringLiteral("read ") + hex(e.bytes);
+            break;
+        case Kind::Mark:
+            out << e.text;
+            break;
+        }
+    }
+    return out;
+}
+
+const QDateTime kNow(QDate(2012, 3, 7), QTime(14, 5, 9));
+
+class Run : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_codePage = cp::systemCodePage();
+        cp::setSystemCodePage(QStringLiteral("CP950"));
+        m_cwd = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(m_cwd);
+        cp::setSystemCodePage(m_codePage);
+    }
+
+    autosend::RunHooks hooks()
+    {
+        autosend::RunHooks h;
+        h.status = [this](const QString &t) { statuses << t; };
+        h.caption = [this](const QString &t) { captions << t; };
+        h.wait = [this](int ms) {
+            port.mark(QStringLiteral("wait %1").arg(ms));
+            return true;
+        };
+        h.pump = [] {};
+        // The reply wait's timer runs for a fixed number of tests of the input.
+        h.replyTimer.start = [this](int ms) {
+            port.mark(QStringLiteral("reply wait %1").arg(ms));
+            m_polls = 0;
+        };
+        h.replyTimer.running = [this] { return ++m_polls < 5; };
+        h.replyTimer.pump = [] {};
+        h.clock = [] { return kNow; };
+        h.beep = [this] { ++beeps; };
+        h.quitting = [] { return false; };
+        return h;
+    }
+
+    AutoSender::Result run()
+    {
+        sender = std::make_unique<AutoSender>(port, hooks());
+        return sender->Form_Load();
+    }
+
+    // Writes after which the controller's reply is in: the address, 55 AA, the count, the mode
+    // bytes, the rows of every page and the clock block.
+    static int writesOfTransfer(int pages, int rowsPerPage)
+    {
+        return 3 + 1 + pages + pages * rowsPerPage + 1;
+    }
+
+    autosend_test::SignFolder folder;
+    FakePort port;
+    QStringList statuses;
+    QStringList captions;
+    int beeps = 0;
+    std::unique_ptr<AutoSender> sender;
+
+private:
+    QString m_codePage;
+    QString m_cwd;
+    int m_polls = 0;
+};
+
+TEST_F(Run, FixedFrameFromTheAddressToTheEndSettings)
+{
+    PlayFile play; // board 1, 16 x 2 dots, COM1, address 7, 12-hour clock
+    play.page = QStringLiteral("2");
+    play.baudLine = QStringLiteral("19200,N"); // the parity letter is never used
+    folder.putPlayFile(play);
+    folder.putRecords(QStringLiteral("TAVLOX.SET"),
+        { record(3, 2, QStringLiteral("P1")), record(9, 15, QStringLiteral("P2")) });
+    folder.putPicture(QStringLiteral("P1.bmp"), autosend_test::patternPicture(16, 2, 1));
+    QImage p2(16, 2, QImage::Format_RGB32);
+    p2.fill(qRgb(255, 0, 0));
+    folder.putPicture(QStringLiteral("p2.BMP"), p2);
+    port.scriptReply(QByteArray::fromHex("55aa07"), writesOfTransfer(2, 2));
+
+    const AutoSender::Result result = run();
+    EXPECT_EQ(result.end, AutoSender::End::Sent);
+    EXPECT_TRUE(result.statusFileWritten);
+
+    const QImage page1 = autosend_test::previewOf(autosend_test::patternPicture(16, 2, 1), 16, 2);
+    const QString row0 = hex(autosend_test::expectedRow(page1, sim::Plane::Red, 0, 16, 128, 128));
+    const QString row1 = hex(autosend_test::expectedRow(page1, sim::Plane::Red, 1, 16, 128, 128));
+    const QStringList expected = {
+        "open 1 @9600,N,8,1",
+        "settings \"19200,M,8,1\"",
+        "write 07 @19200,M,8,1",
+        "close",
+        "settings \"19200,S,8,1\"",
+        "open 1 @19200,S,8,1",
+        "write 55 @19200,S,8,1",
+        "write aa @19200,S,8,1",
+        "close",
+        "open 1 @19200,S,8,1",
+        "write 02 @19200,S,8,1",
+        "write 23 @19200,S,8,1",
+        "write f9 @19200,S,8,1",
+        "write " + row0 + " @19200,S,8,1",
+        "write " + row1 + " @19200,S,8,1",
+        "write ff ff @19200,S,8,1",
+        "write ff ff @19200,S,8,1",
+        "write 02 00 01 02 00 03 00 07 03 01 04 00 05 00 09 00 01 00 @19200,S,8,1",
+        "reply wait 500",
+        "read 55 aa 07",
+        "close",
+        "settings \"19200,M,8,1 \"",
+        "wait 500",
+    };
+    EXPECT_EQ(script(port), expected);
+    EXPECT_NE(row0, row1);
+
+    EXPECT_EQ(
+        statuses, QStringList({ "BAUD RATE=19200", "SEND: 1", "SEND: 2", " 7#LED：RETURN OK！" }));
+    EXPECT_EQ(captions.last(),
+        QStringLiteral("[RELMOS]  AUTO SEND FILE NAME:") + folder.path()
+            + QStringLiteral("TAVLOX.RGY  COM1: 19200"));
+    EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED OK...\r\n"));
+    EXPECT_EQ(beeps, 3);
+}
+
+struct ReplyCase {
+    const char *name;
+    QByteArray reply;
+    const char *status;
+};
+
+class Replies : public Run, public ::testing::WithParamInterface<ReplyCase>
+{
+};
+
+TEST_P(Replies, EveryReplyEndsWithTheStatusFileSaysSent)
+{
+    folder.putPlayFile(PlayFile());
+    folder.putRecords(QStringLiteral("TAVLOX.SET"), { record(0, 0) });
+    folder.put(QStringLiteral("RET.TXT"), "PLEASE SEND LED...\r\n");
+    if (!GetParam().reply.isEmpty())
+        port.scriptReply(GetParam().reply, writesOfTransfer(1, 2));
+
+    EXPECT_EQ(run().end, AutoSender::End::Sent);
+    EXPECT_EQ(statuses.last(), QString::fromUtf8(GetParam().status));
+    // The watcher's line is there: ours replaces it at once.
+    EXPECT_FALSE(script(port).contains(QStringLiteral("wait 500")));
+    EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED OK...\r\n"));
+    EXPECT_EQ(beeps, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Replies,
+    ::testing::Values(ReplyCase { "good", QByteArray::fromHex("55aa05"), " 5#LED：RETURN OK！" },
+        ReplyCase { "wrong", QByteArray::fromHex("000007"), " 7#LED：RETURN ERROR！" },
+        ReplyCase { "short", QByteArray::fromHex("55aa"), "NO RETURN！" },
+        ReplyCase { "none", QByteArray(), "NO RETURN！" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Run, APortThatCannotBeOpenedSendsNothingAndReportsTheFailure)
+{
+    folder.putPlayFile(PlayFile());
+    port.refuseOpen();
+
+    EXPECT_EQ(run().end, AutoSender::End::PortFailure);
+    EXPECT_EQ(port.writeCount(), 0);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(statuses.last(), QStringLiteral("OPEN COM PORT ERROR! "));
+    EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(Run, ALineThatGoesAwayMidwayClosesThePort)
+{
+    PlayFile play;
+    play.page = QStringLiteral("3");
+    folder.putPlayFile(play);
+    port.failWritesFrom(8); // within the first page bitmap
+
+    EXPECT_EQ(run().end, AutoSender::End::PortFailure);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.writeCount(), 8);
+    EXPECT_EQ(statuses.last(), QStringLiteral("OPEN COM PORT ERROR! "));
+    EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
+}
+
+TEST_F(Run, AnAddressSettingTheLineRefusesIsAPortFailure)
+{
+    PlayFile play;
+    play.baudLine = QStringLiteral("fast,M");
+    folder.putPlayFile(play);
+
+    EXPECT_EQ(run().end, AutoSender::End::PortFailure);
+    EXPECT_EQ(port.writeCount(), 0);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
+}
+
+TEST_F(Run, BadPlayFilesNeverOpenThePort)
+{
+    const struct {
+        void (*change)(PlayFile &);
+        const char *status;
+    } cases[] = {
+        { [](PlayFile &p) { p.boardType = 10; },
+            "TAVLOX.RGY LINE 1 ERROR: \"10\" (BOARD TYPE 0-9)" },
+        { [](PlayFile &p) { p.length = QStringLiteral("4"); },
+            "TAVLOX.RGY LINE 2 ERROR: \"4\" (LENGTH 8 DOTS OR MORE)" },
+        { [](PlayFile &p) { p.page = QStringLiteral("0"); },
+            "TAVLOX.RGY LINE 5 ERROR: \"0\" (PAGE 1-255)" },
+        { [](PlayFile &p) { p.page = QStringLiteral("300"); },
+            "TAVLOX.RGY LINE 5 ERROR: \"300\" (PAGE 1-255)" },
+        { [](PlayFile &p) { p.address = QStringLiteral("256"); },
+            "TAVLOX.RGY LINE 6 ERROR: \"256\" (ADDRESS 0-255)" },
+    };
+    for (const auto &c : cases) {
+        PlayFile play;
+        c.change(play);
+        folder.putPlayFile(play);
+        QFile::remove(folder.path(QStringLiteral("RET.TXT")));
+        port.clearRecord();
+        statuses.clear();
+
+        EXPECT_EQ(run().end, AutoSender::End::BadPlayFile) << c.status;
+        EXPECT_EQ(port.openCount(), 0) << c.status;
+        EXPECT_EQ(statuses.last(), QString::fromUtf8(c.status));
+        // No status file yet: the watcher's own line is given time to come first.
+        EXPECT_EQ(script(port), QStringList({ "wait 500" }));
+        EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
+    }
+}
+
+TEST_F(Run, AMissingPlayFileSendsNothing)
+{
+    EXPECT_EQ(run().end, AutoSender::End::BadPlayFile);
+    EXPECT_EQ(port.openCount(), 0);
+    EXPECT_EQ(statuses.last(), QStringLiteral("CAN NOT READ TAVLOX.RGY! "));
+    EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
+}
+
+TEST_F(Run, RecordsNeverWrittenAreAnnouncedAndDrawnLikeAnyOther)
+{
+    PlayFile play;
+    play.page = QStringLiteral("4");
+    play.minRed = QStringLiteral("040"); // the grey background lights the red plane
+    folder.putPlayFile(play);
+    pagerec::PageRecord odd = record(0, 0);
+    QByteArray bytes = odd.bytes();
+    bytes[1] = 0x50; // speed index 32: the mode byte cannot carry it
+    folder.putRecords(QStringLiteral("TAVLOX.SET"),
+        { record(2, 1), pagerec::PageRecord(), pagerec::PageRecord::fromBytes(bytes) });
+
+    EXPECT_EQ(run().end, AutoSender::End::Sent);
+    const QList<PortEvent> writes = port.writes();
+    // Address, 55, AA, the count, the four mode bytes, four pages of two rows, the clock.
+    ASSERT_EQ(writes.size(), 3 + 1 + 4 + 4 * 2 + 1);
+    EXPECT_EQ(hex(writes[3].bytes + writes[4].bytes + writes[5].bytes + writes[6].bytes
+                  + writes[7].bytes),
+        QStringLiteral("04 12 11 10 11"));
+    for (int i = 8; i < 16; ++i)
+        EXPECT_EQ(hex(writes[i].bytes), QStringLiteral("ff ff")) << i;
+}
+
+TEST_F(Run, TheGreyBackgroundIsUnlitAtTheUsualMinimums)
+{
+    PlayFile play;
+    play.boardType = 0;
+    play.minRed = QStringLiteral("095");
+    play.minGreen = QStringLiteral("096");
+    folder.putPlayFile(play);
+
+    EXPECT_EQ(run().end, AutoSender::End::Sent);
+    const QList<PortEvent> writes = port.writes();
+    ASSERT_EQ(writes.size(), 3 + 1 + 1 + 4 + 1);
+    EXPECT_EQ(hex(writes[5].bytes + writes[6].bytes), QStringLiteral("ff ff ff ff")); // red
+    EXPECT_EQ(hex(writes[7].bytes + writes[8].bytes), QStringLiteral("00 00 00 00")); // green
+    EXPECT_EQ(sender->picture().point(0, 0), autosend::kBackgroundGrey);
+}
+
+TEST_F(Run, YellowBandsTurnRedYellowGreenFromTheTop)
+{
+    PlayFile play;
+    play.boardType = 0;
+    play.height = QStringLiteral("4");
+    folder.putPlayFile(play);
+    folder.putRecords(
+        QStringLiteral("TAVLOX.SET"), { record(0, 0, QStringLiteral("Y"), QStringLiteral("1 ")) });
+    QImage yellow(16, 4, QImage::Format_RGB32);
+    yellow.fill(qRgb(255, 255, 0));
+    yellow.setPixel(15, 0, qRgb(0, 255, 0)); // not yellow: stays
+    folder.putPicture(QStringLiteral("Y.bmp"), yellow);
+
+    EXPECT_EQ(run().end, AutoSender::End::Sent);
+    const QList<PortEvent> writes = port.writes();
+    ASSERT_EQ(writes.size(), 3 + 1 + 1 + 8 + 1);
+    QStringList rows;
+    for (int i = 5; i < 13; ++i)
+        rows << hex(writes[i].bytes);
+    EXPECT_EQ(rows,
+        QStringList({ "ff fe", "ff ff", "00 00", "ff ff", // red rows 0-3: red, yellow, green, red
+            "00 01", "ff ff", "ff ff", "00 00" })); // green rows 0-3
+}
+
+TEST_F(Run, NamesFromTheExchangeFilesStayInTheSignFolder)
+{
+    // Page settings, a text and a picture one folder up, which names with a path would reach.
+    folder.putRecords(QStringLiteral("OUT.SET"), { record(5, 5, QStringLiteral("OUT")) });
+    folder.put(QStringLiteral("OUT.RTF"), "{\\rtf1 X}");
+    QImage red(16, 2, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    folder.putPicture(QStringLiteral("OUT.bmp"), red);
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("in")));
+    PlayFile play;
+    play.textLine = QStringLiteral("FILE:../OUT");
+    QStringList lines = play.lines();
+    while (lines.size() < 63)
+        lines << QStringLiteral("0");
+    folder.putLines(QStringLiteral("in/TAVLOX.RGY"), lines);
+    // The shared page settings name a picture with a folder in it.
+    folder.putRecords(QStringLiteral("in/SEND.SET"), { record(0, 0, QStringLiteral("../OUT")) });
+    ASSERT_TRUE(QDir::setCurrent(folder.path(QStringLiteral("in"))));
+
+    EXPECT_EQ(run().end, AutoSender::End::Sent);
+    EXPECT_EQ(sender->text().text(), QStringLiteral("\r\n\r\n"));
+    const QList<PortEvent> writes = port.writes();
+    ASSERT_EQ(writes.size(), 3 + 1 + 1 + 2 + 1);
+    EXPECT_EQ(hex(writes[4].bytes), QStringLiteral("00")); // SEND.SET's record, not OUT.SET's
+    EXPECT_EQ(hex(writes[5].bytes + writes[6].bytes), QStringLiteral("00 00 00 00"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("RET.TXT")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("in/RET.TXT")));
+}
+
+} // namespace
