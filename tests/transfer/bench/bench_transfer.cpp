@@ -4,6 +4,8 @@
 // the prescribed waits is its own time; the line's limit is every byte's bit times (11 with mark
 // or space parity) plus those waits. Run by hand: bench_transfer [rounds]
 #include "core/canvas/canvas.h"
+#include "core/layout/page_render.h"
+#include "core/richtext/richtext.h"
 #include "core/serial/posix_serial_port.h"
 #include "core/transfer/send_all_pages.h"
 
@@ -27,8 +29,8 @@ constexpr int kLength = 256;
 constexpr int kHeight = 32;
 constexpr int kBaud = 115200;
 
-// The main window as far as a send needs it: each page drawn anew from its text into the
-// preview canvas, waits on a real timer unless `realWaits` is off.
+// The main window as far as a send needs it: each page drawn anew from the rich text into the
+// preview canvas by the manual layout, waits on a real timer unless `realWaits` is off.
 class BenchHost : public transfer::SendHost
 {
 public:
@@ -36,9 +38,18 @@ public:
         : m_folder(folder)
         , m_realWaits(realWaits)
         , m_canvas(kLength, kHeight)
+        , m_page(m_rich)
     {
-        m_canvas.setFontName(QStringLiteral("新細明體"));
-        m_canvas.setFontSize(12);
+        QStringList pages;
+        for (int p = 1; p <= kPages; ++p)
+            pages << QStringLiteral("第%1幕 歡迎光臨 LED\r\nWelcome 2012-03-07 14:05").arg(p);
+        m_rich.setText(pages.join(QStringLiteral("\r\n\r\n")));
+        m_rich.setSelection(1, m_rich.length());
+        richtext::SelectionAttributes look;
+        look.colour = 65535;
+        look.fontName = QStringLiteral("新細明體");
+        look.size = 12;
+        m_rich.setSelectionAttributes(look);
     }
 
     frame::Link link() override
@@ -84,18 +95,12 @@ public:
     void clearStop() override { }
     bool stopRequested() override { return false; }
     std::optional<pagerec::PageRecord> pageRecord(int) override { return pagerec::PageRecord(); }
-    void rewindPages() override { }
-    QImage drawPage(int page) override
+    void rewindPages() override { m_walk.startpos = 1; }
+    QImage drawPage(int) override
     {
-        m_canvas.cls();
-        m_canvas.setForeColour(page % 2 ? 255 : 65535);
-        m_canvas.setCurrentX(0);
-        m_canvas.setCurrentY(0);
-        m_canvas.print(QStringLiteral("第%1幕 歡迎光臨 LED").arg(page));
-        m_canvas.setForeColour(65280);
-        m_canvas.setCurrentX(0);
-        m_canvas.setCurrentY(16);
-        m_canvas.print(QStringLiteral("Welcome 2012-03-07 14:05"));
+        const layout::Bands bands { QStringLiteral("00"), layout::BandSign::of(kLength, kHeight) };
+        layout::renderPage(
+            m_page, m_canvas, layout::DrawParams(), layout::LayoutMode::Manual, m_walk, bands);
         return m_canvas.image();
     }
     void returnToPage(int) override { }
@@ -107,6 +112,9 @@ private:
     QString m_folder;
     bool m_realWaits;
     Canvas m_canvas;
+    richtext::RichText m_rich;
+    layout::RichPageText m_page;
+    layout::PageWalk m_walk;
     QDeadlineTimer m_reply;
 };
 
@@ -146,7 +154,14 @@ Run runOnce(bool realWaits)
     }
     const QList<sim::ControllerSimulator::Arrival> arrivals = controller.arrivals();
     const sim::DecodedFrame t = controller.transfers().constFirst();
+    // Every page must carry the dots of its text, or the measure would be of blank pages.
     run.ok = t.pages.size() == kPages && t.complete;
+    for (const sim::DecodedPage &page : t.pages) {
+        bool lit = false;
+        for (const sim::DecodedPage::Row &row : page.rows)
+            lit = lit || row.bytes.count('\0') != row.bytes.size();
+        run.ok = run.ok && lit;
+    }
     run.toLastByteMs
         = std::chrono::duration<double, std::milli>(arrivals.constLast().at - start).count();
     run.waitsMs = host.waited;
@@ -168,8 +183,10 @@ int main(int argc, char **argv)
         Run kept;
         for (int i = 0; i < rounds; ++i) {
             const Run r = runOnce(realWaits);
-            if (!r.ok)
+            if (!r.ok) {
+                std::fprintf(stderr, "the controller did not get 20 drawn pages\n");
                 return 1;
+            }
             if (r.toLastByteMs < best) {
                 best = r.toLastByteMs;
                 kept = r;
