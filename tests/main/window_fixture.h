@@ -71,6 +71,10 @@ protected:
         QFile f(QDir(QStringLiteral(KX_DATA_DIR)).filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
+    static QByteArray big5(const char *utf8)
+    {
+        return cp::encode(QString::fromUtf8(utf8), QStringLiteral("CP950"));
+    }
     // Lines with CR LF each, then the writer's empty last line.
     static QByteArray playFile(const QList<QByteArray> &lines)
     {

@@ -1,0 +1,253 @@
+#include "main/texts.h"
+#include "tests/main/window_fixture.h"
+
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+
+namespace
+{
+
+const QString kRtf = QStringLiteral("SEND.RTF");
+
+class TextFiles : public WindowTest
+{
+protected:
+    Form1 &startWithDemo()
+    {
+        copyData();
+        return start();
+    }
+    QByteArray playFileLine(int n) const
+    {
+        return lines(contents(QStringLiteral("CONFIG.RGY"))).value(n - 1);
+    }
+};
+
+TEST_F(TextFiles, SaveWritesTheChineseTextBackByteForByte)
+{
+    Form1 &w = startWithDemo();
+    EXPECT_TRUE(w.BCWB_Click());
+    EXPECT_EQ(contents(kRtf), dataFile(kRtf));
+    EXPECT_EQ(w.status(), QStringLiteral("TEXT SAVE TO") + folder() + kRtf);
+    EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), dataFile(QStringLiteral("CONFIG.RGY")));
+    EXPECT_EQ(dialogs.beeps(), 3);
+}
+
+TEST_F(TextFiles, SaveStoresAnEditAndClearsTheChangeFlag)
+{
+    Form1 &w = startWithDemo();
+    w.Rich1.textEdit()->insertPlainText(QStringLiteral("新"));
+    ASSERT_EQ(w.TXTCHANGE, 1);
+    EXPECT_TRUE(w.BCWB_Click());
+    EXPECT_EQ(w.TXTCHANGE, 0);
+    w.Form_Load();
+    EXPECT_TRUE(w.Rich1.text().startsWith(QStringLiteral("新歡迎光臨")));
+}
+
+struct ChangeCase {
+    const char *name;
+    std::function<void(Form1 &, forms::ScriptedDialogs &, const QString &)> act;
+    int change;
+};
+
+class ChangeFlag : public TextFiles, public ::testing::WithParamInterface<ChangeCase>
+{
+};
+
+TEST_P(ChangeFlag, FollowsTheCommand)
+{
+    copyData();
+    put(QStringLiteral("LINES.TXT"), "a\r\nb");
+    Form1 &w = start();
+    ASSERT_EQ(w.TXTCHANGE, 0);
+    GetParam().act(w, dialogs, folder());
+    EXPECT_EQ(w.TXTCHANGE, GetParam().change);
+}
+
+const ChangeCase kChanges[] = {
+    { "Typing", [](Form1 &w, auto &, auto &) { QTest::keyClicks(w.Rich1.textEdit(), "x"); }, 1 },
+    { "Clear", [](Form1 &w, auto &, auto &) { w.QCWB_Click(); }, 1 },
+    { "Import",
+        [](Form1 &w, forms::ScriptedDialogs &d, const QString &f) {
+            d.answerOpenFile(f + QStringLiteral("LINES.TXT"));
+            w.DRTXT_Click();
+        },
+        1 },
+    { "Load",
+        [](Form1 &w, forms::ScriptedDialogs &d, const QString &f) {
+            QTest::keyClicks(w.Rich1.textEdit(), "x");
+            d.answerOpenFile(f + kRtf);
+            w.DRWB_Click();
+        },
+        0 },
+    { "CancelledLoad",
+        [](Form1 &w, forms::ScriptedDialogs &d, const QString &) {
+            d.cancelOpenFile();
+            w.DRWB_Click();
+        },
+        0 },
+};
+
+INSTANTIATE_TEST_SUITE_P(, ChangeFlag, ::testing::ValuesIn(kChanges),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TextFiles, ClearLeavesAnEmptyEditorThatSavesUnderTheStem)
+{
+    Form1 &w = startWithDemo();
+    w.QCWB_Click();
+    EXPECT_EQ(w.Rich1.text(), QString());
+    EXPECT_TRUE(w.BCWB_Click());
+    w.Form_Load();
+    EXPECT_EQ(w.Rich1.text(), QString());
+}
+
+TEST_F(TextFiles, ImportTakesTheLinesAsPlainTextEachEndingInCrLf)
+{
+    copyData();
+    put(QStringLiteral("LINES.TXT"), big5("第一行\r\nlast"));
+    Form1 &w = start();
+    dialogs.answerOpenFile(path(QStringLiteral("LINES.TXT")));
+    w.DRTXT_Click();
+    EXPECT_EQ(w.Rich1.text(), QStringLiteral("第一行\r\nlast\r\n"));
+    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(dialogs.asked().at(0).title, QStringLiteral("打開文本文件"));
+    EXPECT_EQ(dialogs.asked().at(0).preset, QStringLiteral(" "));
+}
+
+TEST_F(TextFiles, CancelledImportBeepsOnce)
+{
+    Form1 &w = startWithDemo();
+    const QString before = w.Rich1.text();
+    dialogs.cancelOpenFile();
+    w.DRTXT_Click();
+    EXPECT_EQ(dialogs.beeps(), 1);
+    EXPECT_EQ(w.Rich1.text(), before);
+}
+
+TEST_F(TextFiles, LoadMakesTheChosenTextCurrentAndSavesThePlayFile)
+{
+    copyData();
+    QByteArray other = dataFile(kRtf);
+    other.replace("WELCOME", "GOODBYE");
+    put(QStringLiteral("OTHER.RTF"), other);
+    Form1 &w = start();
+    dialogs.answerOpenFile(path(QStringLiteral("OTHER.RTF")));
+    w.DRWB_Click();
+    EXPECT_EQ(dialogs.asked().at(0).preset, folder() + QStringLiteral("SEND.RTF "));
+    EXPECT_EQ(w.textname, QStringLiteral("OTHER"));
+    EXPECT_EQ(w.PLAY.caption(), QStringLiteral("FILE:OTHER"));
+    EXPECT_TRUE(w.Rich1.text().contains(QStringLiteral("GOODBYE")));
+    EXPECT_EQ(w.status(), QStringLiteral("播放文件:") + path(QStringLiteral("OTHER.RTF")));
+    EXPECT_EQ(playFileLine(9), QByteArray("FILE:OTHER\r"));
+    // A text without page settings of its own keeps them in SEND.SET.
+    EXPECT_EQ(w.setFile.path(), path(QStringLiteral("SEND.SET")));
+}
+
+struct RefusedCase {
+    const char *name;
+    const char *where; // relative to the sign folder
+};
+
+class RefusedLoad : public TextFiles, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+// Only a text directly in the program folder becomes the current text: its name is the stem
+// that the play file stores.
+TEST_P(RefusedLoad, KeepsTheStemAndThePlayFile)
+{
+    copyData();
+    QDir(folder()).mkpath(QStringLiteral("sub"));
+    QTemporaryDir outside;
+    const QString chosen = QString::fromUtf8(GetParam().where) == QLatin1String("outside")
+        ? outside.filePath(kRtf)
+        : path(QString::fromUtf8(GetParam().where));
+    QFile::copy(path(kRtf), chosen);
+    Form1 &w = start();
+    dialogs.answerOpenFile(chosen);
+    w.DRWB_Click();
+    EXPECT_EQ(dialogs.prompts().last(), texts::mustBeInFolder);
+    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), dataFile(QStringLiteral("CONFIG.RGY")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedLoad,
+    ::testing::Values(
+        RefusedCase { "Outside", "outside" }, RefusedCase { "Subfolder", "sub/X.RTF" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TextFiles, SaveUnderANewNameCopiesThePageSettingsAndSwitchesToIt)
+{
+    Form1 &w = startWithDemo();
+    dialogs.answerSaveFile(path(QStringLiteral("NEW")));
+    w.LCWD_Click();
+    const auto &asked = dialogs.asked().at(0);
+    EXPECT_EQ(asked.title, QStringLiteral("SAVE .RTF/SAVE .SET"));
+    EXPECT_EQ(asked.preset, folder() + QStringLiteral("SEND.RTF   "));
+    EXPECT_EQ(contents(QStringLiteral("NEW.RTF")), dataFile(kRtf));
+    EXPECT_EQ(contents(QStringLiteral("NEW.SET")), contents(QStringLiteral("SEND.SET")));
+    EXPECT_EQ(w.PLAY.caption(), QStringLiteral("FILE:NEW"));
+    EXPECT_EQ(w.textname, QStringLiteral("NEW"));
+    EXPECT_EQ(w.setFile.path(), path(QStringLiteral("NEW.SET")));
+    EXPECT_EQ(
+        w.status(), QStringLiteral("T文字保存到") + folder() + QStringLiteral("NEW.RTF/SET "));
+    EXPECT_EQ(w.TXTCHANGE, 0);
+    // The play file keeps naming the old stem until it is saved next.
+    EXPECT_EQ(playFileLine(9), QByteArray("FILE:SEND\r"));
+    w.xqd.setText(QStringLiteral("3"));
+    EXPECT_EQ(contents(QStringLiteral("NEW.SET")).mid(10, 2), QByteArray("3 "));
+    EXPECT_EQ(contents(QStringLiteral("SEND.SET")), dataFile(QStringLiteral("SEND.SET")));
+}
+
+TEST_F(TextFiles, SaveUnderTheTextsOwnNameOnlyRewritesIt)
+{
+    Form1 &w = startWithDemo();
+    dialogs.answerSaveFile(path(QStringLiteral("send.rtf")));
+    w.LCWD_Click();
+    EXPECT_EQ(w.status(), QStringLiteral("保存到其它文件名!"));
+    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(w.setFile.path(), path(QStringLiteral("SEND.SET")));
+}
+
+TEST_F(TextFiles, SaveUnderANewNameFromAStemWithoutPageSettingsStartsFromSendSet)
+{
+    copyData();
+    QFile::copy(path(kRtf), path(QStringLiteral("OWN.RTF")));
+    QByteArray config = dataFile(QStringLiteral("CONFIG.RGY"));
+    config.replace("FILE:SEND", "FILE:OWN");
+    put(QStringLiteral("CONFIG.RGY"), config);
+    Form1 &w = start();
+    dialogs.answerSaveFile(path(QStringLiteral("COPY.RTF")));
+    w.LCWD_Click();
+    EXPECT_EQ(contents(QStringLiteral("COPY.SET")), contents(QStringLiteral("SEND.SET")));
+    EXPECT_EQ(w.PLAY.caption(), QStringLiteral("FILE:COPY"));
+}
+
+TEST_F(TextFiles, CancelledSaveUnderANewNameChangesNothing)
+{
+    Form1 &w = startWithDemo();
+    dialogs.cancelSaveFile();
+    w.LCWD_Click();
+    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 5);
+}
+
+// A stem from the play file names a file of the program folder only.
+TEST_F(TextFiles, AStemWithAFolderPartIsNeitherLoadedNorWritten)
+{
+    copyData();
+    QDir(folder()).mkpath(QStringLiteral("sub"));
+    QFile::copy(path(kRtf), path(QStringLiteral("sub/T.RTF")));
+    QByteArray config = dataFile(QStringLiteral("CONFIG.RGY"));
+    config.replace("FILE:SEND", "FILE:sub\\T");
+    put(QStringLiteral("CONFIG.RGY"), config);
+    Form1 &w = start();
+    EXPECT_EQ(w.Rich1.text(), QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(w.setFile.path(), path(QStringLiteral("SEND.SET")));
+    EXPECT_FALSE(w.BCWB_Click());
+    EXPECT_EQ(dialogs.prompts(), QStringList { texts::textSaveFailed });
+    EXPECT_EQ(contents(QStringLiteral("sub/T.RTF")), dataFile(kRtf));
+}
+
+} // namespace
