@@ -138,6 +138,7 @@ Form1::Form1(bool flashEraseAfterHeader)
     m_scroll->setWidgetResizable(false);
     setCentralWidget(m_scroll);
     Timer1.setInterval(300);
+    resize(1060, 720);
 
     buildMenus();
     placeControls();

@@ -25,10 +25,14 @@ void Form1::Form_Load()
     Rich1.setText(QStringLiteral("\r\n\r\n"));
     DRUX = QStringLiteral("9600");
 
+    // The reader selects the play file's entries again; a board type the play file lacks stays
+    // as it was.
+    const int board = Combo3.listIndex();
     form2().fillScanBoards();
     Combo3.clear();
     for (const QString &t : tables::boardTypes())
         Combo3.addItem(t);
+    Combo3.setListIndex(board);
     Combo2.clear();
     for (const QString &t : tables::speeds())
         Combo2.addItem(t);

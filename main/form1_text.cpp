@@ -78,14 +78,15 @@ void Form1::LCWD_Click()
         QString chosen = forms::dialogs().saveFile(request);
         if (chosen.isEmpty() || chosen == request.fileName)
             return;
-        if (!chosen.contains(QLatin1Char('.')))
+        // Folders here often hold a "." in their names, so only the file name counts.
+        const int cut = int(
+            std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\'))));
+        if (!chosen.mid(cut + 1).contains(QLatin1Char('.')))
             chosen += kRtf;
         if (!Rich1.doc().saveRtf(chosen).ok) {
             forms::msgBox(texts::saveAsFailed);
             continue;
         }
-        const int cut = int(
-            std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\'))));
         const QString name = chosen.mid(cut + 1);
         const QString newStem = vb::left(name, int(name.size()) - 4);
 

@@ -240,3 +240,25 @@ TEST_F(WindowTest, TheSettingsWindowIsFilledOnceFromTheBlockInMemory)
 }
 
 } // namespace
+
+namespace
+{
+
+// A play file that cannot be read leaves every control whose line has no default as it was.
+TEST_F(WindowTest, AMissingPlayFileKeepsTheSettingsWithoutDefaults)
+{
+    copyData();
+    Form1 &w = start();
+    QFile::remove(path(QStringLiteral("CONFIG.RGY")));
+    w.Form_Load();
+    EXPECT_EQ(w.Combo3.listIndex(), 0);
+    EXPECT_EQ(w.Combo1.listCount(), 16);
+    EXPECT_EQ(w.TextLEN.text(), QStringLiteral("0256"));
+    EXPECT_EQ(w.COMSET, QStringLiteral("9600,M"));
+    EXPECT_EQ(w.FWQ.text(), QString());
+    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_TRUE(w.Rich1.text().startsWith(QStringLiteral("歡迎光臨")));
+    EXPECT_EQ(w.status(), QStringLiteral("波特率=9600,M,8,1"));
+}
+
+} // namespace

@@ -200,6 +200,21 @@ TEST_F(TextFiles, SaveUnderANewNameCopiesThePageSettingsAndSwitchesToIt)
     EXPECT_EQ(contents(QStringLiteral("SEND.SET")), dataFile(QStringLiteral("SEND.SET")));
 }
 
+TEST_F(TextFiles, ANameTypedWithoutExtensionGetsOneEvenInAFolderWithADot)
+{
+    copyData();
+    const QString dotted = path(QStringLiteral("sign.v2"));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("sign.v2")));
+    for (const QString &name : QDir(folder()).entryList(QDir::Files))
+        QFile::copy(path(name), dotted + QLatin1Char('/') + name);
+    QDir::setCurrent(dotted);
+    Form1 &w = start();
+    dialogs.answerSaveFile(dotted + QStringLiteral("/NEW"));
+    w.LCWD_Click();
+    EXPECT_TRUE(QFile::exists(dotted + QStringLiteral("/NEW.RTF")));
+    EXPECT_EQ(w.PLAY.caption(), QStringLiteral("FILE:NEW"));
+}
+
 TEST_F(TextFiles, SaveUnderTheTextsOwnNameOnlyRewritesIt)
 {
     Form1 &w = startWithDemo();
