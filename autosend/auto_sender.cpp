@@ -7,7 +7,7 @@
 #include "core/frame/frame.h"
 #include "core/frame/texts.h"
 #include "core/lang/numbers.h"
-#include "core/layout/colour_bands.h"
+#include "core/layout/page_render.h"
 #include "core/layout/page_text.h"
 #include "core/playfile/line_rules.h"
 
@@ -142,10 +142,17 @@ void AutoSender::loadPagePicture()
         Picture1.loadPicture(*path);
 }
 
+layout::Bands AutoSender::bands() const
+{
+    // Only the band form: the one-row cycles of the main program are not ours.
+    return { COLOR3, layout::BandSign::of(vb::val(TextLEN), vb::val(TextWID)),
+        layout::BandForms::BandsOnly };
+}
+
 void AutoSender::RGYCOLOR()
 {
-    layout::applyColourBands(Picture1, COLOR3,
-        layout::BandSign::of(vb::val(TextLEN), vb::val(TextWID)), layout::BandForms::BandsOnly);
+    const layout::Bands b = bands();
+    layout::applyColourBands(Picture1, b.text, b.sign, b.forms);
 }
 
 void AutoSender::READPLAY()
@@ -231,8 +238,7 @@ bool AutoSender::LOADPAGE()
     setScrollBar(curpage);
 
     layout::RichPageText page(Rich1);
-    layout::drawPageNext(page, Picture1, drawParams(), m_walk.startpos);
-    RGYCOLOR();
+    layout::renderPage(page, Picture1, drawParams(), layout::LayoutMode::Manual, m_walk, bands());
     return true;
 }
 

@@ -11,7 +11,7 @@
 #include "core/canvas/canvas.h"
 #include "core/clock/clock_block.h"
 #include "core/frame/reply.h"
-#include "core/layout/manual_layout.h"
+#include "core/layout/page_render.h"
 #include "core/pagerec/page_settings_file.h"
 #include "core/richtext/richtext.h"
 #include "core/serial/serial_port.h"
@@ -125,6 +125,7 @@ private:
     void showRecord(const pagerec::PageRecord &record);
     void loadPagePicture();
     layout::DrawParams drawParams() const;
+    layout::Bands bands() const;
     bool writeStatusFile(const QString &line);
 
     serial::SerialPort &MSComm1;

@@ -96,7 +96,7 @@ protected:
         h.replyTimer.pump = [] {};
         h.clock = [] { return kNow; };
         h.beep = [this] { ++beeps; };
-        h.quitting = [] { return false; };
+        h.quitting = [this] { return quitAfterPumps >= 0 && ++m_pumpsAsked > quitAfterPumps; };
         return h;
     }
 
@@ -118,12 +118,14 @@ protected:
     QStringList statuses;
     QStringList captions;
     int beeps = 0;
+    int quitAfterPumps = -1; // the window is closed once the run has asked this often
     std::unique_ptr<AutoSender> sender;
 
 private:
     QString m_codePage;
     QString m_cwd;
     int m_polls = 0;
+    int m_pumpsAsked = 0;
 };
 
 TEST_F(Run, FixedFrameFromTheAddressToTheEndSettings)
@@ -242,6 +244,20 @@ TEST_F(Run, ALineThatGoesAwayMidwayClosesThePort)
     EXPECT_EQ(port.writeCount(), 8);
     EXPECT_EQ(statuses.last(), QStringLiteral("OPEN COM PORT ERROR! "));
     EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
+}
+
+TEST_F(Run, ClosingTheWindowMidwayLeavesTheTransferUnfinishedAndSaysSo)
+{
+    PlayFile play;
+    play.page = QStringLiteral("3");
+    folder.putPlayFile(play);
+    quitAfterPumps = 1; // after the first page
+
+    EXPECT_EQ(run().end, AutoSender::End::Stopped);
+    EXPECT_EQ(port.writeCount(), 3 + 1 + 3 + 2);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
+    EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(Run, AnAddressSettingTheLineRefusesIsAPortFailure)
