@@ -323,7 +323,10 @@ bool AutoSender::writeStatusFile(const QString &line)
     if (!QFileInfo::exists(path) && m_hooks.wait)
         m_hooks.wait(kStatusFileWaitMs);
     m_settings.close();
-    return files::writeAnsiLines(path, { line });
+    if (files::writeAnsiLines(path, { line }))
+        return true;
+    showStatus(texts::statusFileUnwritable(texts::retFile));
+    return false;
 }
 
 } // namespace autosend

@@ -19,6 +19,10 @@ inline const QString playFile = QStringLiteral("TAVLOX.RGY");
 inline const QString retFile = QStringLiteral("RET.TXT");
 inline const QString retSent = QStringLiteral("SEND LED OK...");
 inline const QString retFailed = QStringLiteral("SEND LED ERROR...");
+inline QString statusFileUnwritable(const QString &file)
+{
+    return QStringLiteral("CAN NOT WRITE %1! ").arg(file);
+}
 
 // A play file that sends nothing: it cannot be read, it is cut short, or a value is out of range.
 inline QString playFileUnreadable(const QString &config)

@@ -260,6 +260,17 @@ TEST_F(Run, ClosingTheWindowMidwayLeavesTheTransferUnfinishedAndSaysSo)
     EXPECT_EQ(beeps, 0);
 }
 
+TEST_F(Run, AStatusFileThatCannotBeWrittenIsReported)
+{
+    folder.putPlayFile(PlayFile());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("RET.TXT"))); // a folder in its place
+
+    const AutoSender::Result result = run();
+    EXPECT_EQ(result.end, AutoSender::End::Sent);
+    EXPECT_FALSE(result.statusFileWritten);
+    EXPECT_EQ(statuses.last(), QStringLiteral("CAN NOT WRITE RET.TXT! "));
+}
+
 TEST_F(Run, AnAddressSettingTheLineRefusesIsAPortFailure)
 {
     PlayFile play;
