@@ -1,0 +1,155 @@
+#include "core/exchange/author_handover.h"
+
+#include "core/exchange/exchange_files.h"
+#include "core/files/atomicfile.h"
+#include "core/files/programfolder.h"
+
+namespace exchange
+{
+namespace
+{
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The later of two stamps; either may be "" or of another form.
+QString laterStamp(const QString &a, const QString &b)
+{
+    const auto ta = parseHandOverStamp(a);
+    const auto tb = parseHandOverStamp(b);
+    if (!ta)
+        return b;
+    if (!tb)
+        return a;
+    return *tb > *ta ? b : a;
+}
+
+// The stamp of the last request this program folder wrote, also by an earlier run.
+QString lastWrittenStamp(const QString &programFolder)
+{
+    const auto file = readStampFile(files::resolve(programFolder, QLatin1String(kStampFile)));
+    return file ? file->stamp : QString();
+}
+
+} // namespace
+
+std::optional<QString> shareFolderAnswer(const QString &answer)
+{
+    if (answer.trimmed().isEmpty())
+        return std::nullopt;
+    return answer;
+}
+
+QString shareFolderProblemText(const QString &sharePath, const QString &programFolder)
+{
+    switch (resolveShareFolder(sharePath, programFolder).problem) {
+    case ShareFolder::Problem::None:
+        return QString();
+    case ShareFolder::Problem::Empty:
+        return text(kShareEmpty);
+    case ShareFolder::Problem::WindowsShare:
+        return text(kShareWindowsName).arg(sharePath);
+    case ShareFolder::Problem::NotFound:
+        return text(kShareNotFound).arg(sharePath);
+    case ShareFolder::Problem::OwnFolder:
+        return text(kShareOwnFolder).arg(sharePath);
+    }
+    return QString();
+}
+
+HandOverResult handOver(const QString &programFolder, const QString &sharePath,
+    HandOverState &state, const HandOverHooks &hooks)
+{
+    HandOverResult result;
+    const ShareFolder share = resolveShareFolder(sharePath, programFolder);
+    if (share.problem != ShareFolder::Problem::None) {
+        hooks.status(shareFolderProblemText(sharePath, programFolder));
+        return result;
+    }
+
+    // An exchange file left behind in the share by an earlier hand-over would travel with the
+    // new stamp, so a missing one stops the hand-over before anything is written.
+    QStringList sources;
+    for (const QString &name : dataFileNames()) {
+        const auto found = files::findFileNoCase(programFolder, name);
+        if (!found) {
+            hooks.status(text(kFileMissing).arg(name));
+            return result;
+        }
+        sources << *found;
+    }
+
+    const QString stampPath = files::resolve(programFolder, QLatin1String(kStampFile));
+    const QString stamp = nextHandOverStamp(
+        hooks.now(), laterStamp(state.netstamp, lastWrittenStamp(programFolder)));
+    if (!files::writeAnsiLines(stampPath, requestLines(stamp))) {
+        hooks.status(text(kFileNotWritten).arg(QLatin1String(kStampFile)));
+        return result;
+    }
+
+    QStringList names = dataFileNames();
+    for (const QString &picture : pictureNames(programFolder)) {
+        names << picture;
+        sources << programFolder + picture;
+    }
+    names << QLatin1String(kStampFile);
+    sources << stampPath;
+
+    hooks.closePageSettings();
+    bool copied = true;
+    for (int i = 0; i < names.size() && copied; ++i) {
+        copied = files::copyFileAtomically(sources[i], files::resolve(share.folder, names[i]));
+        if (copied)
+            result.copied << names[i];
+        else
+            hooks.status(text(kCopyFailed).arg(names[i]));
+    }
+    hooks.reopenPageSettings();
+    if (!copied) {
+        result.end = HandOverEnd::CopyFailed;
+        return result;
+    }
+    state.netstamp = stamp;
+
+    const QString replyCopy = files::resolve(programFolder, QLatin1String(kReplyCopy));
+    for (;;) {
+        if (hooks.cancelled()) {
+            hooks.status(text(kCancelled));
+            result.end = HandOverEnd::Cancelled;
+            return result;
+        }
+        const auto shared = files::findFileNoCase(share.folder, QLatin1String(kStampFile));
+        std::optional<StampFile> reply;
+        if (shared && files::copyFileAtomically(*shared, replyCopy))
+            reply = readStampFile(replyCopy);
+        state.retstamp = reply ? reply->stamp : QString();
+        int pause = kShareRetryMs;
+        // A line 1 that is no stamp is a file caught while another program writes it.
+        if (reply && parseHandOverStamp(reply->stamp)) {
+            // Compared with the state, not with this call's own stamp: a later hand-over that
+            // started while this one waited has replaced the request, and its reply ends both.
+            if (reply->stamp == state.netstamp && reply->isReply()) {
+                hooks.status(text(kSendOk));
+                result.end = HandOverEnd::Sent;
+                return result;
+            }
+            if (reply->stamp != state.netstamp) {
+                hooks.status(text(kSendFailed));
+                result.end = HandOverEnd::Superseded;
+                return result;
+            }
+            hooks.status(text(kNotReadYet));
+            pause = kNotReadYetMs;
+        }
+        // A share folder that cannot be read for a moment is waited for like a watcher that
+        // has not answered yet.
+        if (!hooks.wait(pause)) {
+            result.end = HandOverEnd::Quitting;
+            return result;
+        }
+    }
+}
+
+} // namespace exchange

@@ -1,0 +1,87 @@
+#pragma once
+// The watcher's side of the network hand-over: one pass of its watch. It fetches the share's
+// stamp file and, for a request it has not handled, pulls the exchange files into the sign
+// folder, starts the automatic sender, waits for its answer in RET.TXT and writes the reply
+// into the share's stamp file. The window runs the passes once a second and hands in its
+// status box, its waits, its stop flag and the sender's process.
+#include <QString>
+#include <functional>
+
+namespace exchange
+{
+
+// The watcher's status texts. Those that follow a folder and a file name start with their
+// blanks ("/mnt/led/" "TAVLOX.TXT" " NO EXIST!").
+inline constexpr char kWatchNoStamp[] = " NO EXIST!";
+inline constexpr char kWatchFileMissing[] = "  NO EXIST!";
+inline constexpr char kWatchNewInfo[] = " NEW LED INFO !";
+inline constexpr char kWatchRelmosMissing[] = "RELMOS.EXE  NO EXIST!";
+inline constexpr char kWatchRelmosOk[] = "RELMOS SEND OK!";
+inline constexpr char kWatchReplied[] = "READ AND SEND LED_DAT OK ! ";
+inline constexpr char kWatchStopped[] = " STOP !";
+inline constexpr char kWatchCopyError[] = "  COPY ERROR!";
+inline constexpr char kWatchWriteError[] = "  WRITE ERROR!";
+inline constexpr char kWatchNotSent[] = " NOT SENT!";
+inline constexpr char kWatchRelmosError[] = "RELMOS SEND ERROR!";
+inline constexpr char kWatchRelmosNoAnswer[] = "RELMOS ENDED WITHOUT ANSWER!";
+inline constexpr char kWatchRelmosTimeOut[] = "RELMOS TIME OUT!";
+inline constexpr char kWatchShareEmpty[] = "NO LED INFO PATH! (LINE 15 OF CONFIG.RGY)";
+inline constexpr char kWatchShareWindows[]
+    = " IS A WINDOWS SHARE NAME! GIVE THE FOLDER THE SHARE IS MOUNTED ON";
+inline constexpr char kWatchShareOwn[] = " IS THE SIGN FOLDER!";
+
+// The status text for a share folder the watch cannot start with (empty, a Windows share name,
+// the sign folder itself), "" when the watch can start. A folder that is not there yet is no
+// such problem: it may be mounted later, and every pass looks again.
+QString watchShareProblemText(const QString &sharePath, const QString &signFolder);
+
+struct WatchState {
+    // A request whose send failed: not pulled and sent again by this run of the watcher, which
+    // would start the sender once a second for as long as the failure lasts.
+    QString failedStamp;
+};
+
+struct WatchHooks {
+    std::function<void(const QString &)> status;
+    // Pending window events run.
+    std::function<void()> pump;
+    // A timer wait of the window; false when the program is ending.
+    std::function<bool(int ms)> wait;
+    std::function<bool()> stopRequested;
+    // Starts the automatic sender in the sign folder; false when it cannot be started.
+    std::function<bool()> startRelmos;
+    // Whether the sender started last is still running.
+    std::function<bool()> relmosRunning;
+    // Milliseconds on a clock that only goes forward.
+    std::function<qint64()> clockMs;
+};
+
+struct WatchSettings {
+    int statusPauseMs = 500; // between two reads of RET.TXT
+    int shareRetryMs = 500; // while the share's stamp file cannot be read before the reply
+    // The longest send the watcher waits for: far more than the largest message takes, so
+    // only a sender that hangs runs into it.
+    qint64 relmosTimeoutMs = 15 * 60 * 1000;
+};
+
+enum class PassEnd {
+    NoStamp, // the share holds no readable stamp file
+    NothingNew, // handled already, a reply, or a request that failed before
+    Incomplete, // TAVLOX.RGY or TAVLOX.RTF did not arrive, or a file could not be copied
+    PictureFailed, // a picture could not be copied; it stays in the share
+    StatusNotWritten, // RET.TXT could not be prepared, so the sender was not started
+    RelmosNotStarted,
+    RelmosFailed, // "SEND LED ERROR..."
+    RelmosNoAnswer, // ended without writing its answer
+    RelmosTimedOut,
+    Stopped, // the stop command came during a wait
+    Quitting,
+    Replied,
+    Superseded, // sent; the share already holds a newer request, which the reply must not hide
+    ReplyNotWritten,
+};
+
+PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchState &state,
+    const WatchHooks &hooks, const WatchSettings &settings = {});
+
+} // namespace exchange

@@ -1,0 +1,364 @@
+#include "core/exchange/exchange_files.h"
+#include "core/exchange/watcher_pass.h"
+#include "core/files/atomicfile.h"
+#include "tests/support/print_qstring.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace exchange;
+
+const char kRequest[] = "03-07-201214:05:09";
+
+QString l(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+// A share folder holding a complete request with three pictures, an empty sign folder, and a
+// sender that the test scripts: by default it answers "SEND LED OK..." as soon as it starts
+// and ends. The clock moves only with the waits.
+struct WatchBench {
+    void setUp()
+    {
+        ASSERT_TRUE(signDir.isValid());
+        ASSERT_TRUE(shareDir.isValid());
+        sign = signDir.path() + "/";
+        share = shareDir.path() + "/";
+        put(share + "TAVLOX.TXT", QByteArray(kRequest) + "\r\n");
+        put(share + "TAVLOX.RGY", "play file\r\n");
+        put(share + "TAVLOX.RTF", "{\\rtf1 text}");
+        put(share + "TAVLOX.SET", QByteArray(30, '0'));
+        for (const char *name : { "P1.BMP", "P2.BMP", "p3.bmp" })
+            put(share + name, QByteArray("BM ") + name);
+        hooks.status = [this](const QString &text) { log << text; };
+        hooks.pump = [] {};
+        hooks.wait = [this](int ms) {
+            waits << ms;
+            clock += ms;
+            if (during)
+                during(static_cast<int>(waits.size()) - 1);
+            if (waits.size() > 5000) {
+                ADD_FAILURE() << "the pass does not end";
+                return false;
+            }
+            return true;
+        };
+        hooks.stopRequested = [this] { return stop; };
+        hooks.startRelmos = [this] {
+            statusAtStart << bytes(sign + "RET.TXT");
+            if (!canStart)
+                return false;
+            running = true;
+            if (relmos)
+                relmos();
+            return true;
+        };
+        hooks.relmosRunning = [this] { return running; };
+        hooks.clockMs = [this] { return clock; };
+        relmos = [this] { answer("SEND LED OK...\r\n"); };
+    }
+
+    static void put(const QString &path, const QByteArray &content)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+        ASSERT_EQ(f.write(content), content.size());
+    }
+    static QByteArray bytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // The sender writes its answer and ends.
+    void answer(const QByteArray &line)
+    {
+        put(sign + "RET.TXT", line);
+        running = false;
+    }
+    PassEnd pass() { return watchPass(sign, share, state, hooks, settings); }
+    QStringList shareFiles() const { return QDir(share).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir signDir, shareDir;
+    QString sign, share;
+    WatchState state;
+    WatchHooks hooks;
+    WatchSettings settings;
+    QStringList log;
+    QList<int> waits;
+    qint64 clock = 0;
+    bool stop = false;
+    bool canStart = true;
+    bool running = false;
+    QList<QByteArray> statusAtStart;
+    std::function<void()> relmos;
+    std::function<void(int)> during;
+};
+
+class WatchPass : public ::testing::Test, public WatchBench
+{
+protected:
+    void SetUp() override { setUp(); }
+};
+
+TEST_F(WatchPass, PullsSendsAndReplies)
+{
+    EXPECT_EQ(pass(), PassEnd::Replied);
+    for (const char *name : { "TAVLOX.RGY", "TAVLOX.RTF", "TAVLOX.SET" })
+        EXPECT_EQ(bytes(sign + name), bytes(share + name)) << name;
+    for (const char *name : { "P1.BMP", "P2.BMP", "p3.bmp" })
+        EXPECT_EQ(bytes(sign + name), QByteArray("BM ") + name);
+    EXPECT_EQ(
+        shareFiles(), QStringList({ "TAVLOX.RGY", "TAVLOX.RTF", "TAVLOX.SET", "TAVLOX.TXT" }));
+    EXPECT_EQ(statusAtStart, QList<QByteArray>({ "PLEASE SEND LED...\r\n" }));
+    const QByteArray reply = QByteArray(kRequest) + "\r\nSEND LED OK!\r\n\r\n";
+    EXPECT_EQ(bytes(share + "TAVLOX.TXT"), reply);
+    EXPECT_EQ(bytes(sign + "TAVLOX.TXT"), reply);
+    EXPECT_EQ(bytes(sign + "TAVLOXB.TXT"), reply);
+    EXPECT_EQ(log, QStringList({ l(kWatchNewInfo), l(kWatchRelmosOk), l(kWatchReplied) }));
+
+    // Handled: the next pass only fetches the stamp file.
+    log.clear();
+    EXPECT_EQ(pass(), PassEnd::NothingNew);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(statusAtStart.size(), 1);
+}
+
+TEST_F(WatchPass, NoStampFileInTheShare)
+{
+    QFile::remove(share + "TAVLOX.TXT");
+    EXPECT_EQ(pass(), PassEnd::NoStamp);
+    EXPECT_EQ(log, QStringList({ share + "TAVLOX.TXT" + l(kWatchNoStamp) }));
+    EXPECT_TRUE(statusAtStart.isEmpty());
+}
+
+TEST_F(WatchPass, OnlyLineOneCountsAndAReplyIsNoRequest)
+{
+    const QByteArray handled = QByteArray(kRequest) + "\r\nSEND LED OK!\r\n\r\n";
+    // The stamp already handled, in request form.
+    put(sign + "TAVLOXB.TXT", handled);
+    EXPECT_EQ(pass(), PassEnd::NothingNew);
+    EXPECT_EQ(bytes(sign + "TAVLOX.TXT"), QByteArray(kRequest) + "\r\n");
+    // A reply in the share, also without a last-stamp file (a first start): its pictures are
+    // gone, so sending it again would send a message without them.
+    QFile::remove(sign + "TAVLOXB.TXT");
+    put(share + "TAVLOX.TXT", "03-06-201210:00:00\r\nSEND LED OK!\r\n\r\n");
+    EXPECT_EQ(pass(), PassEnd::NothingNew);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(statusAtStart.isEmpty());
+    EXPECT_EQ(shareFiles().size(), 7);
+}
+
+TEST_F(WatchPass, WithoutItsPageSettingsTheMessageIsSentAllTheSame)
+{
+    QFile::remove(share + "TAVLOX.SET");
+    EXPECT_EQ(pass(), PassEnd::Replied);
+    EXPECT_EQ(log,
+        QStringList({ l(kWatchNewInfo), share + "TAVLOX.SET" + l(kWatchFileMissing),
+            l(kWatchRelmosOk), l(kWatchReplied) }));
+}
+
+TEST_F(WatchPass, AMissingPlayFileOrTextSendsNothing)
+{
+    for (const char *name : { "TAVLOX.RGY", "TAVLOX.RTF" }) {
+        SCOPED_TRACE(name);
+        WatchBench t;
+        t.setUp();
+        QFile::remove(t.share + name);
+        EXPECT_EQ(t.pass(), PassEnd::Incomplete);
+        const QString missing = t.share + name + l(kWatchFileMissing);
+        EXPECT_EQ(t.log, QStringList({ l(kWatchNewInfo), missing, missing + l(kWatchNotSent) }));
+        EXPECT_TRUE(t.statusAtStart.isEmpty());
+        // The pictures wait in the share; the request stays unanswered and unhandled.
+        EXPECT_EQ(t.shareFiles().size(), 6);
+        EXPECT_EQ(t.bytes(t.share + "TAVLOX.TXT"), QByteArray(kRequest) + "\r\n");
+        EXPECT_FALSE(QFile::exists(t.sign + "TAVLOXB.TXT"));
+
+        // Once the file has come, the next pass sends.
+        t.put(t.share + name, "late\r\n");
+        EXPECT_EQ(t.pass(), PassEnd::Replied);
+    }
+}
+
+// The sign folder holds a folder named like a picture, so that picture cannot be copied: it
+// stays in the share, and nothing is sent without it.
+TEST_F(WatchPass, APictureThatCannotBeCopiedStaysInTheShare)
+{
+    ASSERT_TRUE(QDir(sign).mkdir("P2.BMP"));
+    EXPECT_EQ(pass(), PassEnd::PictureFailed);
+    EXPECT_EQ(log.last(), share + "P2.BMP" + l(kWatchCopyError) + l(kWatchNotSent));
+    EXPECT_TRUE(statusAtStart.isEmpty());
+    EXPECT_EQ(bytes(sign + "P1.BMP"), QByteArray("BM P1.BMP"));
+    EXPECT_EQ(bytes(share + "P2.BMP"), QByteArray("BM P2.BMP"));
+    EXPECT_EQ(bytes(share + "p3.bmp"), QByteArray("BM p3.bmp"));
+    EXPECT_FALSE(QFile::exists(share + "P1.BMP"));
+
+    ASSERT_TRUE(QDir(sign).rmdir("P2.BMP"));
+    EXPECT_EQ(pass(), PassEnd::Replied);
+    EXPECT_EQ(bytes(sign + "P2.BMP"), QByteArray("BM P2.BMP"));
+    EXPECT_EQ(shareFiles().size(), 4);
+}
+
+// A sender that fails in any way gets no success reply, and the same request is not sent
+// again by this watcher: the author sees no "SEND LED OK!" and hands over anew.
+TEST_F(WatchPass, ASenderWithoutSuccessGivesNoReply)
+{
+    const struct {
+        const char *what;
+        std::function<void(WatchBench &)> arrange;
+        PassEnd end;
+        std::function<QString(const WatchBench &)> status;
+        int waits;
+    } cases[] = {
+        { "answers an error",
+            [](WatchBench &t) { t.relmos = [&t] { t.answer("SEND LED ERROR...\r\n"); }; },
+            PassEnd::RelmosFailed, [](const WatchBench &) { return l(kWatchRelmosError); }, 0 },
+        { "ends without an answer", [](WatchBench &t) { t.relmos = [&t] { t.running = false; }; },
+            PassEnd::RelmosNoAnswer, [](const WatchBench &) { return l(kWatchRelmosNoAnswer); },
+            0 },
+        { "ends without an answer later",
+            [](WatchBench &t) {
+                t.relmos = nullptr;
+                t.during = [&t](int wait) { t.running = wait < 3; };
+            },
+            PassEnd::RelmosNoAnswer, [](const WatchBench &) { return l(kWatchRelmosNoAnswer); },
+            4 },
+        { "never answers", [](WatchBench &t) { t.relmos = nullptr; }, PassEnd::RelmosTimedOut,
+            [](const WatchBench &) { return l(kWatchRelmosTimeOut); }, 15 * 60 * 2 },
+        { "cannot be started", [](WatchBench &t) { t.canStart = false; }, PassEnd::RelmosNotStarted,
+            [](const WatchBench &t) { return t.sign + l(kWatchRelmosMissing); }, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WatchBench t;
+        t.setUp();
+        c.arrange(t);
+        EXPECT_EQ(t.pass(), c.end);
+        EXPECT_EQ(t.log.last(), c.status(t));
+        EXPECT_EQ(t.waits.size(), c.waits);
+        for (int ms : t.waits)
+            EXPECT_EQ(ms, 500);
+        EXPECT_EQ(t.bytes(t.share + "TAVLOX.TXT"), QByteArray(kRequest) + "\r\n");
+        EXPECT_FALSE(QFile::exists(t.sign + "TAVLOXB.TXT"));
+
+        t.log.clear();
+        EXPECT_EQ(t.pass(), PassEnd::NothingNew);
+        EXPECT_TRUE(t.log.isEmpty());
+        EXPECT_EQ(t.statusAtStart.size(), 1);
+        // A new hand-over is sent.
+        t.put(t.share + "TAVLOX.TXT", "03-07-201214:06:00\r\n");
+        t.canStart = true;
+        t.relmos = [&t] { t.answer("SEND LED OK...\r\n"); };
+        t.during = nullptr;
+        EXPECT_EQ(t.pass(), PassEnd::Replied);
+    }
+}
+
+// An answer in RET.TXT that cannot be read for the moment, here for a folder in its place, is
+// no answer yet; the waits have their pause.
+TEST_F(WatchPass, AStatusFileThatCannotBeReadIsNotYet)
+{
+    relmos = [this] {
+        QFile::remove(sign + "RET.TXT");
+        ASSERT_TRUE(QDir(sign).mkdir("RET.TXT"));
+    };
+    during = [this](int wait) {
+        if (wait == 2) {
+            ASSERT_TRUE(QDir(sign).rmdir("RET.TXT"));
+            answer("SEND LED OK...\r\n");
+        }
+    };
+    EXPECT_EQ(pass(), PassEnd::Replied);
+    EXPECT_EQ(waits, QList<int>({ 500, 500, 500 }));
+    EXPECT_EQ(log.last(), l(kWatchReplied));
+}
+
+// "PLEASE SEND LED..." came before the start, so an answer the sender writes at once, and ends
+// right after, is seen.
+TEST_F(WatchPass, AnAnswerWrittenJustBeforeTheEndCounts)
+{
+    relmos = nullptr;
+    hooks.relmosRunning = [this] {
+        answer("SEND LED OK...\r\n");
+        return false;
+    };
+    EXPECT_EQ(pass(), PassEnd::Replied);
+}
+
+TEST_F(WatchPass, TheReplyWaitsForTheShareAndNeverHidesANewerRequest)
+{
+    relmos = [this] {
+        answer("SEND LED OK...\r\n");
+        QFile::remove(share + "TAVLOX.TXT");
+    };
+    during = [this](int wait) {
+        if (wait == 1)
+            put(share + "TAVLOX.TXT", "03-07-201214:07:00\r\n");
+    };
+    EXPECT_EQ(pass(), PassEnd::Superseded);
+    EXPECT_EQ(waits, QList<int>({ 500, 500 }));
+    EXPECT_EQ(bytes(share + "TAVLOX.TXT"), QByteArray("03-07-201214:07:00\r\n"));
+    EXPECT_EQ(bytes(sign + "TAVLOXB.TXT"), QByteArray(kRequest) + "\r\nSEND LED OK!\r\n\r\n");
+    EXPECT_EQ(log.last(), l(kWatchRelmosOk));
+
+    // The newer one is the next pass's.
+    log.clear();
+    relmos = [this] { answer("SEND LED OK...\r\n"); };
+    during = nullptr;
+    EXPECT_EQ(pass(), PassEnd::Replied);
+    EXPECT_EQ(
+        bytes(share + "TAVLOX.TXT"), QByteArray("03-07-201214:07:00\r\nSEND LED OK!\r\n\r\n"));
+}
+
+TEST_F(WatchPass, TheStopCommandEndsTheWaits)
+{
+    // While the sender works: nothing is handled, and a later watch sends again.
+    relmos = nullptr;
+    during = [this](int) { stop = true; };
+    EXPECT_EQ(pass(), PassEnd::Stopped);
+    EXPECT_EQ(waits.size(), 1);
+    EXPECT_FALSE(QFile::exists(sign + "TAVLOXB.TXT"));
+    stop = false;
+    during = nullptr;
+    relmos = [this] { answer("SEND LED OK...\r\n"); };
+    put(share + "TAVLOX.TXT", QByteArray(kRequest) + "\r\n");
+    // While the share's stamp file is gone before the reply.
+    relmos = [this] {
+        answer("SEND LED OK...\r\n");
+        QFile::remove(share + "TAVLOX.TXT");
+    };
+    during = [this](int wait) { stop = wait >= 2; };
+    waits.clear();
+    EXPECT_EQ(pass(), PassEnd::Stopped);
+    EXPECT_EQ(waits.size(), 3);
+    EXPECT_FALSE(QFile::exists(share + "TAVLOX.TXT"));
+}
+
+TEST_F(WatchPass, UnusableShareFolders)
+{
+    const struct {
+        QString typed;
+        QString status;
+    } cases[] = {
+        { "", l(kWatchShareEmpty) },
+        { "\\\\LEDPC\\LED\\", "\\\\LEDPC\\LED\\" + l(kWatchShareWindows) },
+        { sign, sign + l(kWatchShareOwn) },
+        { share + "gone\\", QString() },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(watchShareProblemText(c.typed, sign), c.status) << c.typed.toStdString();
+        log.clear();
+        EXPECT_EQ(watchPass(sign, c.typed, state, hooks), PassEnd::NoStamp);
+        const QString shown
+            = c.status.isEmpty() ? c.typed + "TAVLOX.TXT" + l(kWatchNoStamp) : c.status;
+        EXPECT_EQ(log, QStringList({ shown }));
+    }
+    EXPECT_TRUE(statusAtStart.isEmpty());
+}
+
+} // namespace
