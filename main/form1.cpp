@@ -33,11 +33,15 @@ Form1::Form1(bool flashEraseAfterHeader)
     , KX_CONTROL(xxx)
     , KX_CONTROL(yyy)
     , KX_CONTROL(COLOR3)
-    , Label3(m_client, QStringLiteral("Label3"), QStringLiteral("圖片文件名"))
+    , Label3(m_client, QStringLiteral("Label3"), QStringLiteral("幕號"))
+    , Label4(m_client, QStringLiteral("Label4"), QStringLiteral("圖片文件名"))
     , KX_CONTROL(LabBMP, texts::blankPicture)
     , Label6(m_client, QStringLiteral("Label6"), QStringLiteral("-屏"))
     , KX_CONTROL(PH)
     , Label11(m_client, QStringLiteral("Label11"), QStringLiteral("號+"))
+    , Label14(m_client, QStringLiteral("Label14"), QStringLiteral("<--L"))
+    , KX_CONTROL(Text3)
+    , Label12(m_client, QStringLiteral("Label12"), QStringLiteral("R-->"))
     , KX_CONTROL(Picture1)
     , KX_CONTROL(Picture5)
     , KX_CONTROL(Rich1)
@@ -211,8 +215,10 @@ void Form1::placeControls()
         x += 30;
     }
     COLOR3.setText(QStringLiteral("00"));
-    Label3.move(692, 2, 80, 16);
-    Label3.setToolTipText(QStringLiteral("要在 本程序目錄 里調入"));
+    Label3.move(226, 2, 44, 16);
+    Label3.setToolTipText(QStringLiteral("雙擊 預覽當前幕"));
+    Label4.move(692, 2, 80, 16);
+    Label4.setToolTipText(QStringLiteral("要在 本程序目錄 里調入"));
     LabBMP.move(692, 22, 90, 18);
     LabBMP.setToolTipText(QStringLiteral("要程序目錄下(CLR.BMP=空白 黑圖片)"));
     Label6.move(786, 22, 24, 18);
@@ -221,6 +227,13 @@ void Form1::placeControls()
     PH.setText(QStringLiteral("000"));
     PH.setToolTipText(QStringLiteral("LED屏地址號. [-屏]=-1,[ 號.+]= +1)"));
     Label11.move(848, 22, 24, 18);
+    Label14.move(878, 22, 30, 18);
+    Label14.setToolTipText(QStringLiteral("看左部份"));
+    Text3.move(910, 20, 44, 22);
+    Text3.setText(QStringLiteral("-300"));
+    Text3.setToolTipText(QStringLiteral("LED長>1024 可點 <-L 和 R->,看預覽效果"));
+    Label12.move(956, 22, 30, 18);
+    Label12.setToolTipText(QStringLiteral("看右部份"));
 
     Picture1.move(0, 64, 0, 0);
     Rich1.move(-4, 0, 0, 0);
@@ -280,6 +293,19 @@ void Form1::connectHandlers()
     connect(&ZCYS, &forms::MenuItem::clicked, this, &Form1::ZCYS_Click);
     connect(&YSFS, &forms::MenuItem::clicked, this, &Form1::YSFS_Click);
     connect(&FDXXB, &forms::MenuItem::clicked, this, &Form1::FDXXB_Click);
+    connect(&QWSX, &forms::MenuItem::clicked, this, &Form1::QWSX_Click);
+    // The menu item carries the key's name; it does what the key does.
+    connect(&SXSQM, &forms::MenuItem::clicked, this, &Form1::REFRESHPAGE);
+    connect(&CKDQM, &forms::MenuItem::clicked, this, &Form1::CKDQM_Click);
+    connect(&Label3, &forms::Label::dblClick, this, &Form1::Label3_DblClick);
+    connect(&MNUPXS, &forms::MenuItem::clicked, this, &Form1::MNUPXS_Click);
+    connect(&MNUCRM, &forms::MenuItem::clicked, this, &Form1::MNUCRM_Click);
+    connect(&MNUCSM, &forms::MenuItem::clicked, this, &Form1::MNUCSM_Click);
+    connect(&COPYNEXT, &forms::MenuItem::clicked, this, &Form1::COPYNEXT_Click);
+    connect(&DRTP, &forms::MenuItem::clicked, this, &Form1::DRTP_Click);
+    connect(&QKTP, &forms::MenuItem::clicked, this, &Form1::QKTP_Click);
+    connect(&Label12, &forms::Label::clicked, this, &Form1::Label12_Click);
+    connect(&Label14, &forms::Label::clicked, this, &Form1::Label14_Click);
 }
 
 void Form1::setStatus(const QString &text)
@@ -337,8 +363,14 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             if (!propagated) {
                 auto *key = static_cast<QKeyEvent *>(event);
                 Form_KeyDown(keyCode(key->key()), static_cast<int>(key->modifiers()));
+                // A key handler that lets events run sees other keys meanwhile; this key goes
+                // on to the parents only after it returns.
+                m_lastKey = event;
+                m_lastKeyReceiver = w;
             }
         }
     }
+    if (refusedWhileWalking(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }

@@ -8,8 +8,13 @@
 //   form1_playfile.cpp  the play file: reader, block builders, save
 //   form1_pages.cpp     page records, READPLAY, page box and lists, page loader
 //   form1_drawing.cpp   where the page layout draws the current page
+//   form1_layout.cpp    page display and refresh, the page walk's busy guard
+//   form1_pageedit.cpp  page editing: copy, insert, delete, page picture
 //   form1_text.cpp      the text file commands
 //   form1_view.cpp      sign size, preview geometry, display options
+#include "core/layout/page_render.h"
+#include "core/layout/page_start_table.h"
+#include "core/layout/walk_busy.h"
 #include "core/pagerec/page_settings_file.h"
 #include "forms/formtimer.h"
 #include "forms/label.h"
@@ -97,6 +102,27 @@ public:
     void DRAWMOVEDPAGE();
     void RGYCOLOR();
 
+    // ---- page display and refresh (form1_layout.cpp) ---------------------------------------
+    void SHOWPAGE();
+    void REFRESHPAGE(); // F5
+    void REFRESHALL();
+    void QWSX_Click(); // F2
+    void CKDQM_Click();
+    void Label3_DblClick() { CKDQM_Click(); }
+    void MNUPXS_Click();
+    void Label12_Click();
+    void Label14_Click();
+    // True while the whole-text refresh or a send walks the pages: page navigation, page
+    // controls and editor edits are refused then.
+    bool walkBusy() const { return m_walkBusy.busy(); }
+
+    // ---- page editing (form1_pageedit.cpp) -------------------------------------------------
+    void COPYNEXT_Click();
+    void DRTP_Click();
+    void QKTP_Click();
+    void MNUCRM_Click();
+    void MNUCSM_Click();
+
     // ---- the text file (form1_text.cpp) ----------------------------------------------------
     // BCWB_Click's result: false when the save failed (the failure was shown).
     bool BCWB_Click();
@@ -150,6 +176,17 @@ private:
     bool loadTextOfStem();
     void showPlayList();
     QString stemFromCaption() const;
+    // What the page drawing reads of the controls now.
+    layout::DrawParams drawParams() const;
+    layout::Bands bands() const;
+    layout::LayoutMode layoutMode() const;
+    // The page box and curpage follow the scroll bar's value.
+    void pageFromScrollBar();
+    void showRecordInLists();
+    void showRecordInBoxes();
+    void saveStartTable();
+    // The user's input to a page control or the editor while the page walk is busy.
+    bool refusedWhileWalking(QObject *watched, QEvent *event) const;
 
 public:
     // ---- the shared variables -------------------------------------------------------------
@@ -183,11 +220,13 @@ public:
     int sync_flag = 0;
     int stop_flag = 0;
     int key_flag = 0;
-    int endpage = 0;
-    int end_flag = 0;
+    int show_flag = 0;
     int openform2 = 0;
     int modeidx = -1;
-    int startpos = 0;
+    // startpos, endpage and end_flag of the page walk.
+    layout::PageWalk walk;
+    layout::PageStartTable starttab; // the automatic layout's page starts
+    QString FSTXT; // the characters the automatic layout drew on the page shown
     double AAA = 0;
     // The port number of the main window's serial port (1 = COM1).
     int portNumber = 1;
@@ -202,6 +241,7 @@ private:
     // editor: a save would then write the editor's other text over it.
     bool m_textNotLoaded = false;
     std::unique_ptr<Form2> m_form2;
+    layout::WalkBusy m_walkBusy;
     QScrollArea *m_scroll;
     QWidget *m_client;
     // Key events reach the window's event filter once for each widget they propagate to.
@@ -221,11 +261,15 @@ public:
     forms::ComboBox Combo2; // speed of the current page
     forms::TextBox xqd, yqd, xxx, yyy;
     forms::TextBox COLOR3;
-    forms::Label Label3; // "圖片文件名"
+    forms::Label Label3; // "幕號": a double click shows the current page
+    forms::Label Label4; // "圖片文件名"
     forms::Label LabBMP;
     forms::Label Label6; // "-屏"
     forms::TextBox PH; // screen address
     forms::Label Label11; // "號+"
+    forms::Label Label14; // "<--L"
+    forms::TextBox Text3; // the preview's left edge for "R-->"
+    forms::Label Label12; // "R-->"
     ctl::PictureBox Picture1; // the preview picture
     ctl::PictureBox Picture5; // the ruler
     ctl::RichEditor Rich1;

@@ -146,10 +146,9 @@ void Form1::buildMenus()
     // Commands that come with the play-file commands, page editing, layout, drawing, tools,
     // sending, the link menus and the settings window's frames.
     for (forms::MenuItem *later :
-        { &XJWJ, &DKBFWJ, &BCBFWJ, &HBG, &mnuetu, &HT2000, &MNURTF, &mnuetxt, &JSQ, &JSMS, &DRTP,
-            &BCTP, &BCTP1, &QKTP, &ADD1D, &QWSX, &SXSQM, &CKDQM, &MNUPXS, &MNUCRM, &MNUCSM,
-            &COPYNEXT, &xypt, &xy55aa, &TXK1, &TXK2, &TXK3, &TXK4, &txk5, &txk6, &FINDCOM, &ZWSZ,
-            &YWSZ, &XS24, &XS12, &BZRGB, &SZDSFSB, &FSDS, &HLZC, &HLJH, &GBTL, &FSLED, &TBBF, &SMCZ,
-            &TZBF, &CSDFWQ, &YSWLLJ, &ZDQD, &FLASHPLAY, &HELPED })
+        { &XJWJ, &DKBFWJ, &BCBFWJ, &HBG, &mnuetu, &HT2000, &MNURTF, &mnuetxt, &JSQ, &JSMS, &BCTP,
+            &BCTP1, &ADD1D, &xypt, &xy55aa, &TXK1, &TXK2, &TXK3, &TXK4, &txk5, &txk6, &FINDCOM,
+            &ZWSZ, &YWSZ, &XS24, &XS12, &BZRGB, &SZDSFSB, &FSDS, &HLZC, &HLJH, &GBTL, &FSLED, &TBBF,
+            &SMCZ, &TZBF, &CSDFWQ, &YSWLLJ, &ZDQD, &FLASHPLAY, &HELPED })
         later->setEnabled(false);
 }

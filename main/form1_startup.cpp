@@ -44,8 +44,8 @@ void Form1::Form_Load()
     READCONFIG();
     applyHeightRule();
     // The main window's serial port is closed here once the page transfer brings it.
-    endpage = 0;
-    end_flag = 0;
+    walk.endpage = 0;
+    walk.endFlag = false;
     FDXXB_Click();
     show();
     raise();
@@ -59,12 +59,20 @@ void Form1::Form_KeyDown(int keyCode, int)
         stop_flag = 255;
         forms::beep();
         break;
+    case 113: // F2
+        QWSX_Click();
+        break;
+    case 116: // F5
+        REFRESHPAGE();
+        break;
     case 118: // F7: one page on; at page 9999 only the beep
-        VScroll2.setValue(VScroll2.value() + 1);
+        if (!walkBusy())
+            VScroll2.setValue(VScroll2.value() + 1);
         forms::beep();
         break;
     case 119: // F8: one page back
-        VScroll2.setValue(VScroll2.value() - 1);
+        if (!walkBusy())
+            VScroll2.setValue(VScroll2.value() - 1);
         forms::beep();
         break;
     case 13: // Enter, Space, Shift, Ctrl step key-driven synchronised play

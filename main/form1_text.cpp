@@ -126,6 +126,8 @@ void Form1::LCWD_Click()
 // name.
 void Form1::DRWB_Click()
 {
+    if (walkBusy())
+        return;
     forms::FileDialogRequest request;
     request.title = texts::loadTitle;
     request.filter = texts::loadFilter;
@@ -161,6 +163,8 @@ void Form1::DRWB_Click()
 // next save writes the imported text under it.
 void Form1::DRTXT_Click()
 {
+    if (walkBusy())
+        return;
     forms::FileDialogRequest request;
     request.title = texts::importTitle;
     request.filter = texts::importFilter;
@@ -184,5 +188,7 @@ void Form1::DRTXT_Click()
 
 void Form1::QCWB_Click()
 {
+    if (walkBusy())
+        return;
     Rich1.setText(QString());
 }

@@ -44,6 +44,19 @@ inline const QString cannotReadFile = QStringLiteral("不能讀入文件:\r\n");
 inline const QString manualLayoutOn = QStringLiteral("切換到手動排版方式,要人工按2次回車為1幕");
 inline const QString autoLayoutOn = QStringLiteral("切換到自動排版方式,點F2全文刷新排版");
 
+inline const QString copiedToFollowing = QStringLiteral("當前參數 應用到以下所有幕(最大9999)");
+inline const QString blankPictureSize = QStringLiteral("將{CLR.BMP} 設為顯示屏一樣的尺寸!");
+// A start page for the whole-text refresh that no page has; nothing is laid out.
+inline const QString refreshPageRefused = QStringLiteral("幕號要在1~9999之間!");
+
+// The whole-text refresh asks where to start: the prompt around the page box's text.
+inline QString refreshAllPrompt(const QString &page)
+{
+    return QStringLiteral("點[OK],從第") + page + QStringLiteral("幕開始刷新! ")
+        + QStringLiteral("\r\n\r\n點[取消]從第1幕開始!");
+}
+inline const QString refreshAllTitle = QStringLiteral("刷新文本/格式化文本");
+
 // Menu captions that change at run time.
 inline const QString manualLayoutCaption = QStringLiteral("手動排版方式 ");
 inline const QString autoLayoutCaption = QStringLiteral("自動排版方式");
@@ -58,6 +71,11 @@ inline const QString loadTitle
     = QStringLiteral("覆蓋方式;如要加入文字,可使用{CTRL+C & CTRL+V} 插入文字.");
 inline const QString loadFilter = QStringLiteral("RTF files(*.RTF)|*.RTF|(*.TXT)|*.TXT");
 inline const QString importTitle = QStringLiteral("打開文本文件");
+inline const QString pictureTitle = QStringLiteral("程序目錄下!");
+inline const QString pictureFilter = QStringLiteral("24位圖(*.bmp)|*.BMP");
+// A trailing blank no file name has, so a name still equal to it means the dialog was
+// cancelled.
+inline const QString picturePreset = QStringLiteral("CLR.BMP ");
 inline const QString importFilter = QStringLiteral("打開文本文件(*.TXT)|*.TXT|(*.*)|*.*");
 
 } // namespace texts

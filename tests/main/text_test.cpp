@@ -37,6 +37,8 @@ TEST_F(TextFiles, SaveWritesTheChineseTextBackByteForByte)
 TEST_F(TextFiles, SaveStoresAnEditAndClearsTheChangeFlag)
 {
     Form1 &w = startWithDemo();
+    // The page drawing leaves the editor's selection on the last character it examined.
+    w.Rich1.textEdit()->moveCursor(QTextCursor::Start);
     w.Rich1.textEdit()->insertPlainText(QStringLiteral("新"));
     ASSERT_EQ(w.TXTCHANGE, 1);
     EXPECT_TRUE(w.BCWB_Click());

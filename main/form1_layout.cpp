@@ -1,0 +1,232 @@
+#include "core/lang/numbers.h"
+#include "core/layout/auto_layout.h"
+#include "forms/dialogs.h"
+#include "forms/events.h"
+#include "main/form1.h"
+#include "main/texts.h"
+
+#include <QEvent>
+
+using pagerec::PageRecord;
+
+void Form1::pageFromScrollBar()
+{
+    cy.setText(QString::number(VScroll2.value()));
+    curpage = VScroll2.value();
+}
+
+void Form1::showRecordInLists()
+{
+    Combo1.setListIndex(pagerec.modeIndex());
+    Combo2.setListIndex(pagerec.speedIndex());
+}
+
+void Form1::showRecordInBoxes()
+{
+    const PageRecord shown = pagerec;
+    xqd.setText(shown.xorg());
+    yqd.setText(shown.yorg());
+    xxx.setText(shown.xgap());
+    yyy.setText(shown.ygap());
+    COLOR3.setText(shown.bands());
+}
+
+void Form1::saveStartTable()
+{
+    if (const auto path = layout::pageStartFilePath(PPATH, stemFromCaption()))
+        starttab.save(*path);
+}
+
+namespace
+{
+
+// The page's record read fresh and shown in the two lists and the bands box. Their handlers
+// write the record back and may touch the buffer, so the caller keeps the record read.
+std::optional<PageRecord> readRecord(const pagerec::PageSettingsFile &file, int page)
+{
+    return file.isOpen() ? file.read(page) : std::optional<PageRecord>();
+}
+
+} // namespace
+
+void Form1::SHOWPAGE()
+{
+    forms::beep();
+    layout::RichPageText text(Rich1.doc());
+    if (!automaticLayout()) {
+        walk.startpos = layout::findPageStart(text, VScroll2.value());
+        layout::drawPage(text, Picture1.canvas(), drawParams(), walk.startpos);
+        RGYCOLOR();
+        return;
+    }
+    const int n = VScroll2.value();
+    const std::optional<PageRecord> record = readRecord(setFile, n);
+    if (record) {
+        pagerec = *record;
+        showRecordInLists();
+        COLOR3.setText(record->bands());
+    }
+    walk.startpos = starttab.pageStart(n);
+    if (show_flag == 0) {
+        const layout::LayoutPageResult laid = layout::layoutPage(
+            text, Picture1.canvas(), drawParams(), starttab,
+            [this](int p) { return readRecord(setFile, p); }, recordPage(), n);
+        curpage = laid.page;
+        walk.startpos = starttab.pageStart(n);
+    }
+    if (record) {
+        pagerec = *record;
+        showRecordInBoxes();
+        showRecordInLists();
+        setFile.write(n, pagerec);
+    }
+    Picture1.canvas().clearPicture();
+    LabBMP.setCaption(QString());
+    LabBMP.setCaption(pagerec.pictureFileName());
+    if (const auto picture = pagerec::picturePath(PPATH, pagerec))
+        Picture1.canvas().loadPicture(*picture);
+    FSTXT = layout::drawAutoPage(text, Picture1.canvas(), drawParams(), walk.startpos).drawn;
+    if (show_flag == 0)
+        saveStartTable();
+    RGYCOLOR();
+}
+
+void Form1::REFRESHPAGE()
+{
+    if (walkBusy())
+        return;
+    show_flag = 0;
+    SHOWPAGE();
+}
+
+void Form1::CKDQM_Click()
+{
+    if (walkBusy())
+        return;
+    show_flag = 255;
+    SHOWPAGE();
+}
+
+// F2 lets events run while it lays out, so that Esc can stop it; the scheduled send's refresh
+// lets none run and starts from page 1 without a question.
+void Form1::REFRESHALL()
+{
+    forms::beep();
+    layout::RichPageText text(Rich1.doc());
+    if (!automaticLayout()) {
+        walk.startpos = layout::findPageStart(text, VScroll2.value());
+        layout::drawPage(text, Picture1.canvas(), drawParams(), walk.startpos);
+        RGYCOLOR();
+        return;
+    }
+    const int n = VScroll2.value();
+    const std::optional<PageRecord> record = readRecord(setFile, n);
+    if (record) {
+        pagerec = *record;
+        showRecordInLists();
+        COLOR3.setText(record->bands());
+    }
+    const bool interactive = f2_flag == 255;
+    std::optional<QString> answer;
+    if (interactive)
+        answer = forms::inputBox(
+            texts::refreshAllPrompt(cy.text()), texts::refreshAllTitle, vb::cstr(curpage));
+    else
+        curpage = 1;
+
+    layout::LayoutAllHooks hooks;
+    if (interactive)
+        hooks.pump = forms::pump;
+    hooks.stopRequested = [this] { return stop_flag == 255 || forms::quitting(); };
+    hooks.busy = &m_walkBusy;
+    stop_flag = 0;
+    const layout::LayoutAllResult laid = layout::layoutAll(
+        text, Picture1.canvas(), drawParams(), starttab,
+        [this](int p) { return readRecord(setFile, p); }, answer, n, hooks);
+    stop_flag = 0;
+    if (m_ended)
+        return;
+    if (laid.end == layout::LayoutAllResult::End::Refused) {
+        setStatus(texts::refreshPageRefused);
+        return;
+    }
+    walk.startpos = starttab.pageStart(n);
+    if (record) {
+        // The boxes write the record of curpage, which the scheduled send has set to 1: the
+        // record put back is page n's and goes to page n.
+        const double kept = curpage;
+        curpage = n;
+        pagerec = *record;
+        showRecordInBoxes();
+        showRecordInLists();
+        setFile.write(n, pagerec);
+        curpage = kept;
+    }
+    FSTXT = layout::drawAutoPage(text, Picture1.canvas(), drawParams(), walk.startpos).drawn;
+    saveStartTable();
+    RGYCOLOR();
+}
+
+void Form1::QWSX_Click()
+{
+    if (walkBusy())
+        return;
+    f2_flag = 255;
+    REFRESHALL();
+    f2_flag = 0;
+}
+
+void Form1::MNUPXS_Click()
+{
+    if (walkBusy())
+        return;
+    VScroll2.setValue(1);
+    pageFromScrollBar();
+}
+
+void Form1::Label12_Click()
+{
+    QWidget *preview = Picture1.widget();
+    const double left = vb::roundHalfEven(vb::val(Text3.text()));
+    preview->move(int(qBound(-1e6, left, 1e6)), preview->y());
+}
+
+void Form1::Label14_Click()
+{
+    QWidget *preview = Picture1.widget();
+    preview->move(0, preview->y());
+}
+
+// The user's own input only: the send's and the refresh's page steps set these controls from
+// code, which passes.
+bool Form1::refusedWhileWalking(QObject *watched, QEvent *event) const
+{
+    if (!walkBusy() || !watched->isWidgetType())
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
+    const QWidget *w = static_cast<const QWidget *>(watched);
+    for (const forms::Control *c : std::initializer_list<const forms::Control *> {
+             &cy, &VScroll2, &Combo1, &Combo2, &xqd, &yqd, &xxx, &yyy, &COLOR3, &Rich1 }) {
+        const QWidget *guarded = c->widget();
+        if (w == guarded || guarded->isAncestorOf(w))
+            return true;
+    }
+    return false;
+}
