@@ -1,6 +1,7 @@
 #include "watcher/form1.h"
 
 #include "core/exchange/watcher_pass.h"
+#include "forms/events.h"
 #include "forms/scripteddialogs.h"
 #include "tests/support/print_qstring.h"
 #include "tests/watcher/watcher_folders.h"
@@ -151,6 +152,19 @@ TEST_F(Watcher, TheWatchCommandDuringTheWatchStartsNoSecondOne)
     EXPECT_TRUE(returnedBeforeTheNextEvent);
     EXPECT_TRUE(stillWatching);
     EXPECT_EQ(form.Text1.text(), l(exchange::kWatchStopped));
+}
+
+TEST_F(Watcher, ClosingTheWindowEndsTheWatchAtOnce)
+{
+    putConfig(share);
+    Form1 form(timing);
+    QTimer::singleShot(5, &form, [&] { form.close(); });
+    form.Form_Load();
+    const bool ended = forms::quitting();
+    forms::setQuitting(false);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(form.watching());
+    EXPECT_NE(form.Text1.text(), l(exchange::kWatchStopped));
 }
 
 TEST_F(Watcher, HelpShowsTheTwelveItems)
