@@ -10,6 +10,8 @@
 #include "core/layout/page_render.h"
 #include "core/layout/page_text.h"
 #include "core/playfile/line_rules.h"
+#include "core/transfer/page_header.h"
+#include "core/transfer/preflight.h"
 
 #include <QFileInfo>
 
@@ -247,26 +249,6 @@ AutoSender::End AutoSender::SENDALLPAGES()
     const int pages = curpage;
     sendpages = pages;
 
-    frame::FixedLink link;
-    link.portNumber = CommPort;
-    link.programFolder = PPATH;
-    link.drux = DRUX;
-    link.address = COD;
-    if (!frame::openFixedFrame(MSComm1, link, frame::PageTransfer).ok())
-        return End::PortFailure;
-
-    const std::optional<uint8_t> count = vb::toByte(pages);
-    if (!count || !frame::writeByte(MSComm1, *count).ok())
-        return End::PortFailure;
-    for (int i = 1; i <= pages; ++i) {
-        const std::optional<pagerec::PageRecord> record = m_settings.read(i);
-        if (!record)
-            return End::PortFailure;
-        // A record naming no mode byte the controller knows still announces its page.
-        if (!frame::writeByte(MSComm1, record->headerByte().value_or(0x10)).ok())
-            return End::PortFailure;
-    }
-
     encode::EncodeParams params;
     params.boardType = Combo3;
     params.scrlen = scrlen;
@@ -275,7 +257,37 @@ AutoSender::End AutoSender::SENDALLPAGES()
     params.minG = vb::val(min_g);
     params.minB = vb::val(min_b);
     params.lastBoardType = encode::kLastAutoBoardType;
-    if (!encode::rowBytes(scrlen))
+
+    // Checked before the first byte, so the sign keeps the message it shows; a refusal ends
+    // the run as the port failure the send would have run into.
+    transfer::Preflight check;
+    check.pageCount = pages;
+    check.address = COD;
+    check.boardType = params.boardType;
+    check.lastBoardType = params.lastBoardType;
+    check.scrlen = scrlen;
+    check.settings << frame::fixedAddressSettings(DRUX) << frame::dataSettings(DRUX);
+    if (transfer::preflightRefusal(check))
+        return End::PortFailure;
+
+    QByteArray modes;
+    for (int i = 1; i <= pages; ++i) {
+        const std::optional<pagerec::PageRecord> record = m_settings.read(i);
+        // The main program announces a text page for a record it cannot read; here the page
+        // could not be drawn either, so the run stops before the frame is opened.
+        if (!record)
+            return End::PortFailure;
+        modes += char(transfer::headerModeByte(record, transfer::kTextPageSubstitute));
+    }
+
+    frame::FixedLink link;
+    link.portNumber = CommPort;
+    link.programFolder = PPATH;
+    link.drux = DRUX;
+    link.address = COD;
+    if (!frame::openFixedFrame(MSComm1, link, frame::PageTransfer).ok())
+        return End::PortFailure;
+    if (!transfer::sendPageHeader(MSComm1, transfer::pageHeader(modes)).ok())
         return End::PortFailure;
 
     m_walk.startpos = 1;

@@ -51,7 +51,7 @@ public:
     enum class End {
         Sent, // the transfer went out; the status file says "SEND LED OK..."
         BadPlayFile, // nothing was sent
-        PortFailure, // the port could not be opened, or the transfer broke off
+        PortFailure, // the port could not be opened or set, or the transfer broke off
         Stopped, // the window was closed before the transfer was out
     };
     struct Result {

@@ -5,6 +5,7 @@
 // Then the values the run sets from those texts, and the checks that stop a play file whose
 // values must not reach the port.
 #include "core/playfile/play_file.h"
+#include "core/transfer/page_header.h"
 
 #include <QString>
 #include <array>
@@ -18,7 +19,7 @@ inline constexpr int kReadLines = 16;
 // flags, text stem, baud rate); a file that ends before line 10 would lend one line's text to
 // another's value.
 inline constexpr int kNeededLines = 10;
-inline constexpr int kLastPage = 255; // the page count travels as one byte
+inline constexpr int kLastPage = transfer::kMaxPages;
 inline constexpr int kLastScrollPage = 999; // the page scroll bar's range
 
 struct PlayLines {

@@ -1,6 +1,10 @@
 #pragma once
 // The automatic sender's own texts: caption, status box and the sender status file. The port
-// error and the reply texts are shared with the other senders and live in core/frame/texts.h.
+// error and the reply texts are shared with the other senders and live in core/frame/texts.h;
+// the names and lines of the exchange files are the watcher's too and live in
+// core/exchange/exchange_files.h.
+#include "core/exchange/exchange_files.h"
+
 #include <QString>
 
 namespace autosend::texts
@@ -12,13 +16,14 @@ inline const QString baudStatus = QStringLiteral("BAUD RATE=");
 inline const QString sendingPage = QStringLiteral("SEND:");
 
 // The exchange play file, always this name in the working folder.
-inline const QString playFile = QStringLiteral("TAVLOX.RGY");
+inline const QString playFile = QString::fromLatin1(exchange::kPlayFile);
 
 // The sender status file the network watcher waits on. A run that sent writes `retSent`; a run
 // that could not send writes `retFailed`, so the watcher does not wait for ever.
-inline const QString retFile = QStringLiteral("RET.TXT");
-inline const QString retSent = QStringLiteral("SEND LED OK...");
-inline const QString retFailed = QStringLiteral("SEND LED ERROR...");
+inline const QString retFile = QString::fromLatin1(exchange::kStatusFile);
+inline const QString retSent = QString::fromLatin1(exchange::kStatusOk);
+inline const QString retFailed
+    = QString::fromLatin1(exchange::kStatusErrorPrefix) + QStringLiteral("...");
 inline QString statusFileUnwritable(const QString &file)
 {
     return QStringLiteral("CAN NOT WRITE %1! ").arg(file);

@@ -283,6 +283,17 @@ TEST_F(Run, AnAddressSettingTheLineRefusesIsAPortFailure)
     EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
 }
 
+TEST_F(Run, SettingsTheLineRefusesAreFoundBeforeThePortOpens)
+{
+    PlayFile play;
+    play.baudLine = QStringLiteral("fast,M");
+    folder.putPlayFile(play);
+
+    EXPECT_EQ(run().end, AutoSender::End::PortFailure);
+    EXPECT_EQ(port.openCount(), 0);
+    EXPECT_EQ(statuses.last(), QStringLiteral("OPEN COM PORT ERROR! "));
+}
+
 TEST_F(Run, BadPlayFilesNeverOpenThePort)
 {
     const struct {
