@@ -48,7 +48,8 @@ struct ProgramLookup : ::testing::Test {
         writeProgram(sign.filePath(QStringLiteral("RELMOS")));
         QFile plain(sign.filePath(QStringLiteral("notes")));
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-        writeProgram(elsewhere.filePath(QStringLiteral("dornax")));
+        // A name none of our programs has, so the copy beside the test program cannot answer first.
+        writeProgram(elsewhere.filePath(QStringLiteral("pathonly")));
         qputenv("PATH", QFile::encodeName(elsewhere.path()) + ":" + oldPath);
     }
     void TearDown() override { qputenv("PATH", oldPath); }
@@ -68,7 +69,7 @@ TEST_F(ProgramLookup, NamesMatchWithoutExeAndLetterCase)
         { QStringLiteral("relmos.exe"), relmos },
         { sign.path() + QStringLiteral("/RELMOS.EXE"), relmos },
         { sign.path() + QStringLiteral("\\relmos.exe"), relmos },
-        { QStringLiteral("DORNAX.EXE"), elsewhere.filePath(QStringLiteral("dornax")) },
+        { QStringLiteral("PATHONLY.EXE"), elsewhere.filePath(QStringLiteral("pathonly")) },
         { QStringLiteral("notes"), QString() },
         { QStringLiteral("nosuch.exe"), QString() },
         { elsewhere.path() + QStringLiteral("/drux"), QString() },
