@@ -1,6 +1,8 @@
 #include "main/form1.h"
 
+#include "core/serial/posix_serial_port.h"
 #include "forms/events.h"
+#include "main/form1_host.h"
 #include "main/form2.h"
 #include "main/texts.h"
 
@@ -136,6 +138,10 @@ Form1::Form1(bool flashEraseAfterHeader)
     , KX_MENU(HELPED)
 {
     setObjectName(QStringLiteral("Form1"));
+    m_port = std::make_unique<serial::PosixSerialPort>();
+    m_portFactory = [] { return std::make_unique<serial::PosixSerialPort>(); };
+    m_clock = [] { return QDateTime::currentDateTime(); };
+    m_host = std::make_unique<Host>(*this);
     setWindowTitle(texts::designCaption);
     m_client->setObjectName(QStringLiteral("Form1Client"));
     m_scroll->setWidget(m_client);
@@ -158,6 +164,8 @@ Form1::~Form1()
 {
     qApp->removeEventFilter(this);
     setFile.close();
+    if (m_port)
+        m_port->close();
 }
 
 Form2 &Form1::form2()
@@ -304,6 +312,26 @@ void Form1::connectHandlers()
     connect(&COPYNEXT, &forms::MenuItem::clicked, this, &Form1::COPYNEXT_Click);
     connect(&DRTP, &forms::MenuItem::clicked, this, &Form1::DRTP_Click);
     connect(&QKTP, &forms::MenuItem::clicked, this, &Form1::QKTP_Click);
+    connect(&FSLED, &forms::MenuItem::clicked, this, &Form1::FSLED_Click);
+    connect(&TXK1, &forms::MenuItem::clicked, this, &Form1::TXK1_Click);
+    connect(&TXK2, &forms::MenuItem::clicked, this, &Form1::TXK2_Click);
+    connect(&TXK3, &forms::MenuItem::clicked, this, &Form1::TXK3_Click);
+    connect(&TXK4, &forms::MenuItem::clicked, this, &Form1::TXK4_Click);
+    connect(&txk5, &forms::MenuItem::clicked, this, &Form1::txk5_Click);
+    connect(&txk6, &forms::MenuItem::clicked, this, &Form1::txk6_Click);
+    connect(&FINDCOM, &forms::MenuItem::clicked, this, &Form1::FINDCOM_Click);
+    connect(&GBTL, &forms::MenuItem::clicked, this, &Form1::GBTL_Click);
+    connect(&xypt, &forms::MenuItem::clicked, this, &Form1::xypt_Click);
+    connect(&xy55aa, &forms::MenuItem::clicked, this, &Form1::xy55aa_Click);
+    connect(&ZWSZ, &forms::MenuItem::clicked, this, &Form1::ZWSZ_Click);
+    connect(&YWSZ, &forms::MenuItem::clicked, this, &Form1::YWSZ_Click);
+    connect(&XS24, &forms::MenuItem::clicked, this, &Form1::XS24_Click);
+    connect(&XS12, &forms::MenuItem::clicked, this, &Form1::XS12_Click);
+    connect(&HLZC, &forms::MenuItem::clicked, this, &Form1::HLZC_Click);
+    connect(&HLJH, &forms::MenuItem::clicked, this, &Form1::HLJH_Click);
+    connect(&Label11, &forms::Label::clicked, this, &Form1::Label11_Click);
+    connect(&Label6, &forms::Label::clicked, this, &Form1::Label6_Click);
+    connect(&YSWLLJ, &forms::MenuItem::clicked, this, &Form1::YSWLLJ_Click);
     connect(&Label12, &forms::Label::clicked, this, &Form1::Label12_Click);
     connect(&Label14, &forms::Label::clicked, this, &Form1::Label14_Click);
 }

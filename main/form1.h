@@ -10,12 +10,16 @@
 //   form1_drawing.cpp   where the page layout draws the current page
 //   form1_layout.cpp    page display and refresh, the page walk's busy guard
 //   form1_pageedit.cpp  page editing: copy, insert, delete, page picture
+//   form1_send.cpp      the send of all pages and clear screen, the window's side of them
+//   form1_link.cpp      the port and link menus, the address box, the share folder
 //   form1_text.cpp      the text file commands
 //   form1_view.cpp      sign size, preview geometry, display options
 #include "core/layout/page_render.h"
 #include "core/layout/page_start_table.h"
 #include "core/layout/walk_busy.h"
 #include "core/pagerec/page_settings_file.h"
+#include "core/serial/serial_port.h"
+#include "core/transfer/link_guard.h"
 #include "forms/formtimer.h"
 #include "forms/label.h"
 #include "forms/lists.h"
@@ -24,9 +28,11 @@
 #include "forms/textbox.h"
 #include "main/controls.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Form2;
@@ -116,6 +122,40 @@ public:
     // controls and editor edits are refused then.
     bool walkBusy() const { return m_walkBusy.busy(); }
 
+    // ---- sending (form1_send.cpp) ----------------------------------------------------------
+    void SENDALLPAGES(); // F12
+    void FSLED_Click();
+    void CLEARSCREEN(); // F11 with its redraw
+    void LOADPAGE();
+    // The main window's serial port; the settings window's senders share the link guard.
+    serial::SerialPort &MSComm1() { return *m_port; }
+    transfer::LinkGuard &linkGuard() { return m_linkGuard; }
+    // Test seams: the port the window sends on, the port the search makes, the PC's clock.
+    void setPort(std::unique_ptr<serial::SerialPort> port);
+    void setPortFactory(std::function<std::unique_ptr<serial::SerialPort>()> factory);
+    void setClock(std::function<QDateTime()> clock);
+
+    // ---- port and link menus (form1_link.cpp) ----------------------------------------------
+    void TXK1_Click() { choosePort(1); }
+    void TXK2_Click() { choosePort(2); }
+    void TXK3_Click() { choosePort(3); }
+    void TXK4_Click() { choosePort(4); }
+    void txk5_Click() { choosePort(5); }
+    void txk6_Click();
+    void FINDCOM_Click();
+    void GBTL_Click();
+    void xypt_Click();
+    void xy55aa_Click();
+    void ZWSZ_Click();
+    void YWSZ_Click();
+    void XS24_Click();
+    void XS12_Click();
+    void HLZC_Click();
+    void HLJH_Click();
+    void Label11_Click();
+    void Label6_Click();
+    void YSWLLJ_Click();
+
     // ---- page editing (form1_pageedit.cpp) -------------------------------------------------
     void COPYNEXT_Click();
     void DRTP_Click();
@@ -185,6 +225,11 @@ private:
     void showRecordInLists();
     void showRecordInBoxes();
     void saveStartTable();
+    class Host;
+    // A port menu refuses while a sender holds the line: true after the refusal.
+    bool refuseWhileLinkBusy();
+    void choosePort(int n);
+    void showPortChoice();
     // The user's input to a page control or the editor while the page walk is busy.
     bool refusedWhileWalking(QObject *watched, QEvent *event) const;
 
@@ -242,6 +287,11 @@ private:
     bool m_textNotLoaded = false;
     std::unique_ptr<Form2> m_form2;
     layout::WalkBusy m_walkBusy;
+    transfer::LinkGuard m_linkGuard;
+    std::unique_ptr<serial::SerialPort> m_port;
+    std::function<std::unique_ptr<serial::SerialPort>()> m_portFactory;
+    std::function<QDateTime()> m_clock;
+    std::unique_ptr<Host> m_host;
     QScrollArea *m_scroll;
     QWidget *m_client;
     // Key events reach the window's event filter once for each widget they propagate to.

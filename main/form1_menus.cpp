@@ -143,12 +143,10 @@ void Form1::buildMenus()
     WSFSsep.setVisible(false);
     ZDQD.setVisible(false);
 
-    // Commands that come with the play-file commands, page editing, layout, drawing, tools,
-    // sending, the link menus and the settings window's frames.
-    for (forms::MenuItem *later :
-        { &XJWJ, &DKBFWJ, &BCBFWJ, &HBG, &mnuetu, &HT2000, &MNURTF, &mnuetxt, &JSQ, &JSMS, &BCTP,
-            &BCTP1, &ADD1D, &xypt, &xy55aa, &TXK1, &TXK2, &TXK3, &TXK4, &txk5, &txk6, &FINDCOM,
-            &ZWSZ, &YWSZ, &XS24, &XS12, &BZRGB, &SZDSFSB, &FSDS, &HLZC, &HLJH, &GBTL, &FSLED, &TBBF,
-            &SMCZ, &TZBF, &CSDFWQ, &YSWLLJ, &ZDQD, &FLASHPLAY, &HELPED })
+    // Commands that come with the play-file commands, drawing, tools, synchronised play, the
+    // network hand-over, the Flash window and the settings window's frames.
+    for (forms::MenuItem *later : { &XJWJ, &DKBFWJ, &BCBFWJ, &HBG, &mnuetu, &HT2000, &MNURTF,
+             &mnuetxt, &JSQ, &JSMS, &BCTP, &BCTP1, &ADD1D, &BZRGB, &SZDSFSB, &FSDS, &TBBF, &SMCZ,
+             &TZBF, &CSDFWQ, &ZDQD, &FLASHPLAY, &HELPED })
         later->setEnabled(false);
 }

@@ -43,7 +43,7 @@ void Form1::Form_Load()
         setStatus(texts::noPlayFile);
     READCONFIG();
     applyHeightRule();
-    // The main window's serial port is closed here once the page transfer brings it.
+    MSComm1().close();
     walk.endpage = 0;
     walk.endFlag = false;
     FDXXB_Click();
@@ -64,6 +64,12 @@ void Form1::Form_KeyDown(int keyCode, int)
         break;
     case 116: // F5
         REFRESHPAGE();
+        break;
+    case 122: // F11
+        CLEARSCREEN();
+        break;
+    case 123: // F12: no question
+        SENDALLPAGES();
         break;
     case 118: // F7: one page on; at page 9999 only the beep
         if (!walkBusy())
@@ -136,6 +142,7 @@ void Form1::endProgram()
 {
     m_ended = true;
     setFile.close();
+    MSComm1().close();
     if (m_form2)
         m_form2->hide();
     hide();

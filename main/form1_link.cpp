@@ -1,0 +1,173 @@
+#include "core/lang/numbers.h"
+#include "core/transfer/link_menus.h"
+#include "core/transfer/send_texts.h"
+#include "core/transfer/sender.h"
+#include "forms/dialogs.h"
+#include "main/form1_host.h"
+#include "main/form2.h"
+
+// The port menus change the port the line runs on: while a sender holds it they refuse, so
+// the sender closes the port it opened.
+bool Form1::refuseWhileLinkBusy()
+{
+    if (!m_linkGuard.busy())
+        return false;
+    forms::beep(transfer::refuseBusy(*m_host).beeps);
+    return true;
+}
+
+void Form1::showPortChoice()
+{
+    forms::MenuItem *items[] = { &TXK1, &TXK2, &TXK3, &TXK4, &txk5 };
+    const int checked = linkmenu::checkedComItem(portNumber);
+    for (int i = 0; i < 5; ++i)
+        items[i]->setChecked(checked == i + 1);
+    txk6.setCaption(linkmenu::otherPortCaption(txk6.caption(), portNumber));
+    form2().setPortNumber(portNumber);
+    SHOWCAPTION();
+}
+
+void Form1::choosePort(int n)
+{
+    if (refuseWhileLinkBusy())
+        return;
+    const linkmenu::PortChoice choice = linkmenu::comPort(n);
+    portNumber = choice.port;
+    COMK = choice.comk;
+    showPortChoice();
+}
+
+void Form1::txk6_Click()
+{
+    if (refuseWhileLinkBusy())
+        return;
+    const linkmenu::PortAnswer answer = linkmenu::portAnswer(
+        forms::inputBox(texts::portPrompt, texts::portTitle, texts::portDefault));
+    switch (answer.kind) {
+    case linkmenu::PortAnswer::Kind::Empty:
+        return;
+    case linkmenu::PortAnswer::Kind::Refused:
+        setStatus(texts::portRefused);
+        return;
+    case linkmenu::PortAnswer::Kind::Port:
+        portNumber = answer.choice.port;
+        COMK = answer.choice.comk;
+        showPortChoice();
+        return;
+    }
+}
+
+// The search runs on a port of its own, so the window's port keeps its number and settings.
+void Form1::FINDCOM_Click()
+{
+    if (refuseWhileLinkBusy())
+        return;
+    const linkmenu::PortSearch found = linkmenu::findPorts(m_portFactory, PPATH);
+    setStatus(found.text);
+    forms::msgBox(found.text);
+}
+
+void Form1::GBTL_Click()
+{
+    const linkmenu::Answer baud
+        = linkmenu::baudAnswer(forms::inputBox(texts::baudPrompt, texts::baudTitle, DRUX));
+    if (baud.kind == linkmenu::Answer::Kind::Refused) {
+        setStatus(texts::baudRefused);
+        return;
+    }
+    if (baud.kind == linkmenu::Answer::Kind::Value) {
+        DRUX = baud.value;
+        COMSET = linkmenu::comset(DRUX, CHECK);
+        setStatus(linkmenu::baudStatus(DRUX));
+    }
+    const linkmenu::Answer parity
+        = linkmenu::parityAnswer(forms::inputBox(texts::parityPrompt, texts::parityTitle, CHECK));
+    if (parity.kind == linkmenu::Answer::Kind::Empty)
+        return;
+    if (parity.kind == linkmenu::Answer::Kind::Refused) {
+        setStatus(texts::parityRefused);
+        return;
+    }
+    CHECK = parity.value;
+    COMSET = linkmenu::comset(DRUX, CHECK);
+    setStatus(COMSET);
+    SHOWCAPTION();
+    setStatus(linkmenu::baudStatus(DRUX));
+    setWindowTitle(linkmenu::baudCaption(PPATH, CONFIG, COMK, DRUX));
+}
+
+void Form1::xypt_Click()
+{
+    XY = QStringLiteral("0");
+    xypt.setChecked(true);
+    xy55aa.setChecked(false);
+}
+
+void Form1::xy55aa_Click()
+{
+    XY = QStringLiteral("1");
+    xy55aa.setChecked(true);
+    xypt.setChecked(false);
+}
+
+void Form1::ZWSZ_Click()
+{
+    clocklang = 0;
+    ZWSZ.setChecked(true);
+    YWSZ.setChecked(false);
+}
+
+void Form1::YWSZ_Click()
+{
+    clocklang = 1;
+    YWSZ.setChecked(true);
+    ZWSZ.setChecked(false);
+}
+
+void Form1::XS24_Click()
+{
+    clock12 = 0;
+    XS24.setChecked(true);
+    XS12.setChecked(false);
+}
+
+void Form1::XS12_Click()
+{
+    clock12 = 1;
+    XS12.setChecked(true);
+    XS24.setChecked(false);
+}
+
+void Form1::HLZC_Click()
+{
+    swap_flag = 0;
+    HLZC.setChecked(true);
+    HLJH.setChecked(false);
+}
+
+void Form1::HLJH_Click()
+{
+    swap_flag = 1;
+    HLJH.setChecked(true);
+    HLZC.setChecked(false);
+}
+
+void Form1::Label11_Click()
+{
+    PH.setText(linkmenu::addressUp(PH.text()));
+}
+
+void Form1::Label6_Click()
+{
+    if (const auto down = linkmenu::addressDown(PH.text()))
+        PH.setText(*down);
+}
+
+void Form1::YSWLLJ_Click()
+{
+    if (const auto folder = linkmenu::shareFolderAnswer(
+            forms::inputBox(texts::sharePrompt, texts::shareTitle, sharepath))) {
+        sharepath = *folder;
+        FWQ.setText(sharepath);
+    }
+}

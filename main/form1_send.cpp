@@ -1,0 +1,221 @@
+#include "core/lang/numbers.h"
+#include "core/serial/posix_serial_port.h"
+#include "core/transfer/clear_screen.h"
+#include "core/transfer/send_all_pages.h"
+#include "core/transfer/send_texts.h"
+#include "forms/dialogs.h"
+#include "forms/events.h"
+#include "forms/pointer.h"
+#include "main/form1_host.h"
+#include "main/form2.h"
+
+using pagerec::PageRecord;
+
+// ---- what the send reads of the window ----------------------------------------------------
+
+frame::Link Form1::Host::link()
+{
+    frame::Link l;
+    l.portNumber = m_w.portNumber;
+    l.programFolder = m_w.PPATH;
+    l.comset = m_w.COMSET;
+    l.check = m_w.CHECK;
+    l.drux = m_w.DRUX;
+    l.address = m_w.COD;
+    l.preamble = m_w.XY == QLatin1String("1");
+    return l;
+}
+
+transfer::SendParams Form1::Host::sendParams()
+{
+    Form2 &f = m_w.form2();
+    transfer::SendParams p;
+    p.csys = vb::val(f.CSYS.text());
+    p.hcys = vb::val(f.HCYS.text());
+    p.bak1 = vb::val(f.bak1.text());
+    p.bak2 = vb::val(f.bak2.text());
+    p.fontCode = vb::val(f.ZKLX.text());
+    return p;
+}
+
+encode::EncodeParams Form1::Host::encodeParams()
+{
+    encode::EncodeParams p;
+    p.boardType = m_w.Combo3.listIndex();
+    p.scrlen = m_w.scrlen;
+    p.scrwid = m_w.scrwid;
+    p.minR = vb::val(m_w.min_r);
+    p.minG = vb::val(m_w.min_g);
+    p.minB = vb::val(m_w.min_b);
+    p.inverse = m_w.inv_flag == 1;
+    p.swap = m_w.swap_flag == 1;
+    return p;
+}
+
+clockblock::ClockParams Form1::Host::clockParams()
+{
+    clockblock::ClockParams p;
+    p.text2 = vb::val(m_w.Text2.text());
+    p.clock12 = m_w.clock12;
+    p.clocklang = m_w.clocklang;
+    // The clock block leaves Text2's value behind for whoever reads it next.
+    m_w.AAA = p.text2;
+    return p;
+}
+
+void Form1::Host::setHourglass(bool on)
+{
+    if (on)
+        forms::showHourglass();
+    else
+        forms::showNormalPointer();
+}
+
+void Form1::Host::pump()
+{
+    forms::pump();
+}
+
+void Form1::Host::wait(int ms)
+{
+    m_w.Timer1.wait(ms);
+}
+
+void Form1::Host::startTimer(int ms)
+{
+    m_w.Timer1.setInterval(ms);
+    m_w.Timer1.setEnabled(true);
+}
+
+bool Form1::Host::timerRunning()
+{
+    return m_w.Timer1.enabled() && !forms::quitting() && !m_w.m_ended;
+}
+
+bool Form1::Host::stopRequested()
+{
+    return m_w.stop_flag == 255 || forms::quitting() || m_w.m_ended;
+}
+
+std::optional<PageRecord> Form1::Host::pageRecord(int page)
+{
+    return m_w.setFile.isOpen() ? m_w.setFile.read(page) : std::optional<PageRecord>();
+}
+
+void Form1::Host::rewindPages()
+{
+    m_w.walk.startpos = 1;
+    m_w.VScroll2.setValue(1);
+    m_w.pageFromScrollBar();
+}
+
+QImage Form1::Host::drawPage(int page)
+{
+    m_w.curpage = page;
+    m_w.look_flag = 0;
+    m_w.VScroll2.setValue(page);
+    if (!m_w.automaticLayout() || m_w.look_flag == 0)
+        m_w.LOADPAGE();
+    return m_w.Picture1.canvas().image();
+}
+
+void Form1::Host::returnToPage(int page)
+{
+    m_w.curpage = page;
+    m_w.VScroll2.setValue(page);
+    if (const auto record = pageRecord(page)) {
+        m_w.pagerec = *record;
+        m_w.showRecordInLists();
+        m_w.setFile.write(page, m_w.pagerec);
+    }
+}
+
+QImage Form1::Host::clearPreview()
+{
+    m_w.Picture1.canvas().cls();
+    m_w.Picture1.refresh();
+    return m_w.Picture1.canvas().image();
+}
+
+// ---- the commands -------------------------------------------------------------------------
+
+void Form1::setPort(std::unique_ptr<serial::SerialPort> port)
+{
+    if (m_port)
+        m_port->close();
+    m_port = std::move(port);
+}
+
+void Form1::setPortFactory(std::function<std::unique_ptr<serial::SerialPort>()> factory)
+{
+    m_portFactory = std::move(factory);
+}
+
+void Form1::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+// Renders page curpage for sending, from its record and picture.
+void Form1::LOADPAGE()
+{
+    forms::pump();
+    const int page = recordPage();
+    const std::optional<PageRecord> record
+        = setFile.isOpen() ? setFile.read(page) : std::optional<PageRecord>();
+    if (record) {
+        pagerec = *record;
+        showRecordInLists();
+        showRecordInBoxes();
+    }
+    Picture1.canvas().clearPicture();
+    LabBMP.setCaption(QString());
+    LabBMP.setCaption(pagerec.pictureFileName());
+    if (const auto picture = pagerec::picturePath(PPATH, pagerec))
+        Picture1.canvas().loadPicture(*picture);
+    VScroll2.setValue(page);
+    layout::RichPageText text(Rich1.doc());
+    if (const auto drawn
+        = layout::renderPage(text, Picture1.canvas(), drawParams(), layoutMode(), walk, bands()))
+        FSTXT = *drawn;
+    Picture1.refresh();
+}
+
+void Form1::SENDALLPAGES()
+{
+    // A send under the whole-text refresh would walk the pages under the refresh's walk; a
+    // send under another send is refused by the link guard with its own message.
+    if (walkBusy() && !m_linkGuard.busy())
+        return;
+    layout::WalkBusy::Scope walking(&m_walkBusy);
+    transfer::TransferRequest request;
+    request.lastPage = int(vb::roundHalfEven(curpage));
+    request.eraseWait = m_flashEraseAfterHeader ? transfer::EraseWaitAt::PageHeader
+                                                : transfer::EraseWaitAt::CommandHeader;
+    // The Flash window brings its frames; until then the Flash mode is off.
+    request.flash = nullptr;
+    const transfer::SendResult result
+        = transfer::sendAllPages(*m_port, m_linkGuard, *m_host, request);
+    forms::beep(result.beeps);
+}
+
+void Form1::FSLED_Click()
+{
+    if (forms::msgBox(texts::sendQuestion, forms::MessageButtons::YesNo)
+        == forms::MessageAnswer::Yes)
+        SENDALLPAGES();
+}
+
+// The clear screen, then the page drawn again by moving the scroll bar away and back.
+void Form1::CLEARSCREEN()
+{
+    if (walkBusy() && !m_linkGuard.busy())
+        return;
+    const transfer::SendResult result = transfer::clearScreen(*m_port, m_linkGuard, *m_host);
+    forms::beep(result.beeps);
+    if (result.outcome == transfer::SendResult::Outcome::Busy)
+        return;
+    for (int value : transfer::redrawSteps(VScroll2.value()))
+        VScroll2.setValue(value);
+    forms::beep(3);
+}
