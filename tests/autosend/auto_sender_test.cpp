@@ -17,46 +17,18 @@ using autosend_test::PlayFile;
 using autosend_test::record;
 using sim::FakePort;
 using sim::PortEvent;
-using Kind = sim::PortEvent::Kind;
 
 QString hex(const QByteArray &b)
 {
     return QString::fromLatin1(b.toHex(' '));
 }
 
-// The record of the fake port, one line a step: "open 1", "settings 9600,M,8,1",
-// "write 07 @9600,M,8,1", ...
 QStringList script(const FakePort &port)
 {
-    QStringList out;
-    for (const PortEvent &e : port.events()) {
-        const QString fail = e.ok ? QString() : QStringLiteral(" FAILED");
-        switch (e.kind) {
-        case Kind::Open:
-            out << QStringLiteral("open %1 @%2").arg(e.portNumber).arg(e.settings.toString())
-                    + fail;
-            break;
-        case Kind::Close:
-            out << QStringLiteral("close");
-            break;
-        case Kind::Settings:
-            out << QStringLiteral("settings \"") + e.text + QStringLiteral("\"") + fail;
-            break;
-        case Kind::Write:
-            out << QStringLiteral("write %1 @%2").arg(hex(e.bytes), e.settings.toString()) + fail;
-            break;
-        case Kind::ClearInput:
-            out << QStringLiteral("clear");
-            break;
-        case Kind::Read:
-            out << QStringLiteral("read ") + hex(e.bytes);
-            break;
-        case Kind::Mark:
-            out << e.text;
-            break;
-        }
-    }
-    return out;
+    sim::ScriptStyle style;
+    style.openShowsSettings = true;
+    style.quoteSettings = true;
+    return sim::portScript(port, style);
 }
 
 const QDateTime kNow(QDate(2012, 3, 7), QTime(14, 5, 9));

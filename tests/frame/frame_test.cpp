@@ -10,42 +10,10 @@ namespace
 
 using sim::FakePort;
 using sim::PortEvent;
-using Kind = sim::PortEvent::Kind;
 
-// The record of a fake port as one line per step, so a whole frame reads as a script:
-// "settings 9600,M,8,1", "open 1", "write 05 @9600,M,8,1", "wait 100", ...
 QStringList script(const FakePort &port)
 {
-    QStringList out;
-    for (const PortEvent &e : port.events()) {
-        const QString fail = e.ok ? QString() : QStringLiteral(" FAILED");
-        switch (e.kind) {
-        case Kind::Open:
-            out << QStringLiteral("open %1").arg(e.portNumber) + fail;
-            break;
-        case Kind::Close:
-            out << QStringLiteral("close");
-            break;
-        case Kind::Settings:
-            out << QStringLiteral("settings ") + e.text + fail;
-            break;
-        case Kind::Write:
-            out << QStringLiteral("write %1 @%2")
-                        .arg(QString::fromLatin1(e.bytes.toHex(' ')), e.settings.toString())
-                    + fail;
-            break;
-        case Kind::ClearInput:
-            out << QStringLiteral("clear");
-            break;
-        case Kind::Read:
-            out << QStringLiteral("read ") + QString::fromLatin1(e.bytes.toHex(' '));
-            break;
-        case Kind::Mark:
-            out << e.text;
-            break;
-        }
-    }
-    return out;
+    return sim::portScript(port);
 }
 
 frame::Wait recordingWait(FakePort &port)

@@ -165,4 +165,45 @@ QByteArray FakePort::readAll()
     return e.bytes;
 }
 
+QStringList portScript(const FakePort &port, const ScriptStyle &style)
+{
+    using Kind = PortEvent::Kind;
+    QStringList out;
+    for (const PortEvent &e : port.events()) {
+        const QString fail = e.ok ? QString() : QStringLiteral(" FAILED");
+        switch (e.kind) {
+        case Kind::Open:
+            out << (style.openShowsSettings ? QStringLiteral("open %1 @%2")
+                                                  .arg(e.portNumber)
+                                                  .arg(e.settings.toString())
+                                            : QStringLiteral("open %1").arg(e.portNumber))
+                    + fail;
+            break;
+        case Kind::Close:
+            out << QStringLiteral("close");
+            break;
+        case Kind::Settings:
+            out << (style.quoteSettings ? QStringLiteral("settings \"%1\"").arg(e.text)
+                                        : QStringLiteral("settings ") + e.text)
+                    + fail;
+            break;
+        case Kind::Write:
+            out << QStringLiteral("write %1 @%2")
+                        .arg(QString::fromLatin1(e.bytes.toHex(' ')), e.settings.toString())
+                    + fail;
+            break;
+        case Kind::ClearInput:
+            out << style.clearInput;
+            break;
+        case Kind::Read:
+            out << QStringLiteral("read ") + QString::fromLatin1(e.bytes.toHex(' '));
+            break;
+        case Kind::Mark:
+            out << e.text;
+            break;
+        }
+    }
+    return out;
+}
+
 } // namespace sim

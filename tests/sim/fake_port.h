@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace sim
 {
@@ -89,5 +90,16 @@ private:
     int m_portNumber = 0;
     QString m_programFolder;
 };
+
+// How a recorded step reads in a script. The defaults give "open 1", "settings 9600,M,8,1",
+// "write 05 @9600,M,8,1", "clear", "read 55 aa 01" and a mark's own text.
+struct ScriptStyle {
+    QString clearInput = QStringLiteral("clear");
+    bool openShowsSettings = false; // "open 1 @9600,M,8,1"
+    bool quoteSettings = false; // settings "9600,M,8,1 "
+};
+
+// The record of a fake port as one line a step, so a whole frame reads as a script.
+QStringList portScript(const FakePort &port, const ScriptStyle &style = {});
 
 } // namespace sim

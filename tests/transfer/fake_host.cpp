@@ -4,7 +4,6 @@ namespace testing_transfer
 {
 
 using sim::PortEvent;
-using Kind = sim::PortEvent::Kind;
 
 FakeHost::FakeHost(sim::FakePort &port)
     : m_port(port)
@@ -148,36 +147,7 @@ void FakeFlash::nextFrame()
 
 QStringList script(const sim::FakePort &port)
 {
-    QStringList out;
-    for (const PortEvent &e : port.events()) {
-        const QString fail = e.ok ? QString() : QStringLiteral(" FAILED");
-        switch (e.kind) {
-        case Kind::Open:
-            out << QStringLiteral("open %1").arg(e.portNumber) + fail;
-            break;
-        case Kind::Close:
-            out << QStringLiteral("close");
-            break;
-        case Kind::Settings:
-            out << QStringLiteral("settings ") + e.text + fail;
-            break;
-        case Kind::Write:
-            out << QStringLiteral("write %1 @%2")
-                        .arg(QString::fromLatin1(e.bytes.toHex(' ')), e.settings.toString())
-                    + fail;
-            break;
-        case Kind::ClearInput:
-            out << QStringLiteral("clear input");
-            break;
-        case Kind::Read:
-            out << QStringLiteral("read ") + QString::fromLatin1(e.bytes.toHex(' '));
-            break;
-        case Kind::Mark:
-            out << e.text;
-            break;
-        }
-    }
-    return out;
+    return sim::portScript(port, { QStringLiteral("clear input") });
 }
 
 QStringList only(const QStringList &script, const QStringList &prefixes)
