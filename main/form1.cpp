@@ -331,6 +331,7 @@ void Form1::connectHandlers()
     connect(&HLJH, &forms::MenuItem::clicked, this, &Form1::HLJH_Click);
     connect(&Label11, &forms::Label::clicked, this, &Form1::Label11_Click);
     connect(&Label6, &forms::Label::clicked, this, &Form1::Label6_Click);
+    connect(&CSDFWQ, &forms::MenuItem::clicked, this, &Form1::CSDFWQ_Click);
     connect(&YSWLLJ, &forms::MenuItem::clicked, this, &Form1::YSWLLJ_Click);
     connect(&Label12, &forms::Label::clicked, this, &Form1::Label12_Click);
     connect(&Label14, &forms::Label::clicked, this, &Form1::Label14_Click);

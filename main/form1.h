@@ -11,9 +11,11 @@
 //   form1_layout.cpp    page display and refresh, the page walk's busy guard
 //   form1_pageedit.cpp  page editing: copy, insert, delete, page picture
 //   form1_send.cpp      the send of all pages and clear screen, the window's side of them
-//   form1_link.cpp      the port and link menus, the address box, the share folder
+//   form1_link.cpp      the port and link menus, the address box
+//   form1_handover.cpp  the network hand-over and its share folder
 //   form1_text.cpp      the text file commands
 //   form1_view.cpp      sign size, preview geometry, display options
+#include "core/exchange/author_handover.h"
 #include "core/layout/page_render.h"
 #include "core/layout/page_start_table.h"
 #include "core/layout/walk_busy.h"
@@ -154,7 +156,13 @@ public:
     void HLJH_Click();
     void Label11_Click();
     void Label6_Click();
+
+    // ---- the network hand-over (form1_handover.cpp) ----------------------------------------
+    void CSDFWQ_Click();
     void YSWLLJ_Click();
+    // What the hand-over compares, kept between hand-overs and shared by one started while
+    // another waits.
+    const exchange::HandOverState &handOverState() const { return m_handOverState; }
 
     // ---- page editing (form1_pageedit.cpp) -------------------------------------------------
     void COPYNEXT_Click();
@@ -292,6 +300,7 @@ private:
     std::function<std::unique_ptr<serial::SerialPort>()> m_portFactory;
     std::function<QDateTime()> m_clock;
     std::unique_ptr<Host> m_host;
+    exchange::HandOverState m_handOverState;
     QScrollArea *m_scroll;
     QWidget *m_client;
     // Key events reach the window's event filter once for each widget they propagate to.

@@ -162,12 +162,3 @@ void Form1::Label6_Click()
     if (const auto down = linkmenu::addressDown(PH.text()))
         PH.setText(*down);
 }
-
-void Form1::YSWLLJ_Click()
-{
-    if (const auto folder = linkmenu::shareFolderAnswer(
-            forms::inputBox(texts::sharePrompt, texts::shareTitle, sharepath))) {
-        sharepath = *folder;
-        FWQ.setText(sharepath);
-    }
-}

@@ -144,9 +144,9 @@ void Form1::buildMenus()
     ZDQD.setVisible(false);
 
     // Commands that come with the play-file commands, drawing, tools, synchronised play, the
-    // network hand-over, the Flash window and the settings window's frames.
+    // Flash window and the settings window's frames.
     for (forms::MenuItem *later : { &XJWJ, &DKBFWJ, &BCBFWJ, &HBG, &mnuetu, &HT2000, &MNURTF,
              &mnuetxt, &JSQ, &JSMS, &BCTP, &BCTP1, &ADD1D, &BZRGB, &SZDSFSB, &FSDS, &TBBF, &SMCZ,
-             &TZBF, &CSDFWQ, &ZDQD, &FLASHPLAY, &HELPED })
+             &TZBF, &ZDQD, &FLASHPLAY, &HELPED })
         later->setEnabled(false);
 }

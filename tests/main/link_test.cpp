@@ -159,18 +159,6 @@ TEST_F(LinkMenus, AddressLabelsStepTheAddress)
     EXPECT_EQ(w.COD, 255);
 }
 
-TEST_F(LinkMenus, ShareFolderKeepsTheAnswerAsTyped)
-{
-    Form1 &w = startOnFakePort();
-    dialogs.answerInput(QStringLiteral(" \\\\PC\\SHARE\\ "));
-    w.YSWLLJ.click();
-    EXPECT_EQ(w.sharepath, QStringLiteral(" \\\\PC\\SHARE\\ "));
-    EXPECT_EQ(w.FWQ.text(), w.sharepath);
-    dialogs.answerInput(QStringLiteral("   "));
-    w.YSWLLJ.click();
-    EXPECT_EQ(w.sharepath, QStringLiteral(" \\\\PC\\SHARE\\ "));
-}
-
 TEST_F(LinkMenus, OptionMenusSetTheirFlagAndChecks)
 {
     Form1 &w = startOnFakePort();

@@ -1,0 +1,64 @@
+#include "core/exchange/author_handover.h"
+#include "core/transfer/sender.h"
+#include "forms/dialogs.h"
+#include "forms/events.h"
+#include "main/form1_host.h"
+
+namespace
+{
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+// The hand-over waits for the watcher's reply inside this handler, letting events run. It is
+// refused under a send or the page walk: those would stand still, the line held, until the
+// reply came.
+void Form1::CSDFWQ_Click()
+{
+    if (m_linkGuard.busy()) {
+        forms::beep(transfer::refuseBusy(*m_host).beeps);
+        return;
+    }
+    if (walkBusy())
+        return;
+    if (forms::msgBox(text(exchange::kHandOverQuestion), forms::MessageButtons::YesNo)
+        != forms::MessageAnswer::Yes)
+        return;
+
+    // Only the file that is open now is reopened: a text whose record could not be read keeps
+    // its page controls away from the file, as READPLAY left it.
+    QString openSettings;
+    exchange::HandOverHooks hooks;
+    hooks.now = [this] { return m_clock(); };
+    hooks.wait = [this](int ms) { return Timer1.wait(ms) && !m_ended; };
+    hooks.cancelled = [this] { return stop_flag == 255 || m_ended || forms::quitting(); };
+    hooks.status = [this](const QString &status) { setStatus(status); };
+    hooks.closePageSettings = [this, &openSettings] {
+        openSettings = setFile.path();
+        setFile.close();
+    };
+    hooks.reopenPageSettings = [this, &openSettings] {
+        if (!openSettings.isEmpty() && !m_ended)
+            setFile.open(openSettings);
+    };
+    stop_flag = 0;
+    exchange::handOver(PPATH, sharepath, m_handOverState, hooks);
+}
+
+void Form1::YSWLLJ_Click()
+{
+    const auto folder = exchange::shareFolderAnswer(
+        forms::inputBox(text(exchange::kSharePrompt), text(exchange::kShareTitle), sharepath));
+    if (!folder)
+        return;
+    sharepath = *folder;
+    FWQ.setText(sharepath);
+    // Taken as typed all the same: the play file keeps it, and the folder may be mounted later.
+    const QString problem = exchange::shareFolderProblemText(sharepath, PPATH);
+    if (!problem.isEmpty())
+        setStatus(problem);
+}
