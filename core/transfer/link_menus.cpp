@@ -131,11 +131,4 @@ std::optional<QString> addressDown(const QString &phText)
     return vb::cstr(cod - 1);
 }
 
-std::optional<QString> shareFolderAnswer(const QString &entry)
-{
-    if (entry.trimmed().isEmpty())
-        return std::nullopt;
-    return entry;
-}
-
 } // namespace linkmenu

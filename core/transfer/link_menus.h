@@ -81,8 +81,4 @@ QString addressUp(const QString &phText);
 // "-屏": COD - 1 as plain text; nothing (no change) when COD is 0.
 std::optional<QString> addressDown(const QString &phText);
 
-// The share folder's input box: an empty answer or one of blanks only (Cancel too) changes
-// nothing; otherwise the answer exactly as typed, blanks included.
-std::optional<QString> shareFolderAnswer(const QString &entry);
-
 } // namespace linkmenu

@@ -44,9 +44,4 @@ inline const QString parityTitle = QStringLiteral("數據校驗方式");
 inline const QString parityRefused = QStringLiteral("校驗位不對,未改變!");
 inline const QString baudCaptionHead = QStringLiteral("LUMTARA  PLAY FILE:");
 
-// Share folder.
-inline const QString shareTitle = QStringLiteral("網絡共享目錄");
-inline const QString sharePrompt
-    = QStringLiteral("輸入: 網絡共享目錄:  \"\\\\SIGNPC\\LEDSHARE\\\";");
-
 } // namespace texts

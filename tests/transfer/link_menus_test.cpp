@@ -187,12 +187,4 @@ TEST(AddressBox, LabelsAndBox)
     EXPECT_EQ(linkmenu::addressDown(QStringLiteral("abc")), std::nullopt);
 }
 
-TEST(ShareFolder, Answer)
-{
-    EXPECT_EQ(linkmenu::shareFolderAnswer(QString()), std::nullopt);
-    EXPECT_EQ(linkmenu::shareFolderAnswer(QStringLiteral("   ")), std::nullopt);
-    EXPECT_EQ(linkmenu::shareFolderAnswer(QStringLiteral(" \\\\PC\\LED\\ ")),
-        QStringLiteral(" \\\\PC\\LED\\ "));
-}
-
 } // namespace
