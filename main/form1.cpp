@@ -382,6 +382,10 @@ int keyCode(int qtKey)
 // each of them, so only its first receiver counts.
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    // A key's press has gone through all its receivers once its release arrives; a later press
+    // may reuse the same event address, and must not pass for this one handed up to a parent.
+    if (event->type() == QEvent::KeyRelease)
+        m_lastKey = nullptr;
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         QWidget *w = static_cast<QWidget *>(watched);
         if (w->window() == this) {

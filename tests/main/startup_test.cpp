@@ -142,6 +142,19 @@ TEST_F(Startup, EscSetsTheStopFlagAndEnterTheKeyFlag)
     EXPECT_EQ(w.TXTCHANGE, 1);
 }
 
+// Every key reaches the window once, also when the next key's first receiver is a parent of
+// the last key's: the window must not take it for the last key passed up to that parent.
+TEST_F(Startup, AKeyAtAParentOfTheLastKeysControlIsStillSeen)
+{
+    Form1 &w = start();
+    const int page = w.VScroll2.value();
+    QTest::keyClick(w.xqd.lineEdit(), Qt::Key_A);
+    QWidget *parent = w.xqd.lineEdit()->parentWidget();
+    ASSERT_NE(parent, nullptr);
+    QTest::keyClick(parent, Qt::Key_F7);
+    EXPECT_EQ(w.VScroll2.value(), page + 1);
+}
+
 TEST_F(Startup, ClosingAnUnchangedTextEndsWithoutAQuestion)
 {
     copyData();
