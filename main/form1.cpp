@@ -36,7 +36,8 @@ Form1::Form1(bool flashEraseAfterHeader)
     , KX_CONTROL(yyy)
     , KX_CONTROL(COLOR3)
     , Label3(m_client, QStringLiteral("Label3"), QStringLiteral("幕號"))
-    , Label4(m_client, QStringLiteral("Label4"), QStringLiteral("圖片文件名"))
+    , Label4(m_client, QStringLiteral("Label4"), QStringLiteral("RGY"))
+    , pictureCaption(m_client, QStringLiteral("pictureCaption"), QStringLiteral("圖片文件名"))
     , KX_CONTROL(LabBMP, texts::blankPicture)
     , Label6(m_client, QStringLiteral("Label6"), QStringLiteral("-屏"))
     , KX_CONTROL(PH)
@@ -225,8 +226,10 @@ void Form1::placeControls()
     COLOR3.setText(QStringLiteral("00"));
     Label3.move(226, 2, 44, 16);
     Label3.setToolTipText(QStringLiteral("雙擊 預覽當前幕"));
-    Label4.move(692, 2, 80, 16);
-    Label4.setToolTipText(QStringLiteral("要在 本程序目錄 里調入"));
+    Label4.move(660, 2, 28, 16);
+    Label4.setToolTipText(QStringLiteral("黃色字 變 3色"));
+    pictureCaption.move(692, 2, 80, 16);
+    pictureCaption.setToolTipText(QStringLiteral("要在 本程序目錄 里調入"));
     LabBMP.move(692, 22, 90, 18);
     LabBMP.setToolTipText(QStringLiteral("要程序目錄下(CLR.BMP=空白 黑圖片)"));
     Label6.move(786, 22, 24, 18);
@@ -306,6 +309,7 @@ void Form1::connectHandlers()
     connect(&SXSQM, &forms::MenuItem::clicked, this, &Form1::REFRESHPAGE);
     connect(&CKDQM, &forms::MenuItem::clicked, this, &Form1::CKDQM_Click);
     connect(&Label3, &forms::Label::dblClick, this, &Form1::Label3_DblClick);
+    connect(&Label4, &forms::Label::clicked, this, &Form1::Label4_Click);
     connect(&MNUPXS, &forms::MenuItem::clicked, this, &Form1::MNUPXS_Click);
     connect(&MNUCRM, &forms::MenuItem::clicked, this, &Form1::MNUCRM_Click);
     connect(&MNUCSM, &forms::MenuItem::clicked, this, &Form1::MNUCSM_Click);

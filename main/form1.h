@@ -109,6 +109,9 @@ public:
     void DRAWCURRENTPAGE();
     void DRAWMOVEDPAGE();
     void RGYCOLOR();
+    // Recolours the preview as it stands, without drawing the page again (after yellow text
+    // was typed, say).
+    void Label4_Click() { RGYCOLOR(); }
 
     // ---- page display and refresh (form1_layout.cpp) ---------------------------------------
     void SHOWPAGE();
@@ -321,7 +324,8 @@ public:
     forms::TextBox xqd, yqd, xxx, yyy;
     forms::TextBox COLOR3;
     forms::Label Label3; // "幕號": a double click shows the current page
-    forms::Label Label4; // "圖片文件名"
+    forms::Label Label4; // "RGY": recolours the bands of what the preview shows
+    forms::Label pictureCaption; // "圖片文件名" above LabBMP
     forms::Label LabBMP;
     forms::Label Label6; // "-屏"
     forms::TextBox PH; // screen address

@@ -60,6 +60,22 @@ protected:
 // Ten short lines; the demo sign holds two of them a page.
 const QByteArray kLongText = "L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9\r\nL10";
 
+// The "RGY" label recolours the preview as it stands: yellow dots take the colour of their band
+// (red, yellow, green, one row each here) and the page is not drawn again.
+TEST_F(PageDisplay, TheRgyLabelRecoloursThePreviewWithoutDrawingItAgain)
+{
+    Form1 &w = startWithText("AA");
+    w.COLOR3.setText(QStringLiteral("01"));
+    Canvas &canvas = w.Picture1.canvas();
+    const int yellow = 0x00FFFF;
+    ASSERT_TRUE(canvas.filledBox(0, 0, 3, 2, yellow));
+    w.Label4_Click();
+    EXPECT_EQ(canvas.point(0, 0), 0x0000FF);
+    EXPECT_EQ(canvas.point(0, 1), yellow);
+    EXPECT_EQ(canvas.point(0, 2), 0x00FF00);
+    EXPECT_EQ(w.Label4.caption(), QStringLiteral("RGY"));
+}
+
 TEST_F(PageDisplay, ManualLayoutStepsOnePageWithF7AndBackWithF8)
 {
     Form1 &w = startWithText("AA\r\n\r\nBB\r\n\r\nCC");
