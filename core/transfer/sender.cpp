@@ -80,12 +80,14 @@ bool Sender::check(const serial::Status &status)
 
 bool Sender::sendBitmap(const QImage &picture)
 {
+    // The encoder lets pending events run first; an inverse or swap chosen then already holds
+    // for this page.
+    m_host.pump();
     encode::EncodeParams params = m_host.encodeParams();
     params.boardType = m_fixed.boardType;
     params.lastBoardType = m_fixed.lastBoardType;
     params.scrlen = m_fixed.scrlen;
     params.scrwid = m_fixed.scrwid;
-    m_host.pump();
     return check(encode::sendPage(m_port, picture, params));
 }
 
