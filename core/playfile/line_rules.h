@@ -2,6 +2,8 @@
 // How the reader turns single play-file lines into values, and the forms the writer gives
 // them back. Comparisons are exact (case-sensitive, nothing trimmed) unless said otherwise;
 // "value" is the leading number of the text, 0 when there is none.
+#include "core/serial/serial_port.h"
+
 #include <QString>
 #include <optional>
 
@@ -36,7 +38,7 @@ std::optional<int> listIndexFromLine(const QString &lineText, int lastIndex);
 // Line 4: COMK = "COM" & the line as it stands; the port number is the value rounded half to
 // even, nothing when the port cannot take it (outside 1..kHighestPortNumber), so the port
 // keeps its number while COMK still shows the line ("99" gives "COM99").
-inline constexpr int kHighestPortNumber = 16;
+using serial::kHighestPortNumber;
 struct PortLine {
     QString comk;
     std::optional<int> portNumber;

@@ -10,6 +10,10 @@
 namespace serial
 {
 
+// The ports a sender can choose, COM1 to COM16 as on the original serial control; the play
+// file keeps the number, and reads back what the menus can set.
+inline constexpr int kHighestPortNumber = 16;
+
 class SerialPort
 {
 public:

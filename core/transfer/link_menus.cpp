@@ -2,14 +2,13 @@
 
 #include "core/lang/numbers.h"
 #include "core/serial/port_settings.h"
+#include "core/serial/serial_port.h"
 #include "core/transfer/send_texts.h"
 
 namespace linkmenu
 {
 namespace
 {
-
-constexpr int kLastPort = 255;
 
 QString comk(const QString &digits)
 {
@@ -30,7 +29,7 @@ PortAnswer portAnswer(const QString &entry)
     if (trimmed.isEmpty())
         return a;
     const double n = vb::roundHalfEven(vb::val(trimmed));
-    if (!(n >= 1 && n <= kLastPort)) {
+    if (!(n >= 1 && n <= serial::kHighestPortNumber)) {
         a.kind = PortAnswer::Kind::Refused;
         return a;
     }

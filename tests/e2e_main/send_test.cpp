@@ -8,6 +8,7 @@
 #include "tests/sim/controller_simulator.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -191,9 +192,11 @@ TEST_F(SendToSign, F11ClearsTheSignAndRedrawsThePage)
 TEST_F(SendToSign, APortThatCannotBeOpenedSendsNothing)
 {
     START_SIGN(w);
-    dialogs.answerInput(QStringLiteral("250"));
+    // COM16 of the sign folder names a device that is not there, as an unplugged adapter does.
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("no-such-device")), path(QStringLiteral("COM16"))));
+    dialogs.answerInput(QStringLiteral("16"));
     w.txk6.click();
-    ASSERT_EQ(w.portNumber, 250);
+    ASSERT_EQ(w.portNumber, 16);
     controller->clear();
     const int beeps = dialogs.beeps();
     key(w, Qt::Key_F12);

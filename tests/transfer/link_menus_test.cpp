@@ -34,13 +34,13 @@ TEST(PortMenus, TypedPortNumber)
         { " 07 ", PortAnswer::Kind::Port, 7, "COM07" }, // COMK as typed, blanks trimmed
         { "2.5", PortAnswer::Kind::Port, 2, "COM2.5" }, // rounded half to even
         { "3.5", PortAnswer::Kind::Port, 4, "COM3.5" },
-        { "255", PortAnswer::Kind::Port, 255, "COM255" },
+        { "16", PortAnswer::Kind::Port, 16, "COM16" }, // the last port the play file reads back
         { "", PortAnswer::Kind::Empty, 0, "" }, // Cancel
         { "   ", PortAnswer::Kind::Empty, 0, "" },
         { "0", PortAnswer::Kind::Refused, 0, "" },
         { "-3", PortAnswer::Kind::Refused, 0, "" },
         { "abc", PortAnswer::Kind::Refused, 0, "" },
-        { "256", PortAnswer::Kind::Refused, 0, "" },
+        { "17", PortAnswer::Kind::Refused, 0, "" },
     };
     for (const auto &c : cases) {
         const PortAnswer a = linkmenu::portAnswer(QString::fromUtf8(c.entry));
