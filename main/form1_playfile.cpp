@@ -29,7 +29,6 @@ void Form1::READCONFIG()
             SHOWCAPTION();
         }
     }
-    CONFIG1 = mainBlockAfterRead(values, mainBlockValues());
     CONFIG2 = settingsBlockAfterRead(values);
 
     sizeViewsAfterRead();
@@ -42,6 +41,9 @@ void Form1::READCONFIG()
             LINEMODES();
     }
     READPLAY();
+    // After READPLAY, so that a line the file lacks takes what its control shows now (the page
+    // box reads 1 once the first page is loaded), never a control's design text.
+    CONFIG1 = mainBlockAfterRead(values, mainBlockValues());
     TXTCHANGE = 0;
 }
 

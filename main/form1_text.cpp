@@ -33,7 +33,7 @@ bool existsInFolder(const QString &folder, const QString &stem, const QString &e
 
 QString Form1::stemFromCaption() const
 {
-    return vb::mid(PLAY.caption(), 6);
+    return playfile::stemFromLine(PLAY.caption()).value_or(QString());
 }
 
 // The play-list window comes with its own commands; until then nothing is shown here.

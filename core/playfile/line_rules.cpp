@@ -31,7 +31,12 @@ std::optional<QString> stemFromLine(const QString &lineText)
 {
     if (lineText.size() < 5)
         return std::nullopt;
-    return vb::mid(lineText, 6);
+    // "FILE:\SEND", the label's design caption, names SEND in the program folder: the folder
+    // text already ends in a separator, and the original joined the two into one folder.
+    QString stem = vb::mid(lineText, 6);
+    while (stem.startsWith(QLatin1Char('\\')))
+        stem.remove(0, 1);
+    return stem;
 }
 
 namespace

@@ -33,6 +33,21 @@ TEST_F(Startup, InAnEmptyFolderComesUpWithTheDefaultsAndCreatesSendSet)
     EXPECT_TRUE(dialogs.asked().isEmpty());
 }
 
+// The settings window's save in an empty folder writes the main block as the controls show it
+// after start-up, so the next start finds page 1 and a text stem it can use.
+TEST_F(Startup, ASaveFromAnEmptyFolderStartsAgainOnPageOne)
+{
+    Form1 &w = start();
+    w.form2().Command32_Click();
+    const QList<QByteArray> saved = lines(contents(QStringLiteral("CONFIG.RGY")));
+    ASSERT_GE(saved.size(), 9);
+    EXPECT_EQ(saved.at(4), QByteArray("1\r"));
+    w.Form_Load();
+    EXPECT_EQ(w.curpage, 1);
+    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_TRUE(w.BCWB_Click());
+}
+
 TEST_F(Startup, WithThePlayFileAppliesItAndLoadsItsText)
 {
     copyData();

@@ -49,14 +49,10 @@ TEST_F(LineRulesTest, TextStemLine9)
         const char *stem; // nullptr: keeps the stem it had
     };
     const Case cases[] = {
-        { "FILE:SEND", "SEND" },
-        { "FILE:", "" },
-        { "FILE", nullptr },
-        { "", nullptr },
-        { "file:ABC", "ABC" },
-        { "XXXXXTAVLOX", "TAVLOX" },
-        { "FILE:節目一", "節目一" },
+        { "FILE:SEND", "SEND" }, { "FILE:", "" }, { "FILE", nullptr }, { "", nullptr },
+        { "file:ABC", "ABC" }, { "XXXXXTAVLOX", "TAVLOX" }, { "FILE:節目一", "節目一" },
         { "FILE: A B ", " A B " },
+        { "FILE:\\SEND", "SEND" }, // the label's design caption: SEND of the program folder
     };
     for (const Case &c : cases) {
         const auto stem = playfile::stemFromLine(QString::fromUtf8(c.line));
