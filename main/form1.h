@@ -236,6 +236,9 @@ private:
     void showRecordInLists();
     void showRecordInBoxes();
     void saveStartTable();
+    void drawManualPage(int n);
+    std::optional<pagerec::PageRecord> recordBeforeLayout(int n);
+    void putRecordBack(int n, const std::optional<pagerec::PageRecord> &record);
     class Host;
     // A port menu refuses while a sender holds the line: true after the refusal.
     bool refuseWhileLinkBusy();

@@ -40,8 +40,6 @@ void Form1::saveStartTable()
 namespace
 {
 
-// The page's record read fresh and shown in the two lists and the bands box. Their handlers
-// write the record back and may touch the buffer, so the caller keeps the record read.
 std::optional<PageRecord> readRecord(const pagerec::PageSettingsFile &file, int page)
 {
     return file.isOpen() ? file.read(page) : std::optional<PageRecord>();
@@ -49,23 +47,55 @@ std::optional<PageRecord> readRecord(const pagerec::PageSettingsFile &file, int 
 
 } // namespace
 
-void Form1::SHOWPAGE()
+// In manual layout a refresh finds page n from the empty lines of the text, draws it and
+// recolours it.
+void Form1::drawManualPage(int n)
 {
-    forms::beep();
     layout::RichPageText text(Rich1.doc());
-    if (!automaticLayout()) {
-        walk.startpos = layout::findPageStart(text, VScroll2.value());
-        layout::drawPage(text, Picture1.canvas(), drawParams(), walk.startpos);
-        RGYCOLOR();
-        return;
-    }
-    const int n = VScroll2.value();
+    walk.startpos = layout::findPageStart(text, n);
+    layout::drawPage(text, Picture1.canvas(), drawParams(), walk.startpos);
+    RGYCOLOR();
+}
+
+// Page n's record read fresh and shown in the two lists and the bands box before a layout.
+// Their handlers write the record back and may touch the buffer, so the record read is kept.
+std::optional<PageRecord> Form1::recordBeforeLayout(int n)
+{
     const std::optional<PageRecord> record = readRecord(setFile, n);
     if (record) {
         pagerec = *record;
         showRecordInLists();
         COLOR3.setText(record->bands());
     }
+    return record;
+}
+
+// After the layout, the record kept goes back into the controls. Their handlers write the
+// record of curpage, which a layout may have moved (the scheduled send sets it to 1): the
+// record put back is page n's and goes to page n.
+void Form1::putRecordBack(int n, const std::optional<PageRecord> &record)
+{
+    if (!record)
+        return;
+    const double kept = curpage;
+    curpage = n;
+    pagerec = *record;
+    showRecordInBoxes();
+    showRecordInLists();
+    setFile.write(n, pagerec);
+    curpage = kept;
+}
+
+void Form1::SHOWPAGE()
+{
+    forms::beep();
+    const int n = VScroll2.value();
+    if (!automaticLayout()) {
+        drawManualPage(n);
+        return;
+    }
+    layout::RichPageText text(Rich1.doc());
+    const std::optional<PageRecord> record = recordBeforeLayout(n);
     walk.startpos = starttab.pageStart(n);
     if (show_flag == 0) {
         const layout::LayoutPageResult laid = layout::layoutPage(
@@ -74,12 +104,7 @@ void Form1::SHOWPAGE()
         curpage = laid.page;
         walk.startpos = starttab.pageStart(n);
     }
-    if (record) {
-        pagerec = *record;
-        showRecordInBoxes();
-        showRecordInLists();
-        setFile.write(n, pagerec);
-    }
+    putRecordBack(n, record);
     Picture1.canvas().clearPicture();
     LabBMP.setCaption(QString());
     LabBMP.setCaption(pagerec.pictureFileName());
@@ -112,20 +137,13 @@ void Form1::CKDQM_Click()
 void Form1::REFRESHALL()
 {
     forms::beep();
-    layout::RichPageText text(Rich1.doc());
+    const int n = VScroll2.value();
     if (!automaticLayout()) {
-        walk.startpos = layout::findPageStart(text, VScroll2.value());
-        layout::drawPage(text, Picture1.canvas(), drawParams(), walk.startpos);
-        RGYCOLOR();
+        drawManualPage(n);
         return;
     }
-    const int n = VScroll2.value();
-    const std::optional<PageRecord> record = readRecord(setFile, n);
-    if (record) {
-        pagerec = *record;
-        showRecordInLists();
-        COLOR3.setText(record->bands());
-    }
+    layout::RichPageText text(Rich1.doc());
+    const std::optional<PageRecord> record = recordBeforeLayout(n);
     const bool interactive = f2_flag == 255;
     std::optional<QString> answer;
     if (interactive)
@@ -151,17 +169,7 @@ void Form1::REFRESHALL()
         return;
     }
     walk.startpos = starttab.pageStart(n);
-    if (record) {
-        // The boxes write the record of curpage, which the scheduled send has set to 1: the
-        // record put back is page n's and goes to page n.
-        const double kept = curpage;
-        curpage = n;
-        pagerec = *record;
-        showRecordInBoxes();
-        showRecordInLists();
-        setFile.write(n, pagerec);
-        curpage = kept;
-    }
+    putRecordBack(n, record);
     FSTXT = layout::drawAutoPage(text, Picture1.canvas(), drawParams(), walk.startpos).drawn;
     saveStartTable();
     RGYCOLOR();
