@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -59,6 +58,7 @@ Form1::Form1(const WatchTiming &timing, QWidget *parent)
     connect(&BANZU, &forms::MenuItem::clicked, this, &Form1::BANZU_Click);
     connect(&Timer1, &forms::FormTimer::tick, this, &Form1::Timer1_Timer);
     Timer1.setInterval(1000);
+    m_clock.start();
 }
 
 void Form1::Form_Load()
@@ -159,8 +159,6 @@ exchange::WatchHooks Form1::passHooks()
     hooks.stopRequested = [this] { return stop_flag == 255; };
     hooks.startRelmos = [this] { return m_relmos.start(signpath); };
     hooks.relmosRunning = [this] { return m_relmos.running(); };
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    hooks.clockMs = [clock] { return clock->elapsed(); };
+    hooks.clockMs = [this] { return m_clock.elapsed(); };
     return hooks;
 }

@@ -8,6 +8,7 @@
 #include "forms/textbox.h"
 #include "watcher/relmos_process.h"
 
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -59,5 +60,8 @@ private:
     WatchTiming m_timing;
     exchange::WatchState m_state;
     dornax::RelmosProcess m_relmos;
+    // One clock for every watch: a wait for the sender resumed by a later watch keeps its
+    // time-out.
+    QElapsedTimer m_clock;
     bool m_watching = false;
 };

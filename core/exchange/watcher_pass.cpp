@@ -3,8 +3,14 @@
 #include "core/exchange/exchange_files.h"
 #include "core/files/atomicfile.h"
 #include "core/files/programfolder.h"
+#include "core/lang/numbers.h"
+#include "core/playfile/play_file.h"
+#include "core/tables/tables.h"
 
 #include <QFile>
+
+#include <algorithm>
+#include <cmath>
 
 namespace exchange
 {
@@ -20,10 +26,9 @@ const QString kStamp = latin(kStampFile);
 
 // Waits until the sender has written its answer. Sent only for "SEND LED OK...", which the
 // sender writes after its transfer; everything else ends the pass without a reply.
-PassEnd waitForSender(
-    const QString &statusPath, const WatchHooks &hooks, const WatchSettings &settings)
+PassEnd waitForSender(const QString &statusPath, qint64 deadline, const WatchHooks &hooks,
+    const WatchSettings &settings)
 {
-    const qint64 deadline = hooks.clockMs() + settings.relmosTimeoutMs;
     for (;;) {
         SenderStatus status = readSenderStatus(statusPath);
         // The answer may have come just before the sender ended: read once more after
@@ -50,6 +55,106 @@ PassEnd waitForSender(
         if (!hooks.wait(settings.statusPauseMs))
             return PassEnd::Quitting;
     }
+}
+
+// The number at the start of a play-file line, within 0..most; nothing for a missing line.
+std::optional<double> lineNumber(const playfile::Lines &lines, int number, double most)
+{
+    const auto &text = lines[number - 1];
+    if (!text)
+        return std::nullopt;
+    return std::clamp(vb::roundHalfEven(vb::val(*text)), 0.0, most);
+}
+
+// The reply wait after the transfer, and the pause before RET.TXT when it is missing.
+constexpr qint64 kSenderWaitsMs = 500 + 500;
+// No wait is longer than a week, whatever a play file holds.
+constexpr double kLongestWaitMs = 7.0 * 24 * 3600 * 1000;
+
+} // namespace
+
+qint64 relmosSendEstimateMs(const QString &playFilePath)
+{
+    const playfile::ReadResult read = playfile::readLines(playFilePath);
+    if (!read.opened)
+        return 0;
+    const playfile::Lines &lines = read.lines;
+    const auto type = lineNumber(lines, playfile::line::BoardType, 1000);
+    const auto length = lineNumber(lines, playfile::line::SignLength, 65535);
+    const auto height = lineNumber(lines, playfile::line::SignHeight, 65535);
+    const auto pages = lineNumber(lines, playfile::line::CurrentPage, 9999);
+    const auto &portSettings = lines[playfile::line::PortSettings - 1];
+    if (!type || !length || !height || !pages || !portSettings)
+        return 0;
+    const double baud = vb::val(portSettings->section(QLatin1Char(','), 0, 0));
+    if (!(baud > 0))
+        return 0;
+    // A board type outside the table sends no bitmaps.
+    const int planes = tables::colourPlanes(static_cast<int>(*type)).value_or(0);
+    const double bytes = std::ceil(*length / 8) * *height * planes * *pages;
+    const double lineMs = std::ceil(bytes * 11 * 1000 / baud);
+    return static_cast<qint64>(std::min(lineMs, kLongestWaitMs)) + kSenderWaitsMs;
+}
+
+qint64 relmosTimeoutMs(const QString &playFilePath, const WatchSettings &settings)
+{
+    return settings.relmosTimeoutMs + 3 * relmosSendEstimateMs(playFilePath);
+}
+
+namespace
+{
+
+// From the wait for the sender's answer on: the reply into the share's stamp file. The stamp
+// is taken by value, as a resumed wait hands in the state's own, which this clears.
+PassEnd awaitSenderAndReply(const QString &signFolder, const QString &sharePath,
+    const ShareFolder &share, const QString newstamp, qint64 deadline, WatchState &state,
+    const WatchHooks &hooks, const WatchSettings &settings)
+{
+    state.sendingStamp.clear();
+    const QString statusPath = files::resolve(signFolder, latin(kStatusFile));
+    const PassEnd sent = waitForSender(statusPath, deadline, hooks, settings);
+    if (sent == PassEnd::Stopped || sent == PassEnd::Quitting) {
+        // The sender is still at work: the next watch waits for it.
+        state.sendingStamp = newstamp;
+        state.sendingDeadlineMs = deadline;
+        return sent;
+    }
+    if (sent != PassEnd::Replied) {
+        state.failedStamp = newstamp;
+        return sent;
+    }
+    hooks.status(latin(kWatchRelmosOk));
+
+    const QString signStamp = files::resolve(signFolder, kStamp);
+    std::optional<StampFile> current;
+    for (;;) {
+        hooks.pump();
+        const auto found = files::findFileNoCase(share.folder, kStamp);
+        if (found && (current = readStampFile(*found)))
+            break;
+        if (hooks.stopRequested())
+            return PassEnd::Stopped;
+        if (!hooks.wait(settings.shareRetryMs))
+            return PassEnd::Quitting;
+    }
+
+    if (!files::writeAnsiLines(signStamp, replyLines(newstamp))) {
+        hooks.status(signFolder + kStamp + latin(kWatchWriteError));
+        return PassEnd::ReplyNotWritten;
+    }
+    // From here on the request counts as handled, also when the reply cannot reach the share.
+    if (!files::copyFileAtomically(signStamp, files::resolve(signFolder, latin(kLastStampFile)))) {
+        hooks.status(signFolder + latin(kLastStampFile) + latin(kWatchWriteError));
+        return PassEnd::ReplyNotWritten;
+    }
+    if (current->stamp != newstamp)
+        return PassEnd::Superseded;
+    if (!files::copyFileAtomically(signStamp, files::resolve(share.folder, kStamp))) {
+        hooks.status(sharePath + kStamp + latin(kWatchWriteError));
+        return PassEnd::ReplyNotWritten;
+    }
+    hooks.status(latin(kWatchReplied));
+    return PassEnd::Replied;
 }
 
 } // namespace
@@ -79,6 +184,9 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
         hooks.status(problem.isEmpty() ? sharePath + kStamp + latin(kWatchNoStamp) : problem);
         return PassEnd::NoStamp;
     }
+    if (!state.sendingStamp.isEmpty())
+        return awaitSenderAndReply(signFolder, sharePath, share, state.sendingStamp,
+            state.sendingDeadlineMs, state, hooks, settings);
 
     const auto sharedStamp = files::findFileNoCase(share.folder, kStamp);
     const QString signStamp = files::resolve(signFolder, kStamp);
@@ -134,55 +242,22 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
     }
     hooks.pump();
 
+    const QString statusPath = files::resolve(signFolder, latin(kStatusFile));
     // Written before the sender starts, so that it cannot replace the sender's answer, and
     // so that an answer from an earlier run cannot be taken for this one.
-    const QString statusPath = files::resolve(signFolder, latin(kStatusFile));
     if (!files::writeAnsiLines(statusPath, { latin(kStatusPlease) })) {
         hooks.status(signFolder + latin(kStatusFile) + latin(kWatchWriteError));
         return PassEnd::StatusNotWritten;
     }
+    const qint64 deadline
+        = hooks.clockMs() + relmosTimeoutMs(files::resolve(signFolder, latin(kPlayFile)), settings);
     if (!hooks.startRelmos()) {
         hooks.status(signFolder + latin(kWatchRelmosMissing));
         state.failedStamp = newstamp;
         return PassEnd::RelmosNotStarted;
     }
-    const PassEnd sent = waitForSender(statusPath, hooks, settings);
-    if (sent != PassEnd::Replied) {
-        if (sent != PassEnd::Stopped && sent != PassEnd::Quitting)
-            state.failedStamp = newstamp;
-        return sent;
-    }
-    hooks.status(latin(kWatchRelmosOk));
-
-    std::optional<StampFile> current;
-    for (;;) {
-        hooks.pump();
-        const auto found = files::findFileNoCase(share.folder, kStamp);
-        if (found && (current = readStampFile(*found)))
-            break;
-        if (hooks.stopRequested())
-            return PassEnd::Stopped;
-        if (!hooks.wait(settings.shareRetryMs))
-            return PassEnd::Quitting;
-    }
-
-    if (!files::writeAnsiLines(signStamp, replyLines(newstamp))) {
-        hooks.status(signFolder + kStamp + latin(kWatchWriteError));
-        return PassEnd::ReplyNotWritten;
-    }
-    // From here on the request counts as handled, also when the reply cannot reach the share.
-    if (!files::copyFileAtomically(signStamp, files::resolve(signFolder, latin(kLastStampFile)))) {
-        hooks.status(signFolder + latin(kLastStampFile) + latin(kWatchWriteError));
-        return PassEnd::ReplyNotWritten;
-    }
-    if (current->stamp != newstamp)
-        return PassEnd::Superseded;
-    if (!files::copyFileAtomically(signStamp, files::resolve(share.folder, kStamp))) {
-        hooks.status(sharePath + kStamp + latin(kWatchWriteError));
-        return PassEnd::ReplyNotWritten;
-    }
-    hooks.status(latin(kWatchReplied));
-    return PassEnd::Replied;
+    return awaitSenderAndReply(
+        signFolder, sharePath, share, newstamp, deadline, state, hooks, settings);
 }
 
 } // namespace exchange

@@ -39,6 +39,11 @@ struct WatchState {
     // A request whose send failed: not pulled and sent again by this run of the watcher, which
     // would start the sender once a second for as long as the failure lasts.
     QString failedStamp;
+    // A request whose sender was still running when the watch was stopped, and the clock time
+    // at which the wait for it gives up. The next pass waits for that sender's answer: pulling
+    // the request again would rewrite RET.TXT under it and start a second sender beside it.
+    QString sendingStamp;
+    qint64 sendingDeadlineMs = 0;
 };
 
 struct WatchHooks {
@@ -52,17 +57,24 @@ struct WatchHooks {
     std::function<bool()> startRelmos;
     // Whether the sender started last is still running.
     std::function<bool()> relmosRunning;
-    // Milliseconds on a clock that only goes forward.
+    // Milliseconds on a clock that only goes forward, also from one watch to the next.
     std::function<qint64()> clockMs;
 };
 
 struct WatchSettings {
     int statusPauseMs = 500; // between two reads of RET.TXT
     int shareRetryMs = 500; // while the share's stamp file cannot be read before the reply
-    // The longest send the watcher waits for: far more than the largest message takes, so
-    // only a sender that hangs runs into it.
+    // The shortest time the watcher waits for the sender. The wait grows with the message:
+    // this plus three times its estimated send time, so only a sender that hangs runs into it.
     qint64 relmosTimeoutMs = 15 * 60 * 1000;
 };
+
+// How long the sender takes to send the message of an exchange play file over its line:
+// every page's bitmap at the file's baud rate, 11 bits a byte, plus the sender's own waits.
+// 0 when the file lacks a line the count needs or gives no baud rate.
+qint64 relmosSendEstimateMs(const QString &playFilePath);
+// How long the watcher waits for the sender of that play file.
+qint64 relmosTimeoutMs(const QString &playFilePath, const WatchSettings &settings);
 
 enum class PassEnd {
     NoStamp, // the share holds no readable stamp file

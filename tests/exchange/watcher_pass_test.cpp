@@ -317,26 +317,175 @@ TEST_F(WatchPass, TheReplyWaitsForTheShareAndNeverHidesANewerRequest)
 
 TEST_F(WatchPass, TheStopCommandEndsTheWaits)
 {
-    // While the sender works: nothing is handled, and a later watch sends again.
+    // While the sender works: nothing is handled yet.
     relmos = nullptr;
     during = [this](int) { stop = true; };
     EXPECT_EQ(pass(), PassEnd::Stopped);
     EXPECT_EQ(waits.size(), 1);
     EXPECT_FALSE(QFile::exists(sign + "TAVLOXB.TXT"));
     stop = false;
-    during = nullptr;
-    relmos = [this] { answer("SEND LED OK...\r\n"); };
-    put(share + "TAVLOX.TXT", QByteArray(kRequest) + "\r\n");
-    // While the share's stamp file is gone before the reply.
-    relmos = [this] {
-        answer("SEND LED OK...\r\n");
-        QFile::remove(share + "TAVLOX.TXT");
-    };
+    // While the share's stamp file is gone before the reply: the sender answers meanwhile, and
+    // the next pass goes on from its answer.
+    answer("SEND LED OK...\r\n");
+    QFile::remove(share + "TAVLOX.TXT");
     during = [this](int wait) { stop = wait >= 2; };
     waits.clear();
     EXPECT_EQ(pass(), PassEnd::Stopped);
     EXPECT_EQ(waits.size(), 3);
     EXPECT_FALSE(QFile::exists(share + "TAVLOX.TXT"));
+}
+
+// A stopped wait for a sender that still runs is taken up again by the next pass, with the
+// time-out of the first: the request is not pulled again, RET.TXT keeps the sender's answer,
+// and no second sender is started beside the first.
+TEST_F(WatchPass, AStoppedWaitForARunningSenderIsTakenUpAgain)
+{
+    const struct {
+        const char *what;
+        std::function<void(WatchBench &)> whileStopped;
+        std::function<void(WatchBench &, int)> during;
+        PassEnd end;
+        int waits; // of both passes
+    } cases[] = {
+        { "answers while the watch is stopped",
+            [](WatchBench &t) { t.answer("SEND LED OK...\r\n"); }, nullptr, PassEnd::Replied, 3 },
+        { "answers later", [](WatchBench &) {},
+            [](WatchBench &t, int wait) {
+                if (wait == 5)
+                    t.answer("SEND LED OK...\r\n");
+            },
+            PassEnd::Replied, 6 },
+        { "ends without an answer while the watch is stopped",
+            [](WatchBench &t) { t.running = false; }, nullptr, PassEnd::RelmosNoAnswer, 3 },
+        { "never answers", [](WatchBench &) {}, nullptr, PassEnd::RelmosTimedOut, 15 * 60 * 2 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WatchBench t;
+        t.setUp();
+        t.relmos = nullptr;
+        t.during = [&t](int wait) { t.stop = wait == 2; };
+        EXPECT_EQ(t.pass(), PassEnd::Stopped);
+        EXPECT_EQ(t.state.sendingStamp, l(kRequest));
+        t.stop = false;
+        t.during = nullptr;
+        c.whileStopped(t);
+        if (c.during)
+            t.during = [&t, &c](int wait) { c.during(t, wait); };
+        t.log.clear();
+        EXPECT_EQ(t.pass(), c.end);
+        EXPECT_EQ(t.waits.size(), c.waits);
+        EXPECT_EQ(t.statusAtStart.size(), 1);
+        EXPECT_FALSE(t.log.contains(l(kWatchNewInfo)));
+        EXPECT_TRUE(t.state.sendingStamp.isEmpty());
+        const bool replied = c.end == PassEnd::Replied;
+        EXPECT_EQ(t.bytes(t.share + "TAVLOX.TXT"),
+            QByteArray(kRequest) + (replied ? "\r\nSEND LED OK!\r\n\r\n" : "\r\n"));
+        // Handled, or failed: either way not sent again.
+        EXPECT_EQ(t.pass(), PassEnd::NothingNew);
+        EXPECT_EQ(t.statusAtStart.size(), 1);
+    }
+}
+
+TEST_F(WatchPass, ANewerRequestWaitsUntilTheStoppedSendIsAnswered)
+{
+    relmos = nullptr;
+    during = [this](int) { stop = true; };
+    EXPECT_EQ(pass(), PassEnd::Stopped);
+    stop = false;
+    const QByteArray newer = "03-07-201214:06:00\r\n";
+    put(share + "TAVLOX.TXT", newer);
+    put(share + "TAVLOX.RTF", "{\\rtf1 newer}");
+    put(share + "P9.BMP", "BM P9");
+    during = [this](int wait) {
+        if (wait == 3)
+            answer("SEND LED OK...\r\n");
+    };
+    EXPECT_EQ(pass(), PassEnd::Superseded);
+    EXPECT_EQ(statusAtStart.size(), 1);
+    EXPECT_EQ(bytes(sign + "TAVLOX.RTF"), QByteArray("{\\rtf1 text}"));
+    EXPECT_FALSE(QFile::exists(sign + "P9.BMP"));
+    EXPECT_EQ(bytes(sign + "TAVLOXB.TXT"), QByteArray(kRequest) + "\r\nSEND LED OK!\r\n\r\n");
+    EXPECT_EQ(bytes(share + "TAVLOX.TXT"), newer);
+
+    during = nullptr;
+    relmos = [this] { answer("SEND LED OK...\r\n"); };
+    EXPECT_EQ(pass(), PassEnd::Replied);
+    EXPECT_EQ(statusAtStart.size(), 2);
+    EXPECT_EQ(bytes(sign + "P9.BMP"), QByteArray("BM P9"));
+    EXPECT_EQ(bytes(share + "TAVLOX.TXT"), "03-07-201214:06:00\r\nSEND LED OK!\r\n\r\n");
+}
+
+// The lines of an exchange play file the send time is counted from: board type, length,
+// height, pages and port settings; the others as the main program writes them.
+QByteArray playFile(const QString &type, const QString &length, const QString &height,
+    const QString &pages, const QString &port, int lineCount = 63)
+{
+    QStringList lines = { type, length, height, "1", pages, "7", "0", "0", "FILE:TAVLOX", port,
+        "128", "128", "040", "YES", "/mnt/led/", "ZDQD=FALSE" };
+    while (lines.size() < 63)
+        lines << "0";
+    QByteArray bytes;
+    for (const QString &line : lines.mid(0, lineCount))
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+TEST(RelmosSendEstimate, FollowsTheMessageAndItsLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + "/TAVLOX.RGY";
+    const struct {
+        const char *what;
+        QByteArray file;
+        qint64 ms;
+    } cases[] = {
+        // 255 pages of 128 x 32 bytes in two planes at 9600 baud: 2088960 bytes, 40 minutes.
+        { "large colour board", playFile("0", "1024", "32", "255", "9600,M"), 2393600 + 1000 },
+        // 13 bytes a row for 100 dots, three planes.
+        { "full colour", playFile("10", "100", "16", "2", "19200,S"), 715 + 1000 },
+        { "one colour, a part bit rounded up", playFile("1", "16", "2", "1", "9600"), 5 + 1000 },
+        { "a board type without bitmaps", playFile("11", "1024", "32", "255", "9600,M"), 1000 },
+        { "no page", playFile("0", "1024", "32", "0", "9600,M"), 1000 },
+        { "no baud rate", playFile("0", "1024", "32", "255", "M,9600"), 0 },
+        { "no port settings line", playFile("0", "1024", "32", "255", "9600,M", 9), 0 },
+        { "no page line", playFile("0", "1024", "32", "255", "9600,M", 4), 0 },
+        { "no play file", QByteArray(), 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        if (!c.file.isEmpty())
+            WatchBench::put(path, c.file);
+        EXPECT_EQ(relmosSendEstimateMs(path), c.ms);
+        WatchSettings settings;
+        EXPECT_EQ(relmosTimeoutMs(path, settings), 15 * 60 * 1000 + 3 * c.ms);
+    }
+}
+
+// A send that takes 40 minutes is waited for; only a sender that runs three times as long as
+// the message needs, and 15 minutes more, is given up.
+TEST_F(WatchPass, ALongSendIsWaitedForAndOnlyAHangingSenderTimesOut)
+{
+    put(share + "TAVLOX.RGY", playFile("0", "1024", "32", "255", "9600,M"));
+    const qint64 timeout = 15 * 60 * 1000 + 3 * (2393600 + 1000);
+    settings.statusPauseMs = 10000;
+    relmos = nullptr;
+    during = [this](int) {
+        if (clock >= 2393600 + 1000)
+            answer("SEND LED OK...\r\n");
+    };
+    EXPECT_EQ(pass(), PassEnd::Replied);
+    EXPECT_EQ(log.last(), l(kWatchReplied));
+
+    put(share + "TAVLOX.TXT", "03-07-201214:06:00\r\n");
+    during = nullptr;
+    waits.clear();
+    clock = 0;
+    EXPECT_EQ(pass(), PassEnd::RelmosTimedOut);
+    EXPECT_EQ(waits.size(), (timeout + 9999) / 10000);
+    EXPECT_EQ(log.last(), l(kWatchRelmosTimeOut));
 }
 
 TEST_F(WatchPass, UnusableShareFolders)

@@ -46,6 +46,12 @@ public:
     // watch as the menu does and ends its wait at once.
     void loadAndWatchUntil(Form1 &form, const std::function<bool()> &done)
     {
+        watchUntil(form, done, [&] { form.Form_Load(); });
+    }
+    // The same for a watch that `start` runs.
+    void watchUntil(
+        Form1 &form, const std::function<bool()> &done, const std::function<void()> &start)
+    {
         QTimer check;
         QDeadlineTimer deadline(20000);
         QObject::connect(&check, &QTimer::timeout, [&] {
@@ -57,7 +63,7 @@ public:
             form.Timer1.setEnabled(false);
         });
         check.start(2);
-        form.Form_Load();
+        start();
     }
 
     forms::ScriptedDialogs dialogs;
@@ -226,6 +232,38 @@ TEST_F(Watcher, AWatchWithEachKindOfSender)
         if (form.relmos().running())
             ::kill(static_cast<pid_t>(form.relmos().pid()), SIGKILL);
     }
+}
+
+// Stopped while the sender works and started again: the window waits for the same sender and
+// replies for it, and starts no second one.
+TEST_F(Watcher, AWatchStoppedDuringTheSendWaitsForTheSameSender)
+{
+    Folders f;
+    ASSERT_TRUE(QDir::setCurrent(f.sign));
+    putLines(f.sign + "CONFIG.RGY", playLines("1", "9600,M", f.share));
+    installRelmos(f.sign, kSendsOnGo);
+    f.putHandOver();
+    Form1 form(timing);
+    loadAndWatchUntil(form, [&] { return QFile::exists(f.sign + "STARTS.TXT"); });
+    ASSERT_TRUE(form.relmos().running());
+    const qint64 pid = form.relmos().pid();
+    EXPECT_EQ(form.Text1.text(), l(exchange::kWatchStopped));
+    EXPECT_EQ(contents(f.sign + "RET.TXT"), QByteArray("PLEASE SEND LED...\r\n"));
+
+    int polls = 0;
+    watchUntil(
+        form,
+        [&] {
+            if (++polls == 20)
+                put(f.sign + "GO", "");
+            return form.Text1.text() == l(exchange::kWatchReplied);
+        },
+        [&] { form.LDW.click(); });
+    EXPECT_EQ(contents(f.sign + "STARTS.TXT"), QByteArray("started\n"));
+    EXPECT_EQ(form.relmos().pid(), pid);
+    EXPECT_EQ(contents(f.share + "TAVLOX.TXT"), "03-07-201214:05:09\r\nSEND LED OK!\r\n\r\n");
+    if (form.relmos().running())
+        ::kill(static_cast<pid_t>(form.relmos().pid()), SIGKILL);
 }
 
 } // namespace

@@ -53,6 +53,10 @@ inline const QByteArray kSends = "#!/bin/sh\nprintf 'SEND LED OK...\\r\\n' > RET
 inline const QByteArray kFails = "#!/bin/sh\nprintf 'SEND LED ERROR...\\r\\n' > RET.TXT\n";
 inline const QByteArray kEndsSilently = "#!/bin/sh\nexit 0\n";
 inline const QByteArray kHangs = "#!/bin/sh\nexec sleep 120\n";
+// Notes its start in STARTS.TXT, then sends once the file GO is there.
+inline const QByteArray kSendsOnGo = "#!/bin/sh\necho started >> STARTS.TXT\n"
+                                     "while [ ! -f GO ]; do sleep 0.02; done\n"
+                                     "printf 'SEND LED OK...\\r\\n' > RET.TXT\n";
 
 inline void installRelmos(const QString &folder, const QByteArray &script)
 {
