@@ -38,21 +38,35 @@ QString printable(const QString &text)
 }
 
 // The glyphs of a text in white on black, binary, with room around them for strokes that reach
-// beyond the cell (italics, negative side bearings). The baseline lies ascent + pad below the top.
-QImage glyphMask(const QString &text, const QFont &font, int *pad)
+// beyond the cell (italics, negative side bearings). The cell's top lies pad below the mask's;
+// inCell keeps the underline inside the cell.
+QImage glyphMask(
+    const QString &text, const QFont &font, const CellMetrics &cell, bool inCell, int *pad)
 {
     const QFontMetrics fm = canvasFontMetrics(font);
     *pad = font.pixelSize() + 2;
-    const int w = fm.horizontalAdvance(text) + 2 * *pad;
-    const int h = fm.height() + 2 * *pad;
+    const int advance = fm.horizontalAdvance(text);
+    const int w = advance + 2 * *pad;
+    const int h = std::max(cell.height, cell.baseline + fm.descent()) + 2 * *pad;
     QImage mask(w, h, QImage::Format_RGB32);
     mask.fill(Qt::black);
     QPainter p(&mask);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(font);
+    // A stand-in fitted into a cell shorter than its own may put its underline below the cell;
+    // the underline keeps its thickness and is lifted into the cell's last rows.
+    const bool ownUnderline = inCell && font.underline();
+    QFont drawn = font;
+    if (ownUnderline)
+        drawn.setUnderline(false);
+    p.setFont(drawn);
     p.setPen(Qt::white);
-    p.drawText(QPoint(*pad, *pad + fm.ascent()), text);
+    p.drawText(QPoint(*pad, *pad + cell.baseline), text);
+    if (ownUnderline) {
+        const int thickness = std::clamp(fm.lineWidth(), 1, cell.height);
+        const int top = std::min(cell.baseline + fm.underlinePos(), cell.height - thickness);
+        p.fillRect(*pad, *pad + top, advance, thickness, Qt::white);
+    }
     return mask;
 }
 
@@ -182,10 +196,10 @@ void Canvas::print(const QString &text)
     const int y = dot(m_currentY);
     QImage &img = target();
     if (!img.isNull()) {
-        const QFont font = qtFont(m_font);
-        const QRgb rgb = rgbOf(m_foreColour);
+        const Glyphs glyphs { qtFont(m_font), cellMetrics(m_font), hasEmCell(m_font.name),
+            rgbOf(m_foreColour) };
         if (!isVerticalFace(m_font.name)) {
-            drawRun(img, x, y, shown, font, rgb);
+            drawRun(img, x, y, shown, glyphs);
         } else {
             // Full-width characters are turned one by one in their own cells; runs of the others
             // stay upright, as the vertical variant of a face has them.
@@ -194,7 +208,7 @@ void Canvas::print(const QString &text)
             QString run;
             auto flush = [&] {
                 if (!run.isEmpty()) {
-                    drawRun(img, runX, y, run, font, rgb);
+                    drawRun(img, runX, y, run, glyphs);
                     runX += m_measure->width(m_font, run);
                     run.clear();
                 }
@@ -206,7 +220,7 @@ void Canvas::print(const QString &text)
                 if (isFullWidth(ch.toUcs4().value(0))) {
                     flush();
                     const int cellWidth = m_measure->width(m_font, ch);
-                    drawTurned(img, runX, y, cellWidth, cellHeight, ch, font, rgb);
+                    drawTurned(img, runX, y, cellWidth, cellHeight, ch, glyphs);
                     runX += cellWidth;
                 } else {
                     run += ch;
@@ -218,13 +232,18 @@ void Canvas::print(const QString &text)
     m_currentX += m_measure->width(m_font, shown);
 }
 
-void Canvas::drawRun(QImage &img, int x, int y, const QString &text, const QFont &font, QRgb rgb)
+void Canvas::drawRun(QImage &img, int x, int y, const QString &text, const Glyphs &glyphs)
 {
     int pad = 0;
-    const QImage mask = glyphMask(text, font, &pad);
+    const QImage mask = glyphMask(text, glyphs.font, glyphs.cell, glyphs.clipToCell, &pad);
     const int left = x - pad;
     const int top = y - pad;
-    const int y0 = std::max(0, -top), y1 = std::min(mask.height(), m_height - top);
+    int y0 = std::max(0, -top), y1 = std::min(mask.height(), m_height - top);
+    if (glyphs.clipToCell) {
+        y0 = std::max(y0, pad);
+        y1 = std::min(y1, pad + glyphs.cell.height);
+    }
+    const QRgb rgb = glyphs.rgb;
     const int x0 = std::max(0, -left), x1 = std::min(mask.width(), m_width - left);
     for (int my = y0; my < y1; ++my) {
         const QRgb *in = reinterpret_cast<const QRgb *>(mask.constScanLine(my));
@@ -237,15 +256,18 @@ void Canvas::drawRun(QImage &img, int x, int y, const QString &text, const QFont
 }
 
 void Canvas::drawTurned(QImage &img, int x, int y, int cellWidth, int cellHeight, const QString &ch,
-    const QFont &font, QRgb rgb)
+    const Glyphs &glyphs)
 {
     int pad = 0;
-    const QImage mask = glyphMask(ch, font, &pad);
+    const QImage mask = glyphMask(ch, glyphs.font, glyphs.cell, glyphs.clipToCell, &pad);
+    const QRgb rgb = glyphs.rgb;
     // A quarter turn counter-clockwise about the cell's centre: an offset (dx, dy) from the centre
     // goes to (dy, -dx). Offsets are taken between dot centres, so the turn maps dots to dots.
     const double cx = x + cellWidth / 2.0;
     const double cy = y + cellHeight / 2.0;
-    for (int my = 0; my < mask.height(); ++my) {
+    const int my0 = glyphs.clipToCell ? pad : 0;
+    const int my1 = glyphs.clipToCell ? pad + glyphs.cell.height : mask.height();
+    for (int my = my0; my < my1; ++my) {
         const QRgb *in = reinterpret_cast<const QRgb *>(mask.constScanLine(my));
         const double dy = my + 0.5 - pad - cellHeight / 2.0;
         for (int mx = 0; mx < mask.width(); ++mx) {

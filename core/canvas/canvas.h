@@ -127,9 +127,15 @@ private:
     QImage base() const;
     void rebuild();
     void setDot(QImage &img, int x, int y, QRgb rgb);
-    void drawRun(QImage &img, int x, int y, const QString &text, const QFont &font, QRgb rgb);
+    struct Glyphs {
+        QFont font;
+        CellMetrics cell;
+        bool clipToCell; // the face's cell is its em: nothing of it may spill into the next line
+        QRgb rgb;
+    };
+    void drawRun(QImage &img, int x, int y, const QString &text, const Glyphs &glyphs);
     void drawTurned(QImage &img, int x, int y, int cellWidth, int cellHeight, const QString &ch,
-        const QFont &font, QRgb rgb);
+        const Glyphs &glyphs);
 
     int m_width = 0;
     int m_height = 0;

@@ -10,28 +10,29 @@ namespace
 struct Stand {
     const char *windowsFace; // UTF-8
     const char *installed;
+    bool emCell = false;
 };
 
 // Traditional faces map to the TW cut, simplified ones to the CN cut: their regional glyph forms
 // match the text the face was chosen for. English names are what the editor reports on systems
 // whose fonts carry no localised name.
 const Stand kStandIns[] = {
-    { "新細明體", "AR PL UMing TW" },
-    { "細明體", "AR PL UMing TW" },
-    { "PMingLiU", "AR PL UMing TW" },
-    { "MingLiU", "AR PL UMing TW" },
-    { "宋体", "AR PL UMing CN" },
-    { "新宋体", "AR PL UMing CN" },
-    { "SimSun", "AR PL UMing CN" },
-    { "NSimSun", "AR PL UMing CN" },
-    { "標楷體", "AR PL UKai TW" },
-    { "DFKai-SB", "AR PL UKai TW" },
-    { "楷体", "AR PL UKai CN" },
-    { "楷体_GB2312", "AR PL UKai CN" },
-    { "KaiTi", "AR PL UKai CN" },
-    { "KaiTi_GB2312", "AR PL UKai CN" },
-    { "黑体", "WenQuanYi Zen Hei" },
-    { "SimHei", "WenQuanYi Zen Hei" },
+    { "新細明體", "AR PL UMing TW", true },
+    { "細明體", "AR PL UMing TW", true },
+    { "PMingLiU", "AR PL UMing TW", true },
+    { "MingLiU", "AR PL UMing TW", true },
+    { "宋体", "AR PL UMing CN", true },
+    { "新宋体", "AR PL UMing CN", true },
+    { "SimSun", "AR PL UMing CN", true },
+    { "NSimSun", "AR PL UMing CN", true },
+    { "標楷體", "AR PL UKai TW", true },
+    { "DFKai-SB", "AR PL UKai TW", true },
+    { "楷体", "AR PL UKai CN", true },
+    { "楷体_GB2312", "AR PL UKai CN", true },
+    { "KaiTi", "AR PL UKai CN", true },
+    { "KaiTi_GB2312", "AR PL UKai CN", true },
+    { "黑体", "WenQuanYi Zen Hei", true },
+    { "SimHei", "WenQuanYi Zen Hei", true },
     { "微軟正黑體", "WenQuanYi Zen Hei" },
     { "Microsoft JhengHei", "WenQuanYi Zen Hei" },
     { "Arial", "Liberation Sans" },
@@ -44,15 +45,23 @@ QString withoutVerticalMark(const QString &faceName)
     return isVerticalFace(faceName) ? faceName.mid(1) : faceName;
 }
 
+// The name without its vertical mark.
+const Stand *windowsFace(const QString &name)
+{
+    for (const Stand &s : kStandIns) {
+        if (name.compare(QString::fromUtf8(s.windowsFace), Qt::CaseInsensitive) == 0)
+            return &s;
+    }
+    return nullptr;
+}
+
 QString lookUpFace(const QString &faceName)
 {
     const QString name = withoutVerticalMark(faceName).trimmed();
     if (name.isEmpty())
         return QString();
-    for (const Stand &s : kStandIns) {
-        if (name.compare(QString::fromUtf8(s.windowsFace), Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(s.installed);
-    }
+    if (const Stand *s = windowsFace(name))
+        return QString::fromUtf8(s->installed);
     const QStringList families = QFontDatabase::families();
     for (const QString &family : families) {
         if (family.compare(name, Qt::CaseInsensitive) == 0)
@@ -76,6 +85,17 @@ QString installedFace(const QString &faceName)
     auto it = known.constFind(faceName);
     if (it == known.constEnd())
         it = known.insert(faceName, lookUpFace(faceName));
+    return *it;
+}
+
+bool hasEmCell(const QString &faceName)
+{
+    static QHash<QString, bool> known;
+    auto it = known.constFind(faceName);
+    if (it == known.constEnd()) {
+        const Stand *s = windowsFace(withoutVerticalMark(faceName).trimmed());
+        it = known.insert(faceName, s && s->emCell);
+    }
     return *it;
 }
 

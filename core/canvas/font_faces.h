@@ -11,6 +11,10 @@ QString installedFace(const QString &faceName);
 // True when the name asks for the vertical-writing variant of its face ("@" before the name).
 bool isVerticalFace(const QString &faceName);
 
+// True for the Windows Chinese faces whose character cell is exactly one em high (16 dots at
+// 12 pt), the cell a sign's 16- or 32-dot lines are made for; their stand-ins are taller.
+bool hasEmCell(const QString &faceName);
+
 // True for the characters that take a full-width cell in CJK text; the vertical-writing variant
 // turns exactly these on their side.
 bool isFullWidth(char32_t ch);

@@ -2,9 +2,14 @@
 
 #include "core/canvas/font_faces.h"
 
+#include <QHash>
 #include <QImage>
+#include <QMutex>
+#include <QPainter>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 int pointsToDots(double points)
 {
@@ -40,6 +45,90 @@ QFontMetrics canvasFontMetrics(const QFont &font)
     return QFontMetrics(font, &reference);
 }
 
+namespace
+{
+
+// The rows the ideographs of the face light, drawn as the preview draws them, relative to the
+// baseline; empty (top > bottom) when a size is too small to light any.
+std::pair<int, int> ideographInk(const QString &face, int pixelSize)
+{
+    QFont f;
+    f.setFamilies(QStringList { face });
+    f.setPixelSize(pixelSize);
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setKerning(false);
+    const QFontMetrics fm = canvasFontMetrics(f);
+    const QString sample = QString::fromUtf8("中國體");
+    const int pad = pixelSize + 2;
+    QImage img(fm.horizontalAdvance(sample) + 2 * pad, fm.height() + 2 * pad, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QPoint(pad, pad + fm.ascent()), sample);
+    }
+    int top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (qRed(row[x]) >= 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                break;
+            }
+        }
+    }
+    const int baseline = pad + fm.ascent();
+    return { top - baseline, bottom - baseline };
+}
+
+CellMetrics emCell(const CanvasFont &font)
+{
+    // The sample is drawn upright and plain, so bold, slanted and regular runs of one line share
+    // one baseline.
+    static QMutex lock;
+    static QHash<QString, CellMetrics> known;
+    const QString face = installedFace(font.name);
+    const int em = pointsToDots(font.size);
+    const QString key = face + QLatin1Char('/') + QString::number(em);
+    QMutexLocker locked(&lock);
+    auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    CellMetrics cell;
+    cell.height = em;
+    const auto [inkTop, inkBottom] = ideographInk(face, em);
+    if (inkTop <= inkBottom) {
+        // The ink sits in the middle of the cell: ideographs that reach a little beyond the
+        // sample's still stay inside, and one taller than the cell loses as much at either edge.
+        const int ink = inkBottom - inkTop + 1;
+        const int spare = em - ink;
+        cell.baseline = -inkTop + (spare >= 0 ? spare / 2 : -((-spare + 1) / 2));
+    } else {
+        const QFontMetrics fm = canvasFontMetrics(qtFont(font));
+        cell.baseline
+            = fm.height() > 0 ? int(std::lround(double(em) * fm.ascent() / fm.height())) : em;
+    }
+    known.insert(key, cell);
+    return cell;
+}
+
+} // namespace
+
+CellMetrics cellMetrics(const CanvasFont &font)
+{
+    // The Windows Chinese faces have cells exactly one em high, so a 16-dot sign holds a line of
+    // 12-point text; their stand-ins measure taller, and are fitted into the em here.
+    if (hasEmCell(font.name))
+        return emCell(font);
+    const QFontMetrics fm = canvasFontMetrics(qtFont(font));
+    return CellMetrics { fm.height(), fm.ascent() };
+}
+
 int FontTextMeasure::width(const CanvasFont &font, const QString &text) const
 {
     return canvasFontMetrics(qtFont(font)).horizontalAdvance(text);
@@ -47,5 +136,5 @@ int FontTextMeasure::width(const CanvasFont &font, const QString &text) const
 
 int FontTextMeasure::height(const CanvasFont &font) const
 {
-    return canvasFontMetrics(qtFont(font)).height();
+    return cellMetrics(font).height;
 }

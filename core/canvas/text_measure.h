@@ -33,6 +33,14 @@ QFont qtFont(const CanvasFont &font);
 // can never make a measure differ from what drawing into the preview gives.
 QFontMetrics canvasFontMetrics(const QFont &font);
 
+// The character cell of a font as the preview draws it: its height in dots, which is also the
+// line height, and how far below the cell's top the baseline lies.
+struct CellMetrics {
+    int height = 0;
+    int baseline = 0;
+};
+CellMetrics cellMetrics(const CanvasFont &font);
+
 class TextMeasure
 {
 public:

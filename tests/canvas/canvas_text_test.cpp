@@ -81,8 +81,175 @@ const TextCase kTextCases[] = {
     { "楷体", "永", 12 },
     { "黑体", "中文", 12 },
     { "微軟正黑體", "字", 24 },
+    // Stand-ins fitted into a one-em cell: deep Latin descenders and the underline must stay in.
+    { "黑体", "gjy中", 24 },
+    { "新細明體", "Ag國", 24 },
+    { "標楷體", "gy永", 12 },
 };
 INSTANTIATE_TEST_SUITE_P(Faces, PrintedText, ::testing::ValuesIn(kTextCases));
+
+// A row of the cell that the underline fills across the text's width.
+int longestRun(const Canvas &c, int colour)
+{
+    int best = 0;
+    for (int y = 0; y < c.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < c.width(); ++x) {
+            run = c.point(x, y) == colour ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    }
+    return best;
+}
+
+struct CellCase {
+    const char *face; // UTF-8
+    double points;
+    int height;
+};
+
+void PrintTo(const CellCase &c, std::ostream *os)
+{
+    *os << c.face << " / " << c.points;
+}
+
+class CellHeight : public ::testing::TestWithParam<CellCase>
+{
+protected:
+    void SetUp() override
+    {
+        const QString family = installedFace(QString::fromUtf8(GetParam().face));
+        if (!familyInstalled(family))
+            GTEST_SKIP() << "font " << family.toStdString() << " is not installed";
+    }
+};
+
+// The Windows Chinese faces have a cell of one em, so 16- and 32-dot signs hold exactly one line
+// of 12- and 24-point text; other faces keep their stand-in's own cell.
+TEST_P(CellHeight, IsTheSameForDrawingMeasuringAndTheDefaultMeasure)
+{
+    Canvas c(10, 10);
+    ASSERT_TRUE(c.setFontName(QString::fromUtf8(GetParam().face)));
+    ASSERT_TRUE(c.setFontSize(GetParam().points));
+    EXPECT_EQ(c.textHeight(), GetParam().height);
+    EXPECT_EQ(c.textHeight(QString::fromUtf8("國g")), GetParam().height);
+    EXPECT_EQ(FontTextMeasure().height(c.font()), GetParam().height);
+    EXPECT_EQ(cellMetrics(c.font()).height, GetParam().height);
+    CanvasFont styled = c.font();
+    styled.bold = styled.italic = styled.underline = true;
+    EXPECT_EQ(FontTextMeasure().height(styled), GetParam().height);
+}
+
+const CellCase kCellCases[] = {
+    { "新細明體", 9, 12 },
+    { "新細明體", 12, 16 },
+    { "新細明體", 16, 21 },
+    { "新細明體", 24, 32 },
+    { "標楷體", 9, 12 },
+    { "標楷體", 12, 16 },
+    { "標楷體", 16, 21 },
+    { "標楷體", 24, 32 },
+    { "黑体", 9, 12 },
+    { "黑体", 12, 16 },
+    { "黑体", 16, 21 },
+    { "黑体", 24, 32 },
+    { "細明體", 12, 16 },
+    { "宋体", 24, 32 },
+    { "新宋体", 12, 16 },
+    { "楷体", 16, 21 },
+    { "PMingLiU", 24, 32 },
+    { "MingLiU", 12, 16 },
+    { "SimSun", 12, 16 },
+    { "NSimSun", 16, 21 },
+    { "DFKai-SB", 24, 32 },
+    { "KaiTi", 12, 16 },
+    { "SimHei", 12, 16 },
+    { "@新細明體", 24, 32 },
+    { "@黑体", 12, 16 },
+    { "Arial", 12, 17 },
+    { "微軟正黑體", 12, 20 },
+};
+INSTANTIATE_TEST_SUITE_P(Faces, CellHeight, ::testing::ValuesIn(kCellCases));
+
+struct InkCase {
+    const char *face; // UTF-8
+    double points;
+    const char *text; // UTF-8
+};
+
+void PrintTo(const InkCase &c, std::ostream *os)
+{
+    *os << c.face << " / " << c.points << " / " << c.text;
+}
+
+class IdeographInk : public ::testing::TestWithParam<InkCase>
+{
+protected:
+    void SetUp() override
+    {
+        const QString family = installedFace(QString::fromUtf8(GetParam().face));
+        if (!familyInstalled(family))
+            GTEST_SKIP() << "font " << family.toStdString() << " is not installed";
+    }
+};
+
+// An ideograph fills its one-em cell from near the top row to near the bottom row and lights
+// nothing below it, where the next line of the sign begins.
+TEST_P(IdeographInk, FillsTheCellAndStaysInIt)
+{
+    const int cell = pointsToDots(GetParam().points);
+    Canvas c(64, cell + 16);
+    c.setForeColour(kRed);
+    ASSERT_TRUE(c.setFontName(QString::fromUtf8(GetParam().face)));
+    ASSERT_TRUE(c.setFontSize(GetParam().points));
+    ASSERT_EQ(c.textHeight(), cell);
+    c.print(QString::fromUtf8(GetParam().text));
+    int top = c.height(), bottom = -1;
+    forEachDot(c, [&](int, int y, int v) {
+        if (v == kRed) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    });
+    ASSERT_GE(bottom, 0) << "nothing drawn";
+    EXPECT_LE(top, 3);
+    EXPECT_GE(bottom, cell - 4);
+    EXPECT_LT(bottom, cell);
+}
+
+const InkCase kInkCases[] = {
+    { "新細明體", 24, "國" },
+    { "標楷體", 24, "國" },
+    { "黑体", 24, "國" },
+    { "新細明體", 12, "國" },
+    { "標楷體", 12, "國" },
+    { "黑体", 12, "國" },
+    { "宋体", 16, "国" },
+    { "@新細明體", 24, "國" },
+};
+INSTANTIATE_TEST_SUITE_P(Faces, IdeographInk, ::testing::ValuesIn(kInkCases));
+
+TEST(CanvasText, UnderlineOfAnEmCellFaceStaysInTheCell)
+{
+    if (!familyInstalled(QStringLiteral("WenQuanYi Zen Hei")))
+        GTEST_SKIP() << "font WenQuanYi Zen Hei is not installed";
+    const QString text = QStringLiteral("''''''");
+    for (double points : { 12.0, 24.0 }) {
+        Canvas c(120, 60);
+        c.setForeColour(kRed);
+        ASSERT_TRUE(c.setFontName(QString::fromUtf8("黑体")));
+        c.setFontSize(points);
+        c.setFontUnderline(true);
+        c.print(text);
+        const int cell = c.textHeight();
+        forEachDot(c, [&](int x, int y, int v) {
+            if (v == kRed) {
+                EXPECT_LT(y, cell) << points << " pt dot (" << x << ", " << y << ")";
+            }
+        });
+        EXPECT_GE(longestRun(c, kRed), c.textWidth(text) - 2) << points;
+    }
+}
 
 struct StyleCase {
     bool bold, italic, underline, strikethrough;
@@ -133,20 +300,6 @@ const StyleCase kStyles[] = {
     { true, true, true, true },
 };
 INSTANTIATE_TEST_SUITE_P(Styles, StyledText, ::testing::ValuesIn(kStyles));
-
-// A row of the cell that the underline fills across the text's width.
-int longestRun(const Canvas &c, int colour)
-{
-    int best = 0;
-    for (int y = 0; y < c.height(); ++y) {
-        int run = 0;
-        for (int x = 0; x < c.width(); ++x) {
-            run = c.point(x, y) == colour ? run + 1 : 0;
-            best = std::max(best, run);
-        }
-    }
-    return best;
-}
 
 TEST(CanvasText, UnderlineRunsAcrossTheText)
 {

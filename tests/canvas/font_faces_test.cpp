@@ -75,4 +75,15 @@ TEST(FontFaces, VerticalMarkAndFullWidthCharacters)
         EXPECT_FALSE(isFullWidth(ch)) << unsigned(ch);
 }
 
+TEST(FontFaces, WindowsChineseFacesHaveEmCells)
+{
+    for (const char *name :
+        { "新細明體", "細明體", "宋体", "新宋体", "標楷體", "楷体", "黑体", "PMingLiU", "mingliu",
+            "SimSun", "NSimSun", "DFKai-SB", "KaiTi", "SimHei", "@新細明體", "@SimHei" })
+        EXPECT_TRUE(hasEmCell(QString::fromUtf8(name))) << name;
+    for (const char *name : { "微軟正黑體", "Microsoft JhengHei", "Arial", "Times New Roman",
+             "Courier New", "@Arial", "@@新細明體", "AR PL UMing TW", "" })
+        EXPECT_FALSE(hasEmCell(QString::fromUtf8(name))) << name;
+}
+
 } // namespace
