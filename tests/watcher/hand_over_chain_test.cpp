@@ -113,17 +113,7 @@ TEST_F(HandOverChain, TheMessageReachesTheSignThroughRelmos)
 
     ASSERT_EQ(handOver(), exchange::HandOverEnd::Sent) << statuses.join(" | ").toStdString();
     EXPECT_EQ(statuses.last(), "SEND OK!");
-    ASSERT_TRUE(controller.waitForTransfers(1, 5000));
-    const QList<sim::DecodedFrame> transfers = controller.transfers();
-    ASSERT_EQ(transfers.size(), 1);
-    const sim::DecodedFrame &t = transfers.first();
-    EXPECT_EQ(t.address, 7);
-    EXPECT_EQ(t.pageCount, 1);
-    ASSERT_EQ(t.pages.size(), 1);
-    // Every dot lit: the page shows the picture, which travelled with the hand-over.
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 16; ++x)
-            EXPECT_TRUE(t.pages.first().lit(sim::Plane::Red, x, y)) << x << "," << y;
+    expectThePictureFrame(controller);
     EXPECT_EQ(contents(sign + "RET.TXT"), QByteArray("SEND LED OK...\r\n"));
 }
 

@@ -2,6 +2,7 @@
 // Folders for the watcher's tests: a sign folder with its CONFIG.RGY, a share folder holding a
 // hand-over, and fake senders: small scripts installed as the sign folder's "relmos".
 #include "core/lang/codepage.h"
+#include "tests/sim/controller_simulator.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -22,6 +23,22 @@ inline void put(const QString &path, const QByteArray &bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The frame of the chain tests' hand-over as the controller received it: address 7, one page,
+// every dot lit, since the page shows the picture that travelled with the hand-over.
+inline void expectThePictureFrame(sim::ControllerSimulator &controller)
+{
+    ASSERT_TRUE(controller.waitForTransfers(1, 5000));
+    const QList<sim::DecodedFrame> transfers = controller.transfers();
+    ASSERT_EQ(transfers.size(), 1);
+    const sim::DecodedFrame &t = transfers.first();
+    EXPECT_EQ(t.address, 7);
+    EXPECT_EQ(t.pageCount, 1);
+    ASSERT_EQ(t.pages.size(), 1);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 16; ++x)
+            EXPECT_TRUE(t.pages.first().lit(sim::Plane::Red, x, y)) << x << "," << y;
 }
 
 inline QByteArray contents(const QString &path)
