@@ -10,8 +10,7 @@
 #include "core/layout/page_render.h"
 #include "core/layout/page_text.h"
 #include "core/playfile/line_rules.h"
-#include "core/transfer/page_header.h"
-#include "core/transfer/preflight.h"
+#include "core/transfer/send_all_pages.h"
 
 #include <QFileInfo>
 
@@ -29,28 +28,104 @@ int dots(double value)
 
 } // namespace
 
-AutoSender::AutoSender(
-    serial::SerialPort &port, RunHooks hooks, std::shared_ptr<const TextMeasure> measure)
+// The run as the page transfer sees it: the fixed frame, no waits but the reply wait, the
+// boards without blue plane, swap or inverse, and the pages drawn by the run's own loader.
+class AutoSender::Host : public transfer::SendHost
+{
+public:
+    explicit Host(AutoSender &run)
+        : m_run(run)
+    {
+    }
+
+    frame::Link link() override
+    {
+        return frame::fixedLink(m_run.DRUX, m_run.CommPort, m_run.PPATH, m_run.COD);
+    }
+    transfer::SendParams sendParams() override
+    {
+        transfer::SendParams p;
+        p.csys = 0;
+        p.hcys = kReplyWaitMs;
+        p.bak1 = 0;
+        p.bak2 = 0;
+        return p;
+    }
+    encode::EncodeParams encodeParams() override
+    {
+        encode::EncodeParams params;
+        params.boardType = m_run.Combo3;
+        params.scrlen = m_run.scrlen;
+        params.scrwid = m_run.scrwid;
+        params.minR = vb::val(m_run.min_r);
+        params.minG = vb::val(m_run.min_g);
+        params.minB = vb::val(m_run.min_b);
+        params.lastBoardType = encode::kLastAutoBoardType;
+        return params;
+    }
+    clockblock::ClockParams clockParams() override
+    {
+        clockblock::ClockParams clock;
+        clock.text2 = 0;
+        clock.clock12 = m_run.clock12;
+        clock.clocklang = m_run.clocklang;
+        return clock;
+    }
+    std::optional<pagerec::PageRecord> pageRecord(int page) override
+    {
+        return m_run.m_settings.read(page);
+    }
+    void rewindPages() override
+    {
+        m_run.m_walk.startpos = 1;
+        m_run.setScrollBar(1);
+        m_run.curpage = m_run.VScroll2;
+    }
+    QImage drawPage(int page) override
+    {
+        m_run.curpage = page;
+        m_run.setScrollBar(page);
+        if (!m_run.LOADPAGE())
+            return QImage();
+        return m_run.Picture1.image();
+    }
+    void returnToPage(int page) override
+    {
+        m_run.curpage = page;
+        m_run.setScrollBar(page);
+        if (const std::optional<pagerec::PageRecord> record = m_run.m_settings.read(page))
+            m_run.pagerec = *record;
+    }
+    QImage clearPreview() override { return m_run.Picture1.image(); }
+
+private:
+    AutoSender &m_run;
+};
+
+AutoSender::AutoSender(serial::SerialPort &port, services::WindowServices &window,
+    std::function<void(const QString &)> caption, std::shared_ptr<const TextMeasure> measure)
     : MSComm1(port)
-    , m_hooks(std::move(hooks))
+    , m_window(window)
+    , m_caption(std::move(caption))
     , Picture1(0, 0, std::move(measure))
 {
-    Picture1.setBackColour(kBackgroundGrey);
+    Picture1.setBackColour(kBackground);
     Picture1.setForeColour(kFirstForeColour);
 }
+
+AutoSender::~AutoSender() = default;
 
 void AutoSender::showStatus(const QString &text)
 {
     Text1 = text;
-    if (m_hooks.status)
-        m_hooks.status(text);
+    m_window.showStatus(text);
 }
 
 void AutoSender::setCaption(const QString &text)
 {
     caption = text;
-    if (m_hooks.caption)
-        m_hooks.caption(text);
+    if (m_caption)
+        m_caption(text);
 }
 
 AutoSender::Result AutoSender::Form_Load()
@@ -79,16 +154,12 @@ AutoSender::Result AutoSender::Form_Load()
     READPLAY();
     result.end = SENDALLPAGES();
     if (result.end != End::Sent) {
-        if (result.end == End::PortFailure)
-            showStatus(::texts::autoPortError);
         MSComm1.close();
         result.statusFileWritten = writeStatusFile(texts::retFailed);
         return result;
     }
     result.statusFileWritten = writeStatusFile(texts::retSent);
-    if (m_hooks.beep)
-        for (int i = 0; i < 3; ++i)
-            m_hooks.beep();
+    m_window.beep(transfer::kDoneBeeps);
     return result;
 }
 
@@ -225,8 +296,7 @@ void AutoSender::VScroll2_Change()
 
 bool AutoSender::LOADPAGE()
 {
-    if (m_hooks.pump)
-        m_hooks.pump();
+    m_window.pump();
     const std::optional<pagerec::PageRecord> record = m_settings.read(curpage);
     if (!record)
         return false;
@@ -249,91 +319,45 @@ AutoSender::End AutoSender::SENDALLPAGES()
     const int pages = curpage;
     sendpages = pages;
 
-    encode::EncodeParams params;
-    params.boardType = Combo3;
-    params.scrlen = scrlen;
-    params.scrwid = scrwid;
-    params.minR = vb::val(min_r);
-    params.minG = vb::val(min_g);
-    params.minB = vb::val(min_b);
-    params.lastBoardType = encode::kLastAutoBoardType;
+    transfer::TransferRequest request;
+    request.lastPage = pages;
+    // Every counted page is drawn from its record: a record that cannot be read stops the
+    // run before the frame is opened.
+    request.recordsRequired = true;
+    // Whatever arrived since the last opening counts as the reply.
+    request.clearInputBeforeReply = false;
+    request.failureText = ::texts::autoPortError;
+    request.replyTexts = ::texts::autoReply;
+    request.pageStatus = [](int page, int) { return texts::sendingPage + vb::str(page); };
 
     // Checked before the first byte, so the sign keeps the message it shows; a refusal ends
     // the run as the port failure the send would have run into.
-    transfer::Preflight check;
-    check.pageCount = pages;
-    check.address = COD;
-    check.boardType = params.boardType;
-    check.lastBoardType = params.lastBoardType;
-    check.scrlen = scrlen;
-    check.settings << frame::fixedAddressSettings(DRUX) << frame::dataSettings(DRUX);
-    if (transfer::preflightRefusal(check))
-        return End::PortFailure;
-
-    QByteArray modes;
-    for (int i = 1; i <= pages; ++i) {
-        const std::optional<pagerec::PageRecord> record = m_settings.read(i);
-        // The main program announces a text page for a record it cannot read; here the page
-        // could not be drawn either, so the run stops before the frame is opened.
-        if (!record)
-            return End::PortFailure;
-        modes += char(transfer::headerModeByte(record, transfer::kTextPageSubstitute));
+    transfer::LinkGuard guard;
+    Host host(*this);
+    const transfer::SendResult sent
+        = transfer::sendAllPages(MSComm1, guard, m_window, host, request);
+    switch (sent.outcome) {
+    case transfer::SendResult::Outcome::Sent:
+        return End::Sent;
+    case transfer::SendResult::Outcome::Stopped:
+        return End::Stopped;
+    case transfer::SendResult::Outcome::Busy:
+    case transfer::SendResult::Outcome::Refused:
+        // The transfer said why; the run ends as the port failure the send would have met.
+        showStatus(::texts::autoPortError);
+        break;
+    case transfer::SendResult::Outcome::PortFailed:
+        break;
     }
-
-    frame::FixedLink link;
-    link.portNumber = CommPort;
-    link.programFolder = PPATH;
-    link.drux = DRUX;
-    link.address = COD;
-    if (!frame::openFixedFrame(MSComm1, link, frame::PageTransfer).ok())
-        return End::PortFailure;
-    if (!transfer::sendPageHeader(MSComm1, transfer::pageHeader(modes)).ok())
-        return End::PortFailure;
-
-    m_walk.startpos = 1;
-    setScrollBar(1);
-    curpage = VScroll2;
-    for (curpage = 1; curpage <= pages; ++curpage) {
-        setScrollBar(curpage);
-        showStatus(texts::sendingPage + vb::str(curpage));
-        if (!LOADPAGE())
-            return End::PortFailure;
-        if (m_hooks.pump)
-            m_hooks.pump();
-        if (m_hooks.quitting && m_hooks.quitting())
-            return End::Stopped;
-        if (!encode::sendPage(MSComm1, Picture1.image(), params).ok())
-            return End::PortFailure;
-    }
-
-    clockblock::ClockParams clock;
-    clock.text2 = 0;
-    clock.clock12 = clock12;
-    clock.clocklang = clocklang;
-    if (!clockblock::SENDCLOCK(MSComm1, clock, m_hooks.clock).ok())
-        return End::PortFailure;
-
-    // From here on the transfer is out: nothing that fails stops the run.
-    curpage = pages;
-    setScrollBar(pages);
-    if (const std::optional<pagerec::PageRecord> record = m_settings.read(curpage))
-        pagerec = *record;
-    if (m_hooks.pump)
-        m_hooks.pump();
-
-    // The input is not emptied first: whatever arrived since the last opening counts.
-    const frame::Reply reply = frame::awaitReply(MSComm1, kReplyWaitMs, m_hooks.replyTimer);
-    showStatus(frame::replyStatus(reply, ::texts::autoReply));
-    frame::closeFrame(MSComm1, frame::fixedEndSettings(DRUX));
-    return End::Sent;
+    return End::PortFailure;
 }
 
 bool AutoSender::writeStatusFile(const QString &line)
 {
     const QString path
         = files::findFileNoCase(PPATH, texts::retFile).value_or(PPATH + texts::retFile);
-    if (!QFileInfo::exists(path) && m_hooks.wait)
-        m_hooks.wait(kStatusFileWaitMs);
+    if (!QFileInfo::exists(path))
+        m_window.wait(kStatusFileWaitMs);
     m_settings.close();
     if (files::writeAnsiLines(path, { line }))
         return true;

@@ -15,6 +15,7 @@
 #include "core/pagerec/page_settings_file.h"
 #include "core/richtext/richtext.h"
 #include "core/serial/serial_port.h"
+#include "core/services/window_services.h"
 
 #include <QString>
 #include <functional>
@@ -23,27 +24,15 @@
 namespace autosend
 {
 
-// RGB(96, 96, 96): where no page picture covers the preview.
-inline constexpr int kBackgroundGrey = 0x606060;
+// Where no page picture covers the preview the page is black, as in the main program's preview
+// and its send: the usual thresholds would light a grey background in every plane.
+inline constexpr int kBackground = 0x000000;
 // Until the first character sets its own, the preview draws in red.
 inline constexpr int kFirstForeColour = 0x0000FF;
 inline constexpr int kReplyWaitMs = 500;
 // The watcher writes its own line into the status file right after it has started us; a file
 // still missing then is given that long to appear, so our line is not overwritten by its.
 inline constexpr int kStatusFileWaitMs = 500;
-
-struct RunHooks {
-    std::function<void(const QString &)> status; // Text1, the status box
-    std::function<void(const QString &)> caption; // the window's caption
-    // A timer wait on the window's timer (events run meanwhile); false once the program is
-    // ending.
-    std::function<bool(int ms)> wait;
-    std::function<void()> pump; // lets pending events run once
-    frame::ReplyTimer replyTimer;
-    clockblock::Clock clock = clockblock::systemClock;
-    std::function<void()> beep;
-    std::function<bool()> quitting; // the window was closed
-};
 
 class AutoSender
 {
@@ -59,9 +48,13 @@ public:
         bool statusFileWritten = false;
     };
 
-    // `measure` replaces the installed fonts' measure (tests); the default measures the fonts.
-    AutoSender(serial::SerialPort &port, RunHooks hooks,
+    // `window`: the status box Text1, the timer, the clock, the beeps; its stop test is true
+    // once the window was closed. `caption` receives the window's caption. `measure` replaces
+    // the installed fonts' measure (tests); the default measures the fonts.
+    AutoSender(serial::SerialPort &port, services::WindowServices &window,
+        std::function<void(const QString &)> caption = nullptr,
         std::shared_ptr<const TextMeasure> measure = nullptr);
+    ~AutoSender();
     AutoSender(const AutoSender &) = delete;
     AutoSender &operator=(const AutoSender &) = delete;
 
@@ -128,8 +121,12 @@ private:
     layout::Bands bands() const;
     bool writeStatusFile(const QString &line);
 
+    class Host;
+    friend class Host;
+
     serial::SerialPort &MSComm1;
-    RunHooks m_hooks;
+    services::WindowServices &m_window;
+    std::function<void(const QString &)> m_caption;
     Canvas Picture1;
     richtext::RichText Rich1;
     pagerec::PageSettingsFile m_settings; // file 111

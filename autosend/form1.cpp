@@ -1,6 +1,5 @@
 #include "autosend/form1.h"
 
-#include "autosend/run_hooks.h"
 #include "autosend/texts.h"
 #include "forms/dialogs.h"
 #include "forms/events.h"
@@ -19,6 +18,8 @@ int exitCode(const autosend::AutoSender::Result &result)
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
+    , m_services(
+          Timer1, [this](const QString &text) { Text1.setText(text); }, true)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(autosend::texts::designCaption);
@@ -26,11 +27,8 @@ Form1::Form1(QWidget *parent)
     resize(496, 40);
     Timer1.setInterval(300);
 
-    autosend::RunHooks hooks
-        = autosend::timerHooks(Timer1, [this](const QString &text) { Text1.setText(text); });
-    hooks.caption = [this](const QString &text) { setWindowTitle(text); };
-    hooks.beep = [] { forms::beep(); };
-    m_run = std::make_unique<autosend::AutoSender>(MSComm1, std::move(hooks));
+    m_run = std::make_unique<autosend::AutoSender>(
+        MSComm1, m_services, [this](const QString &text) { setWindowTitle(text); });
 }
 
 int Form1::Form_Load()
@@ -53,6 +51,7 @@ int runWithoutWindow()
 {
     forms::FormTimer timer(nullptr, QStringLiteral("Timer1"));
     serial::PosixSerialPort port;
-    autosend::AutoSender run(port, autosend::timerHooks(timer, nullptr));
+    autosend::RunServices services(timer, nullptr, false);
+    autosend::AutoSender run(port, services);
     return exitCode(run.Form_Load());
 }

@@ -2,6 +2,7 @@
 // The automatic sender's one window, shown minimised: the status box Text1 and the timer of
 // the run's waits. Its load is the whole run; closing it ends the program at once.
 #include "autosend/auto_sender.h"
+#include "autosend/run_services.h"
 #include "core/serial/posix_serial_port.h"
 #include "forms/formtimer.h"
 #include "forms/textbox.h"
@@ -28,6 +29,7 @@ private:
     void Form_Unload();
 
     serial::PosixSerialPort MSComm1;
+    autosend::RunServices m_services;
     std::unique_ptr<autosend::AutoSender> m_run;
 };
 

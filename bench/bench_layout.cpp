@@ -96,9 +96,12 @@ BENCHMARK(BM_LayoutAllPages)->Unit(benchmark::kMillisecond);
 void BM_LayoutAllPagesPumping(benchmark::State &state)
 {
     Sign &s = sign();
+    struct Pumping : services::QuietServices {
+        void pump() override { QCoreApplication::processEvents(); }
+    } window;
     layout::LayoutAllHooks hooks;
-    hooks.pump = [] { QCoreApplication::processEvents(); };
-    hooks.stopRequested = [] { return false; };
+    hooks.window = &window;
+    hooks.pumpEvents = true;
     for (auto _ : state)
         layout::layoutAll(s.text, s.canvas, s.params, s.table, {}, QStringLiteral("1"), 1, hooks);
 }

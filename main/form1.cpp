@@ -141,7 +141,7 @@ Form1::Form1(bool flashEraseAfterHeader)
     setObjectName(QStringLiteral("Form1"));
     m_port = std::make_unique<serial::PosixSerialPort>();
     m_portFactory = [] { return std::make_unique<serial::PosixSerialPort>(); };
-    m_clock = [] { return QDateTime::currentDateTime(); };
+    m_services = std::make_unique<Services>(*this);
     m_host = std::make_unique<Host>(*this);
     setWindowTitle(texts::designCaption);
     m_client->setObjectName(QStringLiteral("Form1Client"));

@@ -240,6 +240,7 @@ private:
     std::optional<pagerec::PageRecord> recordBeforeLayout(int n);
     void putRecordBack(int n, const std::optional<pagerec::PageRecord> &record);
     class Host;
+    class Services;
     // A port menu refuses while a sender holds the line: true after the refusal.
     bool refuseWhileLinkBusy();
     void choosePort(int n);
@@ -304,7 +305,7 @@ private:
     transfer::LinkGuard m_linkGuard;
     std::unique_ptr<serial::SerialPort> m_port;
     std::function<std::unique_ptr<serial::SerialPort>()> m_portFactory;
-    std::function<QDateTime()> m_clock;
+    std::unique_ptr<Services> m_services;
     std::unique_ptr<Host> m_host;
     exchange::HandOverState m_handOverState;
     QScrollArea *m_scroll;

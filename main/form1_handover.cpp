@@ -20,7 +20,7 @@ QString text(const char *utf8)
 void Form1::CSDFWQ_Click()
 {
     if (m_linkGuard.busy()) {
-        forms::beep(transfer::refuseBusy(*m_host).beeps);
+        forms::beep(transfer::refuseBusy(*m_services).beeps);
         return;
     }
     if (walkBusy())
@@ -32,21 +32,17 @@ void Form1::CSDFWQ_Click()
     // Only the file that is open now is reopened: a text whose record could not be read keeps
     // its page controls away from the file, as READPLAY left it.
     QString openSettings;
-    exchange::HandOverHooks hooks;
-    hooks.now = [this] { return m_clock(); };
-    hooks.wait = [this](int ms) { return Timer1.wait(ms) && !m_ended; };
-    hooks.cancelled = [this] { return stop_flag == 255 || m_ended || forms::quitting(); };
-    hooks.status = [this](const QString &status) { setStatus(status); };
-    hooks.closePageSettings = [this, &openSettings] {
+    exchange::PageSettingsAccess pages;
+    pages.closePageSettings = [this, &openSettings] {
         openSettings = setFile.path();
         setFile.close();
     };
-    hooks.reopenPageSettings = [this, &openSettings] {
+    pages.reopenPageSettings = [this, &openSettings] {
         if (!openSettings.isEmpty() && !m_ended)
             setFile.open(openSettings);
     };
     stop_flag = 0;
-    exchange::handOver(PPATH, sharepath, m_handOverState, hooks);
+    exchange::handOver(PPATH, sharepath, m_handOverState, *m_services, pages);
 }
 
 void Form1::YSWLLJ_Click()

@@ -2,7 +2,7 @@
 #include "core/layout/auto_layout.h"
 #include "forms/dialogs.h"
 #include "forms/events.h"
-#include "main/form1.h"
+#include "main/form1_host.h"
 #include "main/texts.h"
 
 #include <QEvent>
@@ -153,9 +153,8 @@ void Form1::REFRESHALL()
         curpage = 1;
 
     layout::LayoutAllHooks hooks;
-    if (interactive)
-        hooks.pump = forms::pump;
-    hooks.stopRequested = [this] { return stop_flag == 255 || forms::quitting(); };
+    hooks.window = m_services.get();
+    hooks.pumpEvents = interactive;
     hooks.busy = &m_walkBusy;
     stop_flag = 0;
     const layout::LayoutAllResult laid = layout::layoutAll(

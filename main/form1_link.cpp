@@ -12,7 +12,7 @@ bool Form1::refuseWhileLinkBusy()
 {
     if (!m_linkGuard.busy())
         return false;
-    forms::beep(transfer::refuseBusy(*m_host).beeps);
+    forms::beep(transfer::refuseBusy(*m_services).beeps);
     return true;
 }
 

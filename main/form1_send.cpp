@@ -15,15 +15,8 @@ using pagerec::PageRecord;
 
 frame::Link Form1::Host::link()
 {
-    frame::Link l;
-    l.portNumber = m_w.portNumber;
-    l.programFolder = m_w.PPATH;
-    l.comset = m_w.COMSET;
-    l.check = m_w.CHECK;
-    l.drux = m_w.DRUX;
-    l.address = m_w.COD;
-    l.preamble = m_w.XY == QLatin1String("1");
-    return l;
+    return frame::controllerLink({ m_w.COMSET, m_w.CHECK, m_w.DRUX }, m_w.portNumber, m_w.PPATH,
+        m_w.COD, m_w.XY == QLatin1String("1"));
 }
 
 transfer::SendParams Form1::Host::sendParams()
@@ -61,40 +54,6 @@ clockblock::ClockParams Form1::Host::clockParams()
     // The clock block leaves Text2's value behind for whoever reads it next.
     m_w.AAA = p.text2;
     return p;
-}
-
-void Form1::Host::setHourglass(bool on)
-{
-    if (on)
-        forms::showHourglass();
-    else
-        forms::showNormalPointer();
-}
-
-void Form1::Host::pump()
-{
-    forms::pump();
-}
-
-void Form1::Host::wait(int ms)
-{
-    m_w.Timer1.wait(ms);
-}
-
-void Form1::Host::startTimer(int ms)
-{
-    m_w.Timer1.setInterval(ms);
-    m_w.Timer1.setEnabled(true);
-}
-
-bool Form1::Host::timerRunning()
-{
-    return m_w.Timer1.enabled() && !forms::quitting() && !m_w.m_ended;
-}
-
-bool Form1::Host::stopRequested()
-{
-    return m_w.stop_flag == 255 || forms::quitting() || m_w.m_ended;
 }
 
 std::optional<PageRecord> Form1::Host::pageRecord(int page)
@@ -153,7 +112,7 @@ void Form1::setPortFactory(std::function<std::unique_ptr<serial::SerialPort>()> 
 
 void Form1::setClock(std::function<QDateTime()> clock)
 {
-    m_clock = std::move(clock);
+    m_services->setClock(std::move(clock));
 }
 
 // Renders page curpage for sending, from its record and picture.
@@ -195,7 +154,7 @@ void Form1::SENDALLPAGES()
     // The Flash window brings its frames; until then the Flash mode is off.
     request.flash = nullptr;
     const transfer::SendResult result
-        = transfer::sendAllPages(*m_port, m_linkGuard, *m_host, request);
+        = transfer::sendAllPages(*m_port, m_linkGuard, *m_services, *m_host, request);
     forms::beep(result.beeps);
 }
 
@@ -211,7 +170,8 @@ void Form1::CLEARSCREEN()
 {
     if (walkBusy() && !m_linkGuard.busy())
         return;
-    const transfer::SendResult result = transfer::clearScreen(*m_port, m_linkGuard, *m_host);
+    const transfer::SendResult result
+        = transfer::clearScreen(*m_port, m_linkGuard, *m_services, *m_host);
     forms::beep(result.beeps);
     if (result.outcome == transfer::SendResult::Outcome::Busy)
         return;

@@ -100,7 +100,10 @@ void Form1::LDW_Click()
     }
 
     m_watching = true;
-    const exchange::WatchHooks hooks = passHooks();
+    exchange::SenderProcess sender;
+    sender.start = [this] { return m_relmos.start(signpath); };
+    sender.running = [this] { return m_relmos.running(); };
+    sender.clockMs = [this] { return m_clock.elapsed(); };
     for (;;) {
         forms::pump();
         if (!Timer1.wait(m_timing.pollMs))
@@ -110,7 +113,7 @@ void Form1::LDW_Click()
             Text1.setText(QString::fromLatin1(exchange::kWatchStopped));
             break;
         }
-        if (exchange::watchPass(signpath, sharepath, m_state, hooks, m_timing.pass)
+        if (exchange::watchPass(signpath, sharepath, m_state, m_services, sender, m_timing.pass)
             == exchange::PassEnd::Quitting)
             break;
     }
@@ -148,17 +151,4 @@ void Form1::showWatching(bool on)
 {
     LDW.setChecked(on);
     DKW.setChecked(!on);
-}
-
-exchange::WatchHooks Form1::passHooks()
-{
-    exchange::WatchHooks hooks;
-    hooks.status = [this](const QString &text) { Text1.setText(text); };
-    hooks.pump = [] { forms::pump(); };
-    hooks.wait = [this](int ms) { return Timer1.wait(ms); };
-    hooks.stopRequested = [this] { return stop_flag == 255; };
-    hooks.startRelmos = [this] { return m_relmos.start(signpath); };
-    hooks.relmosRunning = [this] { return m_relmos.running(); };
-    hooks.clockMs = [this] { return m_clock.elapsed(); };
-    return hooks;
 }

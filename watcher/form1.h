@@ -6,6 +6,7 @@
 #include "forms/formtimer.h"
 #include "forms/menuitem.h"
 #include "forms/textbox.h"
+#include "forms/timer_services.h"
 #include "watcher/relmos_process.h"
 
 #include <QElapsedTimer>
@@ -55,7 +56,22 @@ protected:
 
 private:
     void showWatching(bool on);
-    exchange::WatchHooks passHooks();
+
+    // The services of the watch: status box Text1, Timer1, the stop command's flag.
+    class Services : public forms::TimerServices
+    {
+    public:
+        explicit Services(Form1 &w)
+            : forms::TimerServices(w.Timer1)
+            , m_w(w)
+        {
+        }
+        void showStatus(const QString &text) override { m_w.Text1.setText(text); }
+        bool stopRequested() override { return m_w.stop_flag == 255; }
+
+    private:
+        Form1 &m_w;
+    };
 
     WatchTiming m_timing;
     exchange::WatchState m_state;
@@ -64,4 +80,5 @@ private:
     // time-out.
     QElapsedTimer m_clock;
     bool m_watching = false;
+    Services m_services { *this };
 };

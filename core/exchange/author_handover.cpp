@@ -60,12 +60,12 @@ QString shareFolderProblemText(const QString &sharePath, const QString &programF
 }
 
 HandOverResult handOver(const QString &programFolder, const QString &sharePath,
-    HandOverState &state, const HandOverHooks &hooks)
+    HandOverState &state, services::WindowServices &window, const PageSettingsAccess &pages)
 {
     HandOverResult result;
     const ShareFolder share = resolveShareFolder(sharePath, programFolder);
     if (share.problem != ShareFolder::Problem::None) {
-        hooks.status(shareFolderProblemText(sharePath, programFolder));
+        window.showStatus(shareFolderProblemText(sharePath, programFolder));
         return result;
     }
 
@@ -75,7 +75,7 @@ HandOverResult handOver(const QString &programFolder, const QString &sharePath,
     for (const QString &name : dataFileNames()) {
         const auto found = files::findFileNoCase(programFolder, name);
         if (!found) {
-            hooks.status(text(kFileMissing).arg(name));
+            window.showStatus(text(kFileMissing).arg(name));
             return result;
         }
         sources << *found;
@@ -83,9 +83,9 @@ HandOverResult handOver(const QString &programFolder, const QString &sharePath,
 
     const QString stampPath = files::resolve(programFolder, QLatin1String(kStampFile));
     const QString stamp = nextHandOverStamp(
-        hooks.now(), laterStamp(state.netstamp, lastWrittenStamp(programFolder)));
+        window.now(), laterStamp(state.netstamp, lastWrittenStamp(programFolder)));
     if (!files::writeAnsiLines(stampPath, requestLines(stamp))) {
-        hooks.status(text(kFileNotWritten).arg(QLatin1String(kStampFile)));
+        window.showStatus(text(kFileNotWritten).arg(QLatin1String(kStampFile)));
         return result;
     }
 
@@ -97,16 +97,16 @@ HandOverResult handOver(const QString &programFolder, const QString &sharePath,
     names << QLatin1String(kStampFile);
     sources << stampPath;
 
-    hooks.closePageSettings();
+    pages.closePageSettings();
     bool copied = true;
     for (int i = 0; i < names.size() && copied; ++i) {
         copied = files::copyFileAtomically(sources[i], files::resolve(share.folder, names[i]));
         if (copied)
             result.copied << names[i];
         else
-            hooks.status(text(kCopyFailed).arg(names[i]));
+            window.showStatus(text(kCopyFailed).arg(names[i]));
     }
-    hooks.reopenPageSettings();
+    pages.reopenPageSettings();
     if (!copied) {
         result.end = HandOverEnd::CopyFailed;
         return result;
@@ -115,8 +115,8 @@ HandOverResult handOver(const QString &programFolder, const QString &sharePath,
 
     const QString replyCopy = files::resolve(programFolder, QLatin1String(kReplyCopy));
     for (;;) {
-        if (hooks.cancelled()) {
-            hooks.status(text(kCancelled));
+        if (window.stopRequested()) {
+            window.showStatus(text(kCancelled));
             result.end = HandOverEnd::Cancelled;
             return result;
         }
@@ -131,21 +131,21 @@ HandOverResult handOver(const QString &programFolder, const QString &sharePath,
             // Compared with the state, not with this call's own stamp: a later hand-over that
             // started while this one waited has replaced the request, and its reply ends both.
             if (reply->stamp == state.netstamp && reply->isReply()) {
-                hooks.status(text(kSendOk));
+                window.showStatus(text(kSendOk));
                 result.end = HandOverEnd::Sent;
                 return result;
             }
             if (reply->stamp != state.netstamp) {
-                hooks.status(text(kSendFailed));
+                window.showStatus(text(kSendFailed));
                 result.end = HandOverEnd::Superseded;
                 return result;
             }
-            hooks.status(text(kNotReadYet));
+            window.showStatus(text(kNotReadYet));
             pause = kNotReadYetMs;
         }
         // A share folder that cannot be read for a moment is waited for like a watcher that
         // has not answered yet.
-        if (!hooks.wait(pause)) {
+        if (!window.wait(pause)) {
             result.end = HandOverEnd::Quitting;
             return result;
         }

@@ -3,6 +3,8 @@
 // and the program waits for the watcher's reply. The window asks the question and shows the
 // texts; everything else is here, with the clock, the wait, the cancel test and the
 // page-settings file handed in.
+#include "core/services/window_services.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -46,16 +48,9 @@ struct HandOverState {
     QString retstamp; // line 1 of the reply copy as last read, "" when that read failed
 };
 
-struct HandOverHooks {
-    std::function<QDateTime()> now;
-    // A timer wait of the window: lets events run for `ms`; false when the program is ending.
-    std::function<bool(int ms)> wait;
-    // Tested before every look at the share folder: true abandons the wait.
-    std::function<bool()> cancelled;
-    // The status line.
-    std::function<void(const QString &)> status;
-    // The window's page-settings file: closed for the copy (so its records are on the disk
-    // and the copy takes them whole), reopened for the current text right after it.
+// The window's page-settings file: closed for the copy (so its records are on the disk and
+// the copy takes them whole), reopened for the current text right after it.
+struct PageSettingsAccess {
     std::function<void()> closePageSettings;
     std::function<void()> reopenPageSettings;
 };
@@ -83,8 +78,10 @@ struct HandOverResult {
 // picture of `programFolder` to the share folder, each whole or not at all, and the stamp
 // file last, so that a watcher never sees the new stamp with an incomplete set; then polls
 // the share's stamp file (through the reply copy TAVLOXRET.TXT) until the watcher answers the
-// stamp. The request is never copied again, so it cannot overwrite the watcher's reply.
+// stamp. The request is never copied again, so it cannot overwrite the watcher's reply. The
+// window's stop flag, tested before every look at the share folder, abandons the wait; its
+// clock stamps the request.
 HandOverResult handOver(const QString &programFolder, const QString &sharePath,
-    HandOverState &state, const HandOverHooks &hooks);
+    HandOverState &state, services::WindowServices &window, const PageSettingsAccess &pages);
 
 } // namespace exchange

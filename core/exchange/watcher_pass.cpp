@@ -26,33 +26,33 @@ const QString kStamp = latin(kStampFile);
 
 // Waits until the sender has written its answer. Sent only for "SEND LED OK...", which the
 // sender writes after its transfer; everything else ends the pass without a reply.
-PassEnd waitForSender(const QString &statusPath, qint64 deadline, const WatchHooks &hooks,
-    const WatchSettings &settings)
+PassEnd waitForSender(const QString &statusPath, qint64 deadline, services::WindowServices &window,
+    const SenderProcess &sender, const WatchSettings &settings)
 {
     for (;;) {
         SenderStatus status = readSenderStatus(statusPath);
         // The answer may have come just before the sender ended: read once more after
         // seeing it gone.
-        if (status == SenderStatus::NotYet && !hooks.relmosRunning()) {
+        if (status == SenderStatus::NotYet && !sender.running()) {
             status = readSenderStatus(statusPath);
             if (status == SenderStatus::NotYet) {
-                hooks.status(latin(kWatchRelmosNoAnswer));
+                window.showStatus(latin(kWatchRelmosNoAnswer));
                 return PassEnd::RelmosNoAnswer;
             }
         }
         if (status == SenderStatus::Sent)
             return PassEnd::Replied;
         if (status == SenderStatus::Failed) {
-            hooks.status(latin(kWatchRelmosError));
+            window.showStatus(latin(kWatchRelmosError));
             return PassEnd::RelmosFailed;
         }
-        if (hooks.clockMs() >= deadline) {
-            hooks.status(latin(kWatchRelmosTimeOut));
+        if (sender.clockMs() >= deadline) {
+            window.showStatus(latin(kWatchRelmosTimeOut));
             return PassEnd::RelmosTimedOut;
         }
-        if (hooks.stopRequested())
+        if (window.stopRequested())
             return PassEnd::Stopped;
-        if (!hooks.wait(settings.statusPauseMs))
+        if (!window.wait(settings.statusPauseMs))
             return PassEnd::Quitting;
     }
 }
@@ -108,11 +108,11 @@ namespace
 // is taken by value, as a resumed wait hands in the state's own, which this clears.
 PassEnd awaitSenderAndReply(const QString &signFolder, const QString &sharePath,
     const ShareFolder &share, const QString newstamp, qint64 deadline, WatchState &state,
-    const WatchHooks &hooks, const WatchSettings &settings)
+    services::WindowServices &window, const SenderProcess &sender, const WatchSettings &settings)
 {
     state.sendingStamp.clear();
     const QString statusPath = files::resolve(signFolder, latin(kStatusFile));
-    const PassEnd sent = waitForSender(statusPath, deadline, hooks, settings);
+    const PassEnd sent = waitForSender(statusPath, deadline, window, sender, settings);
     if (sent == PassEnd::Stopped || sent == PassEnd::Quitting) {
         // The sender is still at work: the next watch waits for it.
         state.sendingStamp = newstamp;
@@ -123,37 +123,37 @@ PassEnd awaitSenderAndReply(const QString &signFolder, const QString &sharePath,
         state.failedStamp = newstamp;
         return sent;
     }
-    hooks.status(latin(kWatchRelmosOk));
+    window.showStatus(latin(kWatchRelmosOk));
 
     const QString signStamp = files::resolve(signFolder, kStamp);
     std::optional<StampFile> current;
     for (;;) {
-        hooks.pump();
+        window.pump();
         const auto found = files::findFileNoCase(share.folder, kStamp);
         if (found && (current = readStampFile(*found)))
             break;
-        if (hooks.stopRequested())
+        if (window.stopRequested())
             return PassEnd::Stopped;
-        if (!hooks.wait(settings.shareRetryMs))
+        if (!window.wait(settings.shareRetryMs))
             return PassEnd::Quitting;
     }
 
     if (!files::writeAnsiLines(signStamp, replyLines(newstamp))) {
-        hooks.status(signFolder + kStamp + latin(kWatchWriteError));
+        window.showStatus(signFolder + kStamp + latin(kWatchWriteError));
         return PassEnd::ReplyNotWritten;
     }
     // From here on the request counts as handled, also when the reply cannot reach the share.
     if (!files::copyFileAtomically(signStamp, files::resolve(signFolder, latin(kLastStampFile)))) {
-        hooks.status(signFolder + latin(kLastStampFile) + latin(kWatchWriteError));
+        window.showStatus(signFolder + latin(kLastStampFile) + latin(kWatchWriteError));
         return PassEnd::ReplyNotWritten;
     }
     if (current->stamp != newstamp)
         return PassEnd::Superseded;
     if (!files::copyFileAtomically(signStamp, files::resolve(share.folder, kStamp))) {
-        hooks.status(sharePath + kStamp + latin(kWatchWriteError));
+        window.showStatus(sharePath + kStamp + latin(kWatchWriteError));
         return PassEnd::ReplyNotWritten;
     }
-    hooks.status(latin(kWatchReplied));
+    window.showStatus(latin(kWatchReplied));
     return PassEnd::Replied;
 }
 
@@ -176,22 +176,22 @@ QString watchShareProblemText(const QString &sharePath, const QString &signFolde
 }
 
 PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchState &state,
-    const WatchHooks &hooks, const WatchSettings &settings)
+    services::WindowServices &window, const SenderProcess &sender, const WatchSettings &settings)
 {
     const ShareFolder share = resolveShareFolder(sharePath, signFolder);
     if (share.problem != ShareFolder::Problem::None) {
         const QString problem = watchShareProblemText(sharePath, signFolder);
-        hooks.status(problem.isEmpty() ? sharePath + kStamp + latin(kWatchNoStamp) : problem);
+        window.showStatus(problem.isEmpty() ? sharePath + kStamp + latin(kWatchNoStamp) : problem);
         return PassEnd::NoStamp;
     }
     if (!state.sendingStamp.isEmpty())
         return awaitSenderAndReply(signFolder, sharePath, share, state.sendingStamp,
-            state.sendingDeadlineMs, state, hooks, settings);
+            state.sendingDeadlineMs, state, window, sender, settings);
 
     const auto sharedStamp = files::findFileNoCase(share.folder, kStamp);
     const QString signStamp = files::resolve(signFolder, kStamp);
     if (!sharedStamp || !files::copyFileAtomically(*sharedStamp, signStamp)) {
-        hooks.status(sharePath + kStamp + latin(kWatchNoStamp));
+        window.showStatus(sharePath + kStamp + latin(kWatchNoStamp));
         return PassEnd::NoStamp;
     }
     const auto request = readStampFile(signStamp);
@@ -206,20 +206,20 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
     if ((last && last->stamp == newstamp) || newstamp == state.failedStamp)
         return PassEnd::NothingNew;
 
-    hooks.status(latin(kWatchNewInfo));
+    window.showStatus(latin(kWatchNewInfo));
     QString notArrived;
     for (const QString &name : dataFileNames()) {
         const bool essential = name != latin(kSettingsFile);
         const auto source = files::findFileNoCase(share.folder, name);
         if (!source) {
             // Without its page settings the sender takes those the sign folder holds.
-            hooks.status(sharePath + name + latin(kWatchFileMissing));
+            window.showStatus(sharePath + name + latin(kWatchFileMissing));
             if (essential && notArrived.isEmpty())
                 notArrived = sharePath + name + latin(kWatchFileMissing);
             continue;
         }
         if (!files::copyFileAtomically(*source, files::resolve(signFolder, name))) {
-            hooks.status(sharePath + name + latin(kWatchCopyError));
+            window.showStatus(sharePath + name + latin(kWatchCopyError));
             if (notArrived.isEmpty())
                 notArrived = sharePath + name + latin(kWatchCopyError);
         }
@@ -227,7 +227,7 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
     if (!notArrived.isEmpty()) {
         // The request stays unhandled: the next pass looks for the files again, and the
         // pictures wait in the share for it.
-        hooks.status(notArrived + latin(kWatchNotSent));
+        window.showStatus(notArrived + latin(kWatchNotSent));
         return PassEnd::Incomplete;
     }
 
@@ -235,29 +235,29 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
     for (const QString &picture : pictureNames(share.folder)) {
         if (!files::copyFileAtomically(
                 share.folder + picture, files::resolve(signFolder, picture))) {
-            hooks.status(sharePath + picture + latin(kWatchCopyError) + latin(kWatchNotSent));
+            window.showStatus(sharePath + picture + latin(kWatchCopyError) + latin(kWatchNotSent));
             return PassEnd::PictureFailed;
         }
         QFile::remove(share.folder + picture);
     }
-    hooks.pump();
+    window.pump();
 
     const QString statusPath = files::resolve(signFolder, latin(kStatusFile));
     // Written before the sender starts, so that it cannot replace the sender's answer, and
     // so that an answer from an earlier run cannot be taken for this one.
     if (!files::writeAnsiLines(statusPath, { latin(kStatusPlease) })) {
-        hooks.status(signFolder + latin(kStatusFile) + latin(kWatchWriteError));
+        window.showStatus(signFolder + latin(kStatusFile) + latin(kWatchWriteError));
         return PassEnd::StatusNotWritten;
     }
-    const qint64 deadline
-        = hooks.clockMs() + relmosTimeoutMs(files::resolve(signFolder, latin(kPlayFile)), settings);
-    if (!hooks.startRelmos()) {
-        hooks.status(signFolder + latin(kWatchRelmosMissing));
+    const qint64 deadline = sender.clockMs()
+        + relmosTimeoutMs(files::resolve(signFolder, latin(kPlayFile)), settings);
+    if (!sender.start()) {
+        window.showStatus(signFolder + latin(kWatchRelmosMissing));
         state.failedStamp = newstamp;
         return PassEnd::RelmosNotStarted;
     }
     return awaitSenderAndReply(
-        signFolder, sharePath, share, newstamp, deadline, state, hooks, settings);
+        signFolder, sharePath, share, newstamp, deadline, state, window, sender, settings);
 }
 
 } // namespace exchange

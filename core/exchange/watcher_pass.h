@@ -4,6 +4,8 @@
 // folder, starts the automatic sender, waits for its answer in RET.TXT and writes the reply
 // into the share's stamp file. The window runs the passes once a second and hands in its
 // status box, its waits, its stop flag and the sender's process.
+#include "core/services/window_services.h"
+
 #include <QString>
 #include <functional>
 
@@ -46,17 +48,12 @@ struct WatchState {
     qint64 sendingDeadlineMs = 0;
 };
 
-struct WatchHooks {
-    std::function<void(const QString &)> status;
-    // Pending window events run.
-    std::function<void()> pump;
-    // A timer wait of the window; false when the program is ending.
-    std::function<bool(int ms)> wait;
-    std::function<bool()> stopRequested;
+// The automatic sender as the watcher runs it.
+struct SenderProcess {
     // Starts the automatic sender in the sign folder; false when it cannot be started.
-    std::function<bool()> startRelmos;
+    std::function<bool()> start;
     // Whether the sender started last is still running.
-    std::function<bool()> relmosRunning;
+    std::function<bool()> running;
     // Milliseconds on a clock that only goes forward, also from one watch to the next.
     std::function<qint64()> clockMs;
 };
@@ -94,6 +91,7 @@ enum class PassEnd {
 };
 
 PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchState &state,
-    const WatchHooks &hooks, const WatchSettings &settings = {});
+    services::WindowServices &window, const SenderProcess &sender,
+    const WatchSettings &settings = {});
 
 } // namespace exchange

@@ -7,22 +7,39 @@
 namespace frame
 {
 
+using serial::PortSettings;
 using serial::SerialPort;
 using serial::Status;
 
-QString addressSettings(const QString &comset)
+Link controllerLink(const LinkTexts &texts, int portNumber, const QString &programFolder,
+    double address, bool preamble)
 {
-    return comset + QStringLiteral(",8,1");
+    Link l;
+    l.style = Link::Style::Controller;
+    l.portNumber = portNumber;
+    l.programFolder = programFolder;
+    l.addressSettings = PortSettings::parse(texts.comset + QStringLiteral(",8,1"));
+    l.switchesParity = texts.check == u"M" || texts.check == u"m";
+    l.dataSettings = PortSettings::parse(texts.drux + QStringLiteral(",S,8,1"));
+    if (!l.switchesParity)
+        l.dataSettings.reset();
+    l.address = address;
+    l.preamble = preamble;
+    return l;
 }
 
-QString dataSettings(const QString &drux)
+Link fixedLink(const QString &drux, int portNumber, const QString &programFolder, double address)
 {
-    return drux + QStringLiteral(",S,8,1");
-}
-
-bool switchesParity(const QString &check)
-{
-    return check == u"M" || check == u"m";
+    Link l;
+    l.style = Link::Style::Fixed;
+    l.portNumber = portNumber;
+    l.programFolder = programFolder;
+    l.addressSettings = PortSettings::parse(drux + QStringLiteral(",M,8,1"));
+    l.switchesParity = true;
+    l.dataSettings = PortSettings::parse(drux + QStringLiteral(",S,8,1"));
+    l.address = address;
+    l.preamble = false;
+    return l;
 }
 
 std::optional<quint8> addressByte(double address)
@@ -35,8 +52,24 @@ Status writeByte(SerialPort &port, quint8 byte)
     return port.write(QByteArray(1, char(byte)));
 }
 
+Status drainAndWait(SerialPort &port, int ms, const Wait &wait)
+{
+    if (Status s = port.drain(); !s.ok())
+        return s;
+    if (ms > 0 && wait)
+        wait(ms);
+    return Status::success();
+}
+
 namespace
 {
+
+Status settingsOf(SerialPort &port, const std::optional<PortSettings> &settings)
+{
+    if (!settings)
+        return Status::failure(QStringLiteral("no line settings"));
+    return port.setSettings(*settings);
+}
 
 Status sendAddress(SerialPort &port, double address)
 {
@@ -68,22 +101,46 @@ Status reopen(SerialPort &port, int portNumber, const QString &programFolder)
     return port.open(portNumber, programFolder);
 }
 
+Status openFixedFrame(SerialPort &port, const Link &link, quint8 command)
+{
+    if (Status s = reopen(port, link.portNumber, link.programFolder); !s.ok())
+        return s;
+    if (Status s = settingsOf(port, link.addressSettings); !s.ok())
+        return s;
+    if (Status s = sendAddress(port, link.address); !s.ok())
+        return s;
+    // Closing drains the address byte under mark parity; the reopened port carries space.
+    port.close();
+    if (Status s = settingsOf(port, link.dataSettings); !s.ok())
+        return s;
+    if (Status s = port.open(link.portNumber, link.programFolder); !s.ok())
+        return s;
+    if (Status s = sendHeader(port, false, command); !s.ok())
+        return s;
+    return reopen(port, link.portNumber, link.programFolder);
+}
+
 } // namespace
 
 Status openFrame(SerialPort &port, const Link &link, quint8 command, const Wait &wait)
 {
-    if (Status s = port.setSettings(addressSettings(link.comset)); !s.ok())
+    // Settings the texts did not give would end the frame part-way: refused before any step.
+    if (!link.addressSettings || (link.switchesParity && !link.dataSettings))
+        return Status::failure(QStringLiteral("no line settings"));
+    if (link.style == Link::Style::Fixed)
+        return openFixedFrame(port, link, command);
+    if (Status s = settingsOf(port, link.addressSettings); !s.ok())
         return s;
     if (Status s = reopen(port, link.portNumber, link.programFolder); !s.ok())
         return s;
     if (Status s = sendAddress(port, link.address); !s.ok())
         return s;
-    if (switchesParity(link.check)) {
+    if (link.switchesParity) {
         // The address byte must have left with its parity bit set before the line turns to
-        // space parity; the port's settings change drains as well.
-        if (wait)
-            wait(kParitySwitchWaitMs);
-        if (Status s = port.setSettings(dataSettings(link.drux)); !s.ok())
+        // space parity; the wait counts from there, and the settings change drains as well.
+        if (Status s = drainAndWait(port, kParitySwitchWaitMs, wait); !s.ok())
+            return s;
+        if (Status s = settingsOf(port, link.dataSettings); !s.ok())
             return s;
     }
     return sendHeader(port, link.preamble, command);
@@ -93,47 +150,19 @@ Status sendEndMarker(SerialPort &port, const Link &link)
 {
     if (port.isOpen())
         port.close();
-    if (Status s = port.setSettings(addressSettings(link.comset)); !s.ok())
+    if (Status s = settingsOf(port, link.addressSettings); !s.ok())
         return s;
     if (Status s = port.open(link.portNumber, link.programFolder); !s.ok())
         return s;
     return writeByte(port, kEndMarker);
 }
 
-void closeFrame(SerialPort &port, const QString &settings)
+void closeFrame(SerialPort &port, const Link &link)
 {
     if (port.isOpen())
         port.close();
-    (void)port.setSettings(settings);
-}
-
-QString fixedAddressSettings(const QString &drux)
-{
-    return drux + QStringLiteral(",M,8,1");
-}
-
-QString fixedEndSettings(const QString &drux)
-{
-    return drux + QStringLiteral(",M,8,1 ");
-}
-
-Status openFixedFrame(SerialPort &port, const FixedLink &link, quint8 command)
-{
-    if (Status s = reopen(port, link.portNumber, link.programFolder); !s.ok())
-        return s;
-    if (Status s = port.setSettings(fixedAddressSettings(link.drux)); !s.ok())
-        return s;
-    if (Status s = sendAddress(port, link.address); !s.ok())
-        return s;
-    // Closing drains the address byte under mark parity; the reopened port carries space.
-    port.close();
-    if (Status s = port.setSettings(dataSettings(link.drux)); !s.ok())
-        return s;
-    if (Status s = port.open(link.portNumber, link.programFolder); !s.ok())
-        return s;
-    if (Status s = sendHeader(port, false, command); !s.ok())
-        return s;
-    return reopen(port, link.portNumber, link.programFolder);
+    if (link.addressSettings)
+        (void)port.setSettings(*link.addressSettings);
 }
 
 } // namespace frame

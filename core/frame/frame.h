@@ -33,24 +33,43 @@ constexpr quint8 kHeaderByte = 0x55;
 constexpr quint8 kEndMarker = 0xFE;
 constexpr int kParitySwitchWaitMs = 100;
 
-// The link state a frame is built from (the main window's COD, COMSET, CHECK, DRUX, XY and
-// port number).
+// The link state a frame is built from: the port, the address COD, the protocol flag XY, and
+// the line settings parsed from the window's texts COMSET, CHECK and DRUX (linkFromTexts).
 struct Link {
+    enum class Style {
+        Controller, // the main program's frame: the parity switch, a preamble when asked
+        Fixed, // the automatic sender's: mark then space parity by reopening, no wait
+    };
+    Style style = Style::Controller;
     int portNumber = 1;
     QString programFolder;
-    QString comset = QStringLiteral("9600,M"); // COMSET: baud text, comma, parity letter
-    QString check = QStringLiteral("M"); // CHECK
-    QString drux = QStringLiteral("9600"); // DRUX
+    // COMSET & ",8,1": the address byte, the end marker and the port between frames. Nothing
+    // when the text gives no settings the line can carry; a send refuses that before its
+    // first byte.
+    std::optional<serial::PortSettings> addressSettings
+        = serial::PortSettings { 9600, serial::Parity::Mark, 8, 1 };
+    // Space parity after the address byte: DRUX & ",S,8,1".
+    bool switchesParity = true;
+    std::optional<serial::PortSettings> dataSettings
+        = serial::PortSettings { 9600, serial::Parity::Space, 8, 1 };
     double address = 0; // COD
     bool preamble = false; // XY is "1"; the clock-position block and font download force it
 };
 
-// COMSET & ",8,1": the settings of the address byte and of the end marker.
-QString addressSettings(const QString &comset);
-// DRUX & ",S,8,1": the settings after the parity switch.
-QString dataSettings(const QString &drux);
-// The parity switch follows the address byte only for the letters "M" and "m".
-bool switchesParity(const QString &check);
+// The window's link texts as the play file and the port menus leave them.
+struct LinkTexts {
+    QString comset = QStringLiteral("9600,M"); // COMSET: baud text, comma, parity letter
+    QString check = QStringLiteral("M"); // CHECK
+    QString drux = QStringLiteral("9600"); // DRUX
+};
+
+// The one place where the texts become line settings: COMSET & ",8,1", DRUX & ",S,8,1", and
+// the parity switch for the letters "M" and "m".
+Link controllerLink(const LinkTexts &texts, int portNumber, const QString &programFolder,
+    double address, bool preamble);
+// The automatic sender's fixed form: DRUX & ",M,8,1" for the address byte (mark parity whatever
+// the play file's letter), DRUX & ",S,8,1" after it; the port is left with the first.
+Link fixedLink(const QString &drux, int portNumber, const QString &programFolder, double address);
 
 // COD as the address byte: rounded to a whole number, halves to even; nothing outside 0..255.
 std::optional<quint8> addressByte(double address);
@@ -58,11 +77,18 @@ std::optional<quint8> addressByte(double address);
 // One byte, as one write.
 serial::Status writeByte(serial::SerialPort &port, quint8 byte);
 
-// Opens a frame of the main program: address settings, the port closed if open and opened, the
-// address byte, the parity switch (a 100 ms wait through `wait`, then the data settings on the
-// open port) when CHECK is "M" or "m", the preamble of ten 55 AA pairs when asked, and 0x55
-// with `command`. Every byte is a write of its own. The first failure ends it and is returned;
-// the port may then be open, and the sender's failure path closes it (closeFrame).
+// The bytes written so far leave the line, then the wait. Every prescribed wait of a sender
+// counts from the last byte on the line, not from the moment the driver took it.
+serial::Status drainAndWait(serial::SerialPort &port, int ms, const Wait &wait);
+
+// Opens a frame: in the controller style the address settings, the port closed if open and
+// opened, the address byte, the parity switch (the line drained, a 100 ms wait through `wait`,
+// then the data settings on the open port) when the link switches parity, the preamble of ten
+// 55 AA pairs when asked, and 0x55 with `command`; in the fixed style the port reopened with the
+// settings it holds, the address settings, the address byte, closed, the data settings, opened,
+// 0x55 and `command`, closed and opened again. Every byte is a write of its own. The first
+// failure ends it and is returned; the port may then be open, and the sender's failure path
+// closes it (closeFrame).
 serial::Status openFrame(
     serial::SerialPort &port, const Link &link, quint8 command, const Wait &wait);
 
@@ -70,28 +96,8 @@ serial::Status openFrame(
 // the address settings, the port opened again, and 0xFE.
 serial::Status sendEndMarker(serial::SerialPort &port, const Link &link);
 
-// Closing of every frame: the port closed if open and its settings set to `settings` (the
-// address settings in the main program), so the next frame starts from them. A refused
-// settings string is passed over.
-void closeFrame(serial::SerialPort &port, const QString &settings);
-
-// The automatic sender's fixed form of the frame, with no wait anywhere.
-struct FixedLink {
-    int portNumber = 1;
-    QString programFolder;
-    QString drux = QStringLiteral("9600");
-    double address = 0;
-};
-
-// DRUX & ",M,8,1" and DRUX & ",S,8,1"; the automatic sender leaves DRUX & ",M,8,1 " (with the
-// trailing blank) behind when it ends.
-QString fixedAddressSettings(const QString &drux);
-QString fixedEndSettings(const QString &drux);
-
-// Opens the automatic sender's frame: the port closed if open; opened with the settings it
-// holds, then DRUX & ",M,8,1"; the address byte; closed, DRUX & ",S,8,1", opened; 0x55 and
-// `command`; closed and opened again. Mark parity for the address whatever the play file's
-// parity letter, no preamble. The first failure ends it and is returned.
-serial::Status openFixedFrame(serial::SerialPort &port, const FixedLink &link, quint8 command);
+// Closing of every frame: the port closed if open and its settings set to the link's address
+// settings, so the next frame starts from them. Settings that are missing are passed over.
+void closeFrame(serial::SerialPort &port, const Link &link);
 
 } // namespace frame

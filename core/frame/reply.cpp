@@ -1,5 +1,7 @@
 #include "core/frame/reply.h"
 
+#include <QThread>
+
 namespace frame
 {
 
@@ -14,15 +16,21 @@ Reply judgeReply(const QByteArray &received)
     return r;
 }
 
-Reply awaitReply(serial::SerialPort &port, int waitMs, const ReplyTimer &timer)
+Reply awaitReply(serial::SerialPort &port, int waitMs, services::WindowServices &window)
 {
-    timer.start(waitMs);
+    // A line that cannot be drained has failed already; what has arrived is still judged.
+    (void)port.drain();
+    if (waitMs > 0)
+        window.startTimer(waitMs);
     for (;;) {
         if (port.inBufferCount() >= 3)
             return judgeReply(port.readAll());
-        if (!timer.running())
+        if (waitMs <= 0 || !window.timerRunning())
             return Reply();
-        timer.pump();
+        window.pump();
+        // The port is no event source: the count is polled, and a short pause keeps the poll
+        // from taking a whole processor.
+        QThread::msleep(1);
     }
 }
 

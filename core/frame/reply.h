@@ -2,10 +2,10 @@
 // The controller reply: three bytes 0x55, 0xAA, n, n being the answering controller's address.
 #include "core/frame/texts.h"
 #include "core/serial/serial_port.h"
+#include "core/services/window_services.h"
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 
 namespace frame
 {
@@ -22,20 +22,14 @@ struct Reply {
 // one. Bytes after the third are dropped.
 Reply judgeReply(const QByteArray &received);
 
-// The window timer as the reply wait uses it: started for the wait, asked whether it still
-// runs (it stops at its tick, when anyone disables it, or when the program quits), and events
-// pumped once between the tests.
-struct ReplyTimer {
-    std::function<void(int ms)> start;
-    std::function<bool()> running;
-    std::function<void()> pump;
-};
-
-// Starts the timer with `waitMs` and tests the port's received bytes until three or more have
-// come (all are read, the first three judged) or the timer has stopped. The timer is left
+// The reply wait: the line drained first, so the wait counts from the last byte out; then the
+// window's timer started with `waitMs` and the port's received bytes tested until three or
+// more have come (all are read, the first three judged) or the timer has stopped (its tick,
+// anyone disabling it, the program ending); events run between the tests. A wait of 0 ms or
+// less looks at the input once, since a timer given no interval never ticks. The timer is left
 // running after a reply, as the senders leave it. Does not clear the input first: the senders
 // of page data do that themselves before, the others not at all.
-Reply awaitReply(serial::SerialPort &port, int waitMs, const ReplyTimer &timer);
+Reply awaitReply(serial::SerialPort &port, int waitMs, services::WindowServices &window);
 
 // The sender's status text for the reply: " 7" & good or wrong, or none.
 QString replyStatus(const Reply &reply, const texts::ReplyTexts &texts);

@@ -259,7 +259,8 @@ LayoutAllResult layoutAll(PageText &text, Canvas &canvas, const DrawParams &para
     WalkBusy::Scope busy(hooks.busy);
     canvas.setFontSize(kWalkFontSize);
     // Without events in between nobody sees a page but the last one walked.
-    Walker walker(text, canvas, params, !hooks.pump, nullptr);
+    const bool pumps = hooks.window && hooks.pumpEvents;
+    Walker walker(text, canvas, params, !pumps, nullptr);
 
     int p = *start;
     int s;
@@ -275,9 +276,9 @@ LayoutAllResult layoutAll(PageText &text, Canvas &canvas, const DrawParams &para
         walker.startPage();
         bool full = false;
         while (!full) {
-            if (hooks.pump)
-                hooks.pump();
-            if (hooks.stopRequested && hooks.stopRequested()) {
+            if (pumps)
+                hooks.window->pump();
+            if (hooks.window && hooks.window->stopRequested()) {
                 result.end = LayoutAllResult::End::Stopped;
                 walker.finish();
                 return result;

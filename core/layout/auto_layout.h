@@ -19,6 +19,7 @@
 #include "core/layout/page_text.h"
 #include "core/layout/walk_busy.h"
 #include "core/pagerec/page_record.h"
+#include "core/services/window_services.h"
 
 #include <QString>
 #include <functional>
@@ -57,12 +58,14 @@ LayoutPageResult layoutPage(PageText &text, Canvas &canvas, const DrawParams &pa
     PageStartTable &table, const RecordReader &readRecord, int curpage, int scrollPage);
 
 struct LayoutAllHooks {
-    // Runs before every character; empty lets no event run (the scheduled send's refresh).
-    std::function<void()> pump;
-    // Esc: tested before every character, after the pump; true also once the application is
-    // quitting, so that the walk never outlasts it. The caller's stop flag is its own: clear it
-    // before the walk and after it, as the walk leaves it on every exit.
-    std::function<bool()> stopRequested;
+    // The window's stop flag (Esc) is tested before every character, after the pump; it is
+    // true also once the program is ending, so that the walk never outlasts it. The caller's
+    // stop flag is its own: clear it before the walk and after it, as the walk leaves it on
+    // every exit. Nothing: no stop test.
+    services::WindowServices *window = nullptr;
+    // The window's events run before every character; without, none do (the scheduled send's
+    // refresh).
+    bool pumpEvents = false;
     // Marked busy while the walk runs.
     WalkBusy *busy = nullptr;
 };

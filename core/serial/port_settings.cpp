@@ -85,6 +85,11 @@ std::optional<PortSettings> PortSettings::parse(const QString &text, QString *er
     return s;
 }
 
+bool PortSettings::carried() const
+{
+    return baud >= kMinBaud && baud <= kMaxBaud && dataBits == 8 && stopBits == 1;
+}
+
 QString PortSettings::toString() const
 {
     return QStringLiteral("%1,%2,%3,%4")

@@ -20,6 +20,9 @@ struct PortSettings {
     // On failure returns nothing and, when `error` is given, says why.
     static std::optional<PortSettings> parse(const QString &text, QString *error = nullptr);
 
+    // What parse() would accept: a baud rate in range, 8 data bits and 1 stop bit.
+    bool carried() const;
+
     // Canonical form, parity letter in upper case: "9600,M,8,1".
     QString toString() const;
 

@@ -2,6 +2,7 @@
 
 #include "core/serial/line_flags.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,18 +139,17 @@ void PosixSerialPort::close()
     m_device.clear();
 }
 
-Status PosixSerialPort::setSettings(const QString &settings)
+Status PosixSerialPort::setSettings(const PortSettings &settings)
 {
-    QString why;
-    const std::optional<PortSettings> parsed = PortSettings::parse(settings, &why);
-    if (!parsed)
-        return Status::failure(why);
+    if (!settings.carried())
+        return Status::failure(
+            QStringLiteral("settings %1 cannot be carried").arg(settings.toString()));
     if (isOpen()) {
-        const Status applied = apply(*parsed, true);
+        const Status applied = apply(settings, true);
         if (!applied.ok())
             return applied;
     }
-    m_settings = *parsed;
+    m_settings = settings;
     return Status::success();
 }
 
@@ -217,6 +217,30 @@ Status PosixSerialPort::write(const QByteArray &bytes)
         if (p.revents & (POLLERR | POLLHUP | POLLNVAL))
             return Status::failure(QStringLiteral("%1: the line is gone").arg(m_device));
     }
+    return Status::success();
+}
+
+Status PosixSerialPort::drain()
+{
+    if (!isOpen())
+        return Status::failure(QStringLiteral("port is not open"));
+    // Polled rather than tcdrain(): a line that never empties (an adapter pulled out) must not
+    // hold the program for ever.
+    int queued = 0;
+    if (::ioctl(m_fd, TIOCOUTQ, &queued) != 0)
+        return Status::failure(systemError(m_device));
+    const qint64 deadline
+        = QDateTime::currentMSecsSinceEpoch() + writeTimeoutMs(queued, m_settings.baud);
+    while (queued > 0) {
+        if (QDateTime::currentMSecsSinceEpoch() > deadline)
+            return Status::failure(QStringLiteral("%1: the line does not empty").arg(m_device));
+        ::usleep(1000);
+        if (::ioctl(m_fd, TIOCOUTQ, &queued) != 0)
+            return Status::failure(systemError(m_device));
+    }
+    // The queue count leaves out the byte in the transmitter itself.
+    if (::ioctl(m_fd, TCSBRK, 1) != 0 && errno != EINTR)
+        return Status::failure(systemError(m_device));
     return Status::success();
 }
 

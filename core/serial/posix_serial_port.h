@@ -25,10 +25,11 @@ public:
     void close() override;
     bool isOpen() const override { return m_fd >= 0; }
 
-    Status setSettings(const QString &settings) override;
+    Status setSettings(const PortSettings &settings) override;
     PortSettings settings() const override { return m_settings; }
 
     Status write(const QByteArray &bytes) override;
+    Status drain() override;
 
     int inBufferCount() override;
     void clearInput() override;

@@ -26,15 +26,18 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
 
-    // Parses and keeps the settings; on an open port applies them once the bytes written
-    // before have left. A string that cannot be parsed or applied is refused and the settings
-    // in force stay.
-    virtual Status setSettings(const QString &settings) = 0;
+    // Keeps the settings; on an open port applies them once the bytes written before have
+    // left. Settings the device cannot take are refused and the settings in force stay.
+    virtual Status setSettings(const PortSettings &settings) = 0;
     virtual PortSettings settings() const = 0;
 
     // Hands all bytes to the driver (returns when the driver has taken them, not when they
     // have left the line). Fails on a closed port.
     virtual Status write(const QByteArray &bytes) = 0;
+    // Returns once every byte written has left the line (tcdrain). A prescribed wait or a
+    // reply wait counts from then: write() returns while seconds of data may still sit in the
+    // driver's buffer. Fails on a closed port or a line that does not empty in time.
+    virtual Status drain() = 0;
 
     // Bytes received and not yet read; 0 on a closed port.
     virtual int inBufferCount() = 0;

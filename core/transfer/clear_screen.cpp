@@ -9,18 +9,19 @@
 namespace transfer
 {
 
-SendResult clearScreen(serial::SerialPort &port, LinkGuard &guard, SendHost &host)
+SendResult clearScreen(
+    serial::SerialPort &port, LinkGuard &guard, services::WindowServices &window, SendHost &host)
 {
     if (guard.busy())
-        return refuseBusy(host);
+        return refuseBusy(window);
     const LinkGuard::Hold hold = guard.take();
 
-    Sender send(port, host, texts::clearPortError);
+    Sender send(port, window, host, texts::clearPortError);
     send.show(texts::clearing);
     send.takeFixedState();
     if (!send.preflight(1))
         return send.result();
-    host.setHourglass(true);
+    window.setHourglass(true);
     if (!send.openFrame())
         return send.result();
     if (!send.check(sendPageHeader(port, pageHeader(QByteArray(1, char(kClearScreenMode))))))
@@ -30,7 +31,7 @@ SendResult clearScreen(serial::SerialPort &port, LinkGuard &guard, SendHost &hos
     if (!send.sendClock())
         return send.result();
     port.clearInput();
-    host.pump();
+    window.pump();
     send.finish(texts::clearReply);
     return send.result();
 }

@@ -18,7 +18,8 @@ constexpr quint8 kClearScreenMode = 0x12;
 // cleared preview, the clock block, the input cleared, the reply ("#清屏OK,返回OK!", ...),
 // the port closed with the address settings, three beeps. A failing port: "打開COM口出錯,換COM
 // 口試!", the port closed, no beeps.
-SendResult clearScreen(serial::SerialPort &port, LinkGuard &guard, SendHost &host);
+SendResult clearScreen(
+    serial::SerialPort &port, LinkGuard &guard, services::WindowServices &window, SendHost &host);
 
 // The page scroll bar values the F11 key handler sets after a clear screen that was not
 // refused, one after the other, so that the page loader draws the current page again and the

@@ -48,12 +48,15 @@ QString otherPortCaption(const QString &caption, int port)
     return caption.left(4) + u'_' + QString::number(port);
 }
 
+// The search opens each port as a send would open it for the address byte.
+const serial::PortSettings kSearchSettings { 19200, serial::Parity::Mark, 8, 1 };
+
 PortSearch findPorts(const PortFactory &makePort, const QString &programFolder)
 {
     PortSearch search;
     search.text = texts::portSearchHead;
     const std::unique_ptr<serial::SerialPort> port = makePort();
-    if (!port || !port->setSettings(texts::portSearchSettings).ok())
+    if (!port || !port->setSettings(kSearchSettings).ok())
         return search;
     for (int n = 1; n <= kLastSearchedPort; ++n) {
         if (!port->open(n, programFolder).ok())

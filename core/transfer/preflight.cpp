@@ -2,7 +2,7 @@
 
 #include "core/encode/encoders.h"
 #include "core/frame/frame.h"
-#include "core/serial/port_settings.h"
+#include "core/lang/numbers.h"
 #include "core/transfer/page_header.h"
 #include "core/transfer/send_texts.h"
 
@@ -21,9 +21,17 @@ std::optional<QString> preflightRefusal(const Preflight &check)
         return texts::refuseBoard;
     if (!encode::rowBytes(check.scrlen))
         return texts::refuseSignLength;
-    for (const QString &settings : check.settings)
-        if (!serial::PortSettings::parse(settings))
+    for (const std::optional<serial::PortSettings> &settings : check.settings)
+        if (!settings)
             return texts::refuseSettings;
+    const auto timerTakes = [](double ms) {
+        const double r = vb::roundHalfEven(ms);
+        return r >= 0 && r <= kLongestTimerWaitMs;
+    };
+    if (!timerTakes(check.eraseWaitMs))
+        return texts::refuseEraseWait;
+    if (!timerTakes(check.writeWaitMs))
+        return texts::refuseWriteWait;
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "core/frame/frame.h"
 #include "core/frame/reply.h"
 #include "core/pagerec/page_record.h"
+#include "core/services/window_services.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -26,14 +27,17 @@ struct SendParams {
     double fontCode = 16; // ZKLX: the clock font, 16 or 32 dots
 };
 
+// What a sender of page data reads of its window's state and asks of its page desk. The window
+// itself (status line, pump, timer, stop flag, clock, beeps, pointer) is the sender's
+// services::WindowServices.
 class SendHost
 {
 public:
     virtual ~SendHost() = default;
 
     // State read at each use -----------------------------------------------------------------
-    // COD, COMSET, CHECK, DRUX, XY and the port number: at the opening and again at the close,
-    // whose settings follow a baud or parity change made meanwhile.
+    // The link at the opening and again at the close, whose settings follow a baud or parity
+    // change made meanwhile.
     virtual frame::Link link() = 0;
     virtual SendParams sendParams() = 0;
     // Board type, sign size, thresholds, inverse colours, red/green swap. The board type and
@@ -41,22 +45,6 @@ public:
     // and the block rule were worked out for them. The rest is read for every page.
     virtual encode::EncodeParams encodeParams() = 0;
     virtual clockblock::ClockParams clockParams() = 0;
-    virtual QDateTime now() = 0;
-
-    // The window -----------------------------------------------------------------------------
-    virtual void showStatus(const QString &text) = 0; // Text1
-    virtual void setHourglass(bool on) = 0;
-    // Pending events run once.
-    virtual void pump() = 0;
-    // A timer wait on the window's timer (events run; anyone disabling the timer ends it).
-    virtual void wait(int ms) = 0;
-    // The reply wait on the same timer: started (never with 0 ms), then asked until it has
-    // ticked or was stopped; it should answer false once the program is ending.
-    virtual void startTimer(int ms) = 0;
-    virtual bool timerRunning() = 0;
-    // The stop flag: Esc sets it; the window may also answer true while the program ends.
-    virtual void clearStop() = 0;
-    virtual bool stopRequested() = 0;
 
     // Send of all pages ------------------------------------------------------------------------
     // Record `page` of the page-settings file; nothing when it cannot be read.

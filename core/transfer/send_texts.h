@@ -23,13 +23,16 @@ inline const QString refuseNoBoard = QStringLiteral("未選控制卡類型,不�
 inline const QString refuseBoard = QStringLiteral("控制卡類型不對,不能發送!");
 inline const QString refuseSignLength = QStringLiteral("LED屏長度太小,不能發送!");
 inline const QString refuseSettings = QStringLiteral("波特率或校驗位不對,不能發送!");
+// A wait the window's timer cannot hold (above 65535 ms, or below 0).
+inline const QString refuseEraseWait
+    = QStringLiteral("bak1等擦除Flash時間不對(0~65535毫秒),不能發送!");
+inline const QString refuseWriteWait = QStringLiteral("bak2寫Flash時間不對(0~65535毫秒),不能發送!");
 
 // Port menus.
 inline const QString portPrompt = QStringLiteral("輸入COM口數字1~15;");
 inline const QString portTitle = QStringLiteral("輸入COM口");
 inline const QString portDefault = QStringLiteral("1");
 inline const QString portRefused = QStringLiteral("COM口數字不對,未改變!");
-inline const QString portSearchSettings = QStringLiteral("19200,M,8,1");
 inline const QString portSearchHead = QStringLiteral("COM:");
 
 // Baud rate and parity.

@@ -8,13 +8,13 @@
 namespace transfer
 {
 
-SendResult refuseBusy(SendHost &host)
+SendResult refuseBusy(services::WindowServices &window)
 {
     SendResult r;
     r.outcome = SendResult::Outcome::Busy;
     r.status = texts::portBusy;
     r.beeps = kBusyBeeps;
-    host.showStatus(r.status);
+    window.showStatus(r.status);
     return r;
 }
 
@@ -26,8 +26,10 @@ int timerInterval(double ms)
     return r >= INT_MAX ? INT_MAX : int(r);
 }
 
-Sender::Sender(serial::SerialPort &port, SendHost &host, QString failureText)
+Sender::Sender(
+    serial::SerialPort &port, services::WindowServices &window, SendHost &host, QString failureText)
     : m_port(port)
+    , m_window(window)
     , m_host(host)
     , m_failureText(std::move(failureText))
 {
@@ -39,7 +41,7 @@ void Sender::takeFixedState()
     m_fixed = m_host.encodeParams();
 }
 
-bool Sender::preflight(int pageCount)
+bool Sender::preflight(int pageCount, bool flashWaits)
 {
     Preflight p;
     p.pageCount = pageCount;
@@ -47,9 +49,14 @@ bool Sender::preflight(int pageCount)
     p.boardType = m_fixed.boardType;
     p.lastBoardType = m_fixed.lastBoardType;
     p.scrlen = m_fixed.scrlen;
-    p.settings << frame::addressSettings(m_link.comset);
-    if (frame::switchesParity(m_link.check))
-        p.settings << frame::dataSettings(m_link.drux);
+    p.settings << m_link.addressSettings;
+    if (m_link.switchesParity)
+        p.settings << m_link.dataSettings;
+    if (flashWaits) {
+        const SendParams params = m_host.sendParams();
+        p.eraseWaitMs = params.bak1 * 100;
+        p.writeWaitMs = params.bak2 * 1000;
+    }
     if (const std::optional<QString> why = preflightRefusal(p)) {
         m_result.outcome = SendResult::Outcome::Refused;
         show(*why);
@@ -60,7 +67,7 @@ bool Sender::preflight(int pageCount)
 
 bool Sender::openFrame(quint8 command)
 {
-    return check(frame::openFrame(m_port, m_link, command, [this](int ms) { m_host.wait(ms); }));
+    return check(frame::openFrame(m_port, m_link, command, [this](int ms) { m_window.wait(ms); }));
 }
 
 bool Sender::check(const serial::Status &status)
@@ -74,7 +81,7 @@ bool Sender::check(const serial::Status &status)
     show(m_failureText);
     if (m_port.isOpen())
         m_port.close();
-    m_host.setHourglass(false);
+    m_window.setHourglass(false);
     return false;
 }
 
@@ -82,7 +89,7 @@ bool Sender::sendBitmap(const QImage &picture)
 {
     // The encoder lets pending events run first; an inverse or swap chosen then already holds
     // for this page.
-    m_host.pump();
+    m_window.pump();
     encode::EncodeParams params = m_host.encodeParams();
     params.boardType = m_fixed.boardType;
     params.lastBoardType = m_fixed.lastBoardType;
@@ -94,23 +101,27 @@ bool Sender::sendBitmap(const QImage &picture)
 bool Sender::sendClock()
 {
     return check(
-        clockblock::SENDCLOCK(m_port, m_host.clockParams(), [this] { return m_host.now(); }));
+        clockblock::SENDCLOCK(m_port, m_host.clockParams(), [this] { return m_window.now(); }));
+}
+
+bool Sender::pumpAndWait(double ms)
+{
+    m_window.pump();
+    const int interval = timerInterval(ms);
+    if (interval == 0)
+        return true;
+    return check(frame::drainAndWait(m_port, interval, [this](int w) { m_window.wait(w); }));
 }
 
 void Sender::close()
 {
-    frame::closeFrame(m_port, frame::addressSettings(m_host.link().comset));
-    m_host.setHourglass(false);
+    frame::closeFrame(m_port, m_host.link());
+    m_window.setHourglass(false);
 }
 
 void Sender::finish(const texts::ReplyTexts &replyTexts, int beeps)
 {
-    const int interval = timerInterval(m_host.sendParams().hcys);
-    frame::ReplyTimer timer { [this](int ms) { m_host.startTimer(ms); },
-        [this] { return m_host.timerRunning(); }, [this] { m_host.pump(); } };
-    if (interval == 0) // a window timer given no interval never ticks: look once, do not wait
-        timer = { [](int) {}, [] { return false; }, [] {} };
-    m_result.reply = frame::awaitReply(m_port, interval, timer);
+    m_result.reply = frame::awaitReply(m_port, timerInterval(m_host.sendParams().hcys), m_window);
     show(frame::replyStatus(m_result.reply, replyTexts));
     close();
     m_result.outcome = SendResult::Outcome::Sent;
@@ -120,7 +131,7 @@ void Sender::finish(const texts::ReplyTexts &replyTexts, int beeps)
 void Sender::show(const QString &text)
 {
     m_result.status = text;
-    m_host.showStatus(text);
+    m_window.showStatus(text);
 }
 
 void Sender::stop()

@@ -12,7 +12,7 @@ namespace transfer
 {
 
 // The refusal of a sender that finds the line held: texts::portBusy, two beeps, nothing else.
-SendResult refuseBusy(SendHost &host);
+SendResult refuseBusy(services::WindowServices &window);
 
 // A wait in milliseconds as the timer takes it: rounded half to even, 0 (no wait) for a wait of
 // 0 or less, at most the longest interval the timer can hold.
@@ -22,7 +22,8 @@ class Sender
 {
 public:
     // `failureText`: what the status line shows on the port failure path.
-    Sender(serial::SerialPort &port, SendHost &host, QString failureText);
+    Sender(serial::SerialPort &port, services::WindowServices &window, SendHost &host,
+        QString failureText);
     Sender(const Sender &) = delete;
     Sender &operator=(const Sender &) = delete;
 
@@ -33,9 +34,10 @@ public:
     frame::Link &link() { return m_link; }
     const encode::EncodeParams &fixedParams() const { return m_fixed; }
 
-    // Everything that could fail part-way, checked before the first byte (preflight.h). False:
-    // the status line says why, the result is Refused, nothing is sent.
-    bool preflight(int pageCount);
+    // Everything that could fail part-way, checked before the first byte (preflight.h), the
+    // flash waits among them when the send makes them. False: the status line says why, the
+    // result is Refused, nothing is sent.
+    bool preflight(int pageCount, bool flashWaits = false);
     // The frame up to 0x55 `command`, on the port failure path when it fails.
     bool openFrame(quint8 command = frame::PageTransfer);
     // A step's outcome; a failure takes the port failure path (false).
@@ -44,6 +46,9 @@ public:
     // the window has them now, board type and sign size as taken at the start.
     bool sendBitmap(const QImage &picture);
     bool sendClock();
+    // Events once, then, when `ms` rounds to more than 0, the line drained and a timer wait
+    // of that long; on the port failure path when the line cannot be drained.
+    bool pumpAndWait(double ms);
     // The reply wait of HCYS ms, its status text, the closing and `beeps` beeps (Sent). The
     // caller has cleared the input and let events run before, where its send does so.
     void finish(const texts::ReplyTexts &replyTexts, int beeps = kDoneBeeps);
@@ -61,6 +66,7 @@ protected:
     void close();
 
     serial::SerialPort &m_port;
+    services::WindowServices &m_window;
     SendHost &m_host;
     QString m_failureText;
     frame::Link m_link;

@@ -1,6 +1,7 @@
 // The run inside the test process, on the recording fake port: every open, settings change
 // and write in order, the status box, the status file and the page drawing.
 #include "autosend/auto_sender.h"
+#include "tests/support/fake_services.h"
 
 #include "tests/autosend/sign_folder.h"
 #include "tests/sim/fake_port.h"
@@ -49,32 +50,30 @@ protected:
         cp::setSystemCodePage(m_codePage);
     }
 
-    autosend::RunHooks hooks()
+    // The run's window: statuses and waits recorded, the reply wait's timer running for a
+    // fixed number of tests of the input, the clock standing still.
+    void setUpWindow()
     {
-        autosend::RunHooks h;
-        h.status = [this](const QString &t) { statuses << t; };
-        h.caption = [this](const QString &t) { captions << t; };
-        h.wait = [this](int ms) {
+        window.onStatus = [this](const QString &t) { statuses << t; };
+        window.onWait = [this](int ms) {
             port.mark(QStringLiteral("wait %1").arg(ms));
             return true;
         };
-        h.pump = [] {};
-        // The reply wait's timer runs for a fixed number of tests of the input.
-        h.replyTimer.start = [this](int ms) {
+        window.onStartTimer = [this](int ms) {
             port.mark(QStringLiteral("reply wait %1").arg(ms));
             m_polls = 0;
         };
-        h.replyTimer.running = [this] { return ++m_polls < 5; };
-        h.replyTimer.pump = [] {};
-        h.clock = [] { return kNow; };
-        h.beep = [this] { ++beeps; };
-        h.quitting = [this] { return quitAfterPumps >= 0 && ++m_pumpsAsked > quitAfterPumps; };
-        return h;
+        window.onTimerRunning = [this] { return ++m_polls < 5; };
+        window.onNow = [] { return kNow; };
+        window.onStopRequested
+            = [this] { return quitAfterPumps >= 0 && ++m_pumpsAsked > quitAfterPumps; };
     }
 
     AutoSender::Result run()
     {
-        sender = std::make_unique<AutoSender>(port, hooks());
+        setUpWindow();
+        sender = std::make_unique<AutoSender>(
+            port, window, [this](const QString &t) { captions << t; });
         return sender->Form_Load();
     }
 
@@ -89,7 +88,8 @@ protected:
     FakePort port;
     QStringList statuses;
     QStringList captions;
-    int beeps = 0;
+    testing_support::FakeServices window;
+    int &beeps = window.beeps;
     int quitAfterPumps = -1; // the window is closed once the run has asked this often
     std::unique_ptr<AutoSender> sender;
 
@@ -143,7 +143,7 @@ TEST_F(Run, FixedFrameFromTheAddressToTheEndSettings)
         "reply wait 500",
         "read 55 aa 07",
         "close",
-        "settings \"19200,M,8,1 \"",
+        "settings \"19200,M,8,1\"",
         "wait 500",
     };
     EXPECT_EQ(script(port), expected);
@@ -156,6 +156,19 @@ TEST_F(Run, FixedFrameFromTheAddressToTheEndSettings)
             + QStringLiteral("TAVLOX.RGY  COM1: 19200"));
     EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED OK...\r\n"));
     EXPECT_EQ(beeps, 3);
+}
+
+TEST_F(Run, TheReplyWaitStartsOnceTheLastByteHasLeft)
+{
+    folder.putPlayFile(PlayFile());
+    EXPECT_EQ(run().end, AutoSender::End::Sent);
+    sim::ScriptStyle style;
+    style.showDrains = true;
+    const QStringList all = sim::portScript(port, style);
+    const qsizetype wait = all.indexOf(QStringLiteral("reply wait 500"));
+    ASSERT_GT(wait, 0);
+    EXPECT_EQ(all[wait - 1], QStringLiteral("drain"));
+    EXPECT_TRUE(all[wait - 2].startsWith(QStringLiteral("write "))); // the clock block
 }
 
 struct ReplyCase {
@@ -312,7 +325,7 @@ TEST_F(Run, RecordsNeverWrittenAreAnnouncedAndDrawnLikeAnyOther)
 {
     PlayFile play;
     play.page = QStringLiteral("4");
-    play.minRed = QStringLiteral("040"); // the grey background lights the red plane
+    play.minRed = QStringLiteral("040");
     folder.putPlayFile(play);
     pagerec::PageRecord odd = record(0, 0);
     QByteArray bytes = odd.bytes();
@@ -328,23 +341,25 @@ TEST_F(Run, RecordsNeverWrittenAreAnnouncedAndDrawnLikeAnyOther)
                   + writes[7].bytes),
         QStringLiteral("04 12 11 10 11"));
     for (int i = 8; i < 16; ++i)
-        EXPECT_EQ(hex(writes[i].bytes), QStringLiteral("ff ff")) << i;
+        EXPECT_EQ(hex(writes[i].bytes), QStringLiteral("00 00")) << i; // empty pages are dark
 }
 
-TEST_F(Run, TheGreyBackgroundIsUnlitAtTheUsualMinimums)
+// A page without a picture is black, as the main program's preview and send have it: the
+// low minimums that operators use ("040") light no plane of it.
+TEST_F(Run, APageWithoutPictureIsDarkAtLowMinimums)
 {
     PlayFile play;
     play.boardType = 0;
-    play.minRed = QStringLiteral("095");
-    play.minGreen = QStringLiteral("096");
+    play.minRed = QStringLiteral("040");
+    play.minGreen = QStringLiteral("040");
     folder.putPlayFile(play);
 
     EXPECT_EQ(run().end, AutoSender::End::Sent);
     const QList<PortEvent> writes = port.writes();
     ASSERT_EQ(writes.size(), 3 + 1 + 1 + 4 + 1);
-    EXPECT_EQ(hex(writes[5].bytes + writes[6].bytes), QStringLiteral("ff ff ff ff")); // red
+    EXPECT_EQ(hex(writes[5].bytes + writes[6].bytes), QStringLiteral("00 00 00 00")); // red
     EXPECT_EQ(hex(writes[7].bytes + writes[8].bytes), QStringLiteral("00 00 00 00")); // green
-    EXPECT_EQ(sender->picture().point(0, 0), autosend::kBackgroundGrey);
+    EXPECT_EQ(sender->picture().point(0, 0), 0);
 }
 
 TEST_F(Run, YellowBandsTurnRedYellowGreenFromTheTop)

@@ -134,7 +134,7 @@ class EndToEndBoards : public EndToEnd, public ::testing::WithParamInterface<Boa
 };
 
 // Each page shows its own picture, a little wider and lower than the sign on page 1 and
-// smaller on the others, so that the cut edge and the grey background are sent too.
+// smaller on the others, so that the cut edge and the background are sent too.
 TEST_P(EndToEndBoards, EveryByteOfTheTransfer)
 {
     const Board &b = GetParam();
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Signs, EndToEndBoards,
         Board { 7, 40, 24, 1, 128, 128 }, Board { 8, 16, 32, 2, 128, 128 },
         Board { 9, 8, 4, 1, 128, 128 }));
 
-// Text in its own font and colour at the page's origin and gaps, over the grey background:
+// Text in its own font and colour at the page's origin and gaps, over the black background:
 // the same dots as the preview canvas gives for those characters drawn there.
 TEST_F(EndToEnd, TextPagesInTheirOwnFontAtTheirOrigin)
 {
@@ -228,7 +228,7 @@ TEST_F(EndToEnd, TextPagesInTheirOwnFontAtTheirOrigin)
     auto preview = [](double x, double y, double xgap, const QList<QPair<QString, int>> &chars,
                        bool boldFirst) {
         Canvas c(48, 16);
-        c.setBackColour(0x606060);
+        c.setBackColour(0x000000);
         c.setFontName(QStringLiteral("Arial"));
         c.setFontSize(12);
         for (int i = 0; i < chars.size(); ++i) {

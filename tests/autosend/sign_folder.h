@@ -21,7 +21,7 @@
 namespace autosend_test
 {
 
-inline constexpr QRgb kGrey = 0xFF606060; // the preview where no picture covers it
+inline constexpr QRgb kBlack = 0xFF000000; // the preview where no picture covers it
 
 struct PlayFile {
     int boardType = 1;
@@ -79,11 +79,11 @@ inline QImage patternPicture(int width, int height, int seed)
 }
 
 // The preview of a page that only shows `picture`: the picture from the top-left corner over
-// the grey background, cut at the sign's edges.
+// the black background, cut at the sign's edges.
 inline QImage previewOf(const QImage &picture, int length, int height)
 {
     QImage img(length, height, QImage::Format_RGB32);
-    img.fill(kGrey);
+    img.fill(kBlack);
     for (int y = 0; y < std::min(height, picture.height()); ++y)
         for (int x = 0; x < std::min(length, picture.width()); ++x)
             img.setPixel(x, y, picture.pixel(x, y));

@@ -1,6 +1,7 @@
 #include "core/exchange/author_handover.h"
 #include "core/exchange/exchange_files.h"
 #include "core/files/atomicfile.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/print_qstring.h"
 
 #include <QDir>
@@ -33,8 +34,8 @@ struct AuthorBench {
         put(program + "TAVLOX.SET", QByteArray(30, '0'));
         put(program + "P1.BMP", "BM picture 1");
         put(program + "p2.bmp", "BM picture 2");
-        hooks.now = [this] { return clock; };
-        hooks.wait = [this](int ms) {
+        window.onNow = [this] { return clock; };
+        window.onWait = [this](int ms) {
             waits << ms;
             log << QStringLiteral("wait %1").arg(ms);
             if (watcher)
@@ -45,10 +46,11 @@ struct AuthorBench {
             }
             return !quitAtWait || waits.size() < *quitAtWait;
         };
-        hooks.cancelled = [this] { return cancelAfterWaits && waits.size() >= *cancelAfterWaits; };
-        hooks.status = [this](const QString &text) { log << text; };
-        hooks.closePageSettings = [this] { log << "close SET"; };
-        hooks.reopenPageSettings = [this] { log << "reopen SET"; };
+        window.onStopRequested
+            = [this] { return cancelAfterWaits && waits.size() >= *cancelAfterWaits; };
+        window.onStatus = [this](const QString &text) { log << text; };
+        pages.closePageSettings = [this] { log << "close SET"; };
+        pages.reopenPageSettings = [this] { log << "reopen SET"; };
     }
 
     static void put(const QString &path, const QByteArray &bytes)
@@ -69,13 +71,14 @@ struct AuthorBench {
         ASSERT_TRUE(request);
         ASSERT_TRUE(files::writeAnsiLines(share + "TAVLOX.TXT", replyLines(request->stamp)));
     }
-    HandOverResult run() { return handOver(program, share, state, hooks); }
+    HandOverResult run() { return handOver(program, share, state, window, pages); }
 
     QTemporaryDir programDir, shareDir;
     QString program, share;
     QDateTime clock { QDate(2012, 3, 7), QTime(14, 5, 9) };
     HandOverState state;
-    HandOverHooks hooks;
+    testing_support::FakeServices window;
+    PageSettingsAccess pages;
     QStringList log;
     QList<int> waits;
     std::function<void(int)> watcher;
@@ -244,7 +247,7 @@ TEST_F(HandOver, TwoHandOversInOneSecondCarryTwoStamps)
 
     // Also after the program was restarted: the program folder's stamp file remembers.
     HandOverState fresh;
-    ASSERT_EQ(handOver(program, share, fresh, hooks).end, HandOverEnd::Sent);
+    ASSERT_EQ(handOver(program, share, fresh, window, pages).end, HandOverEnd::Sent);
     EXPECT_EQ(fresh.netstamp, QLatin1String("03-07-201214:05:11"));
 }
 

@@ -1,6 +1,7 @@
 #include "core/exchange/exchange_files.h"
 #include "core/exchange/watcher_pass.h"
 #include "core/files/atomicfile.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/print_qstring.h"
 
 #include <QDir>
@@ -36,9 +37,8 @@ struct WatchBench {
         put(share + "TAVLOX.SET", QByteArray(30, '0'));
         for (const char *name : { "P1.BMP", "P2.BMP", "p3.bmp" })
             put(share + name, QByteArray("BM ") + name);
-        hooks.status = [this](const QString &text) { log << text; };
-        hooks.pump = [] {};
-        hooks.wait = [this](int ms) {
+        window.onStatus = [this](const QString &text) { log << text; };
+        window.onWait = [this](int ms) {
             waits << ms;
             clock += ms;
             if (during)
@@ -49,8 +49,8 @@ struct WatchBench {
             }
             return true;
         };
-        hooks.stopRequested = [this] { return stop; };
-        hooks.startRelmos = [this] {
+        window.onStopRequested = [this] { return stop; };
+        sender.start = [this] {
             statusAtStart << bytes(sign + "RET.TXT");
             if (!canStart)
                 return false;
@@ -59,8 +59,8 @@ struct WatchBench {
                 relmos();
             return true;
         };
-        hooks.relmosRunning = [this] { return running; };
-        hooks.clockMs = [this] { return clock; };
+        sender.running = [this] { return running; };
+        sender.clockMs = [this] { return clock; };
         relmos = [this] { answer("SEND LED OK...\r\n"); };
     }
 
@@ -81,13 +81,14 @@ struct WatchBench {
         put(sign + "RET.TXT", line);
         running = false;
     }
-    PassEnd pass() { return watchPass(sign, share, state, hooks, settings); }
+    PassEnd pass() { return watchPass(sign, share, state, window, sender, settings); }
     QStringList shareFiles() const { return QDir(share).entryList(QDir::Files, QDir::Name); }
 
     QTemporaryDir signDir, shareDir;
     QString sign, share;
     WatchState state;
-    WatchHooks hooks;
+    testing_support::FakeServices window;
+    SenderProcess sender;
     WatchSettings settings;
     QStringList log;
     QList<int> waits;
@@ -283,7 +284,7 @@ TEST_F(WatchPass, AStatusFileThatCannotBeReadIsNotYet)
 TEST_F(WatchPass, AnAnswerWrittenJustBeforeTheEndCounts)
 {
     relmos = nullptr;
-    hooks.relmosRunning = [this] {
+    sender.running = [this] {
         answer("SEND LED OK...\r\n");
         return false;
     };
@@ -502,7 +503,7 @@ TEST_F(WatchPass, UnusableShareFolders)
     for (const auto &c : cases) {
         EXPECT_EQ(watchShareProblemText(c.typed, sign), c.status) << c.typed.toStdString();
         log.clear();
-        EXPECT_EQ(watchPass(sign, c.typed, state, hooks), PassEnd::NoStamp);
+        EXPECT_EQ(watchPass(sign, c.typed, state, window, sender), PassEnd::NoStamp);
         const QString shown
             = c.status.isEmpty() ? c.typed + "TAVLOX.TXT" + l(kWatchNoStamp) : c.status;
         EXPECT_EQ(log, QStringList({ shown }));

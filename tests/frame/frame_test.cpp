@@ -21,17 +21,11 @@ frame::Wait recordingWait(FakePort &port)
     return [&port](int ms) { port.mark(QStringLiteral("wait %1").arg(ms)); };
 }
 
-frame::Link link(const QString &comset, const QString &check, double address, bool preamble)
+frame::Link link(const QString &comset, const QString &check, double address, bool preamble,
+    const QString &drux = QStringLiteral("9600"))
 {
-    frame::Link l;
-    l.portNumber = 2;
-    l.programFolder = QStringLiteral("/sign/");
-    l.comset = comset;
-    l.check = check;
-    l.drux = QStringLiteral("9600");
-    l.address = address;
-    l.preamble = preamble;
-    return l;
+    return frame::controllerLink(
+        { comset, check, drux }, 2, QStringLiteral("/sign/"), address, preamble);
 }
 
 QStringList preambleWrites(const QString &settings)
@@ -61,7 +55,7 @@ TEST(OpenFrame, LowerCaseMarkSwitchesToo)
         port, link("9600,m", "m", 1, false), frame::AttributeBlock, recordingWait(port))
                     .ok());
     EXPECT_EQ(script(port),
-        QStringList({ "settings 9600,m,8,1", "open 2", "write 01 @9600,M,8,1", "wait 100",
+        QStringList({ "settings 9600,M,8,1", "open 2", "write 01 @9600,M,8,1", "wait 100",
             "settings 9600,S,8,1", "write 55 @9600,S,8,1", "write ab @9600,S,8,1" }));
 }
 
@@ -76,8 +70,8 @@ TEST(OpenFrame, OtherParityLettersKeepTheAddressSettingsAndDoNotWait)
                         .ok());
         const QString in = serial::PortSettings::parse(comset + ",8,1")->toString();
         EXPECT_EQ(script(port),
-            QStringList({ "settings " + comset + ",8,1", "open 2", "write 07 @" + in,
-                "write 55 @" + in, "write aa @" + in }));
+            QStringList({ "settings " + in, "open 2", "write 07 @" + in, "write 55 @" + in,
+                "write aa @" + in }));
     }
 }
 
@@ -145,20 +139,28 @@ TEST(OpenFrame, FailuresEndTheFrameAndAreReturned)
         EXPECT_EQ(port.written(), QByteArray());
     }
     {
-        SCOPED_TRACE("address settings refused before the open");
+        SCOPED_TRACE("address settings that the texts do not give: the port is not touched");
         FakePort port;
         EXPECT_FALSE(frame::openFrame(
             port, link("9600,X", "X", 1, false), frame::PageTransfer, recordingWait(port))
                          .ok());
-        EXPECT_EQ(script(port), QStringList({ "settings 9600,X,8,1 FAILED" }));
+        EXPECT_EQ(script(port), QStringList());
     }
     {
-        SCOPED_TRACE("data settings refused after the address byte");
+        SCOPED_TRACE("data settings that the texts do not give: no address byte goes out");
         FakePort port;
-        frame::Link l = link("9600,M", "M", 1, false);
-        l.drux = QStringLiteral("96OO");
+        const frame::Link l = link("9600,M", "M", 1, false, QStringLiteral("96OO"));
         EXPECT_FALSE(frame::openFrame(port, l, frame::PageTransfer, recordingWait(port)).ok());
-        EXPECT_EQ(script(port).mid(3), QStringList({ "wait 100", "settings 96OO,S,8,1 FAILED" }));
+        EXPECT_EQ(script(port), QStringList());
+    }
+    {
+        SCOPED_TRACE("settings the device refuses");
+        FakePort port;
+        port.refuseSettings();
+        EXPECT_FALSE(frame::openFrame(
+            port, link("9600,M", "M", 1, false), frame::PageTransfer, recordingWait(port))
+                         .ok());
+        EXPECT_EQ(script(port), QStringList({ "settings 9600,M,8,1 FAILED" }));
     }
     {
         SCOPED_TRACE("a write fails");
@@ -187,14 +189,14 @@ TEST(CloseFrame, ClosesAndLeavesTheGivenSettings)
 {
     FakePort port;
     ASSERT_TRUE(port.open(1, "").ok());
-    frame::closeFrame(port, frame::addressSettings("9600,M"));
+    frame::closeFrame(port, link("9600,M", "M", 1, false));
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(port.settings().toString(), QStringLiteral("9600,M,8,1"));
 
-    // A closed port is not closed again; a refused string is passed over.
+    // A closed port is not closed again; settings the texts do not give are passed over.
     port.clearRecord();
-    frame::closeFrame(port, QStringLiteral("x"));
-    EXPECT_EQ(script(port), QStringList({ "settings x FAILED" }));
+    frame::closeFrame(port, link("x", "M", 1, false));
+    EXPECT_EQ(script(port), QStringList());
     EXPECT_EQ(port.settings().toString(), QStringLiteral("9600,M,8,1"));
 }
 
@@ -203,12 +205,8 @@ TEST(FixedFrame, MarkForTheAddressSpaceAfterReopeningNoPreambleNoWait)
     FakePort port;
     ASSERT_TRUE(port.open(3, "/sign/").ok()); // an open port is no reason to refuse
     port.clearRecord();
-    frame::FixedLink l;
-    l.portNumber = 3;
-    l.programFolder = QStringLiteral("/sign/");
-    l.drux = QStringLiteral("9600");
-    l.address = 6;
-    ASSERT_TRUE(frame::openFixedFrame(port, l, frame::PageTransfer).ok());
+    const frame::Link l = frame::fixedLink(QStringLiteral("9600"), 3, QStringLiteral("/sign/"), 6);
+    ASSERT_TRUE(frame::openFrame(port, l, frame::PageTransfer, recordingWait(port)).ok());
     EXPECT_EQ(script(port),
         QStringList({ "close", "open 3", "settings 9600,M,8,1", "write 06 @9600,M,8,1", "close",
             "settings 9600,S,8,1", "open 3", "write 55 @9600,S,8,1", "write aa @9600,S,8,1",
@@ -216,22 +214,21 @@ TEST(FixedFrame, MarkForTheAddressSpaceAfterReopeningNoPreambleNoWait)
     EXPECT_TRUE(port.isOpen());
 
     port.clearRecord();
-    frame::closeFrame(port, frame::fixedEndSettings("9600"));
-    EXPECT_EQ(script(port), QStringList({ "close", "settings 9600,M,8,1 " }));
+    frame::closeFrame(port, l);
+    EXPECT_EQ(script(port), QStringList({ "close", "settings 9600,M,8,1" }));
 }
 
 TEST(FixedFrame, FailuresAreReturned)
 {
-    frame::FixedLink l;
-    l.address = 300;
+    frame::Link l = frame::fixedLink(QStringLiteral("9600"), 1, QString(), 300);
     FakePort port;
-    EXPECT_FALSE(frame::openFixedFrame(port, l, frame::PageTransfer).ok());
+    EXPECT_FALSE(frame::openFrame(port, l, frame::PageTransfer, {}).ok());
     EXPECT_EQ(script(port), QStringList({ "open 1", "settings 9600,M,8,1" }));
 
     FakePort refused;
     refused.refuseOpen();
     l.address = 1;
-    EXPECT_FALSE(frame::openFixedFrame(refused, l, frame::PageTransfer).ok());
+    EXPECT_FALSE(frame::openFrame(refused, l, frame::PageTransfer, {}).ok());
     EXPECT_EQ(refused.written(), QByteArray());
 }
 

@@ -46,8 +46,8 @@ TEST(ReplyStatus, NumberWithLeadingBlankThenTheSendersText)
         frame::replyStatus({ Kind::None, 0 }, texts::autoReply), QStringLiteral("NO RETURN！"));
 }
 
-// A window timer stand-in that stops after a given number of pumps.
-struct CountingTimer {
+// A window whose timer stops after a given number of pumps.
+struct CountingTimer : services::QuietServices {
     int startedWith = -1;
     int pumps = 0;
     int pumpsUntilTick = 0;
@@ -55,15 +55,15 @@ struct CountingTimer {
     int deliverAtPump = -1;
     QByteArray deliver;
 
-    frame::ReplyTimer timer()
+    void startTimer(int ms) override { startedWith = ms; }
+    bool timerRunning() override { return pumps < pumpsUntilTick; }
+    void pump() override
     {
-        return { [this](int ms) { startedWith = ms; }, [this] { return pumps < pumpsUntilTick; },
-            [this] {
-                ++pumps;
-                if (pumps == deliverAtPump)
-                    port->receive(deliver);
-            } };
+        ++pumps;
+        if (pumps == deliverAtPump)
+            port->receive(deliver);
     }
+    services::WindowServices &timer() { return *this; }
 };
 
 TEST(AwaitReply, ReadsAllOnceThreeBytesHaveCome)

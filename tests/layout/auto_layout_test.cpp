@@ -1,5 +1,6 @@
 #include "core/layout/auto_layout.h"
 #include "tests/layout/layout_test_support.h"
+#include "tests/support/fake_services.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -301,9 +302,12 @@ TEST_F(RefreshAll, EscStopsAtTheNextCharacterAndKeepsLaterEntries)
     // no longer fitting; the seventh comes before page 3's character.
     int calls = 0;
     int pumps = 0;
+    testing_support::FakeServices window;
+    window.onPump = [&] { ++pumps; };
+    window.onStopRequested = [&] { return ++calls == 7; };
     LayoutAllHooks hooks;
-    hooks.pump = [&] { ++pumps; };
-    hooks.stopRequested = [&] { return ++calls == 7; };
+    hooks.window = &window;
+    hooks.pumpEvents = true;
     const LayoutAllResult r = refresh(text, QStringLiteral(""), hooks);
     EXPECT_EQ(r.end, LayoutAllResult::End::Stopped);
     EXPECT_FALSE(r.startpos.has_value());
@@ -320,8 +324,11 @@ TEST_F(RefreshAll, WalkIsBusyWhileItLetsEventsRun)
 {
     WalkBusy busy;
     int busyPumps = 0;
+    testing_support::FakeServices window;
+    window.onPump = [&] { busyPumps += busy.busy(); };
     LayoutAllHooks hooks;
-    hooks.pump = [&] { busyPumps += busy.busy(); };
+    hooks.window = &window;
+    hooks.pumpEvents = true;
     hooks.busy = &busy;
     refresh(text, QStringLiteral("1"), hooks);
     EXPECT_EQ(busyPumps, 8); // three on pages 1 and 2, one for C, one at the end
@@ -410,8 +417,10 @@ TEST(AutoLayoutDrawing, WalkWithoutEventsLeavesTheSamePreview)
     params.geometry = { 1, 2, 1, 1 };
     PageStartTable a, b;
     layoutAll(t, *quiet, params, a, {}, std::nullopt, 1);
+    testing_support::FakeServices window;
     LayoutAllHooks hooks;
-    hooks.pump = [] {};
+    hooks.window = &window;
+    hooks.pumpEvents = true;
     layoutAll(t, *live, params, b, {}, std::nullopt, 1, hooks);
     EXPECT_TRUE(a == b);
     EXPECT_GT(a.element(2), 0); // more than one page was walked

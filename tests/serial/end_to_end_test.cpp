@@ -23,17 +23,12 @@ using sim::ControllerSimulator;
 
 // The reply wait's timer on the wall clock: the reply comes from another thread, so this
 // wait is real, and ends as soon as the bytes are in.
-struct WallTimer {
+struct WallTimer : services::QuietServices {
     QDeadlineTimer deadline;
-    frame::ReplyTimer timer()
-    {
-        return { [this](int ms) { deadline.setRemainingTime(ms); },
-            [this] { return !deadline.hasExpired(); },
-            [] {
-                QCoreApplication::processEvents();
-                std::this_thread::yield();
-            } };
-    }
+    void startTimer(int ms) override { deadline.setRemainingTime(ms); }
+    bool timerRunning() override { return !deadline.hasExpired(); }
+    void pump() override { QCoreApplication::processEvents(); }
+    services::WindowServices &timer() { return *this; }
 };
 
 class EndToEnd : public ::testing::Test
@@ -96,14 +91,9 @@ protected:
 TEST_F(EndToEnd, MainProgramFrameIsAnsweredAfterTheInputIsCleared)
 {
     controller->setReplyAt(ControllerSimulator::ReplyAt::InputCleared);
-    frame::Link link;
-    link.portNumber = 1;
-    link.programFolder = folder;
-    link.comset = QStringLiteral("9600,M");
-    link.check = QStringLiteral("M");
-    link.drux = QStringLiteral("19200");
-    link.address = 3;
-    link.preamble = true;
+    const frame::Link link = frame::controllerLink(
+        { QStringLiteral("9600,M"), QStringLiteral("M"), QStringLiteral("19200") }, 1, folder, 3,
+        true);
     QList<int> waits;
     const serial::Status opened
         = frame::openFrame(port, link, frame::PageTransfer, [&waits](int ms) { waits << ms; });
@@ -117,7 +107,7 @@ TEST_F(EndToEnd, MainProgramFrameIsAnsweredAfterTheInputIsCleared)
     EXPECT_EQ(frame::awaitReply(port, 5000, wall.timer()), (Reply { Reply::Kind::Good, 3 }));
     expectTheTransfer(3, true);
 
-    frame::closeFrame(port, frame::addressSettings(link.comset));
+    frame::closeFrame(port, link);
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(controller->lineBaud(), 19200); // a closed port leaves the line as it was
     ASSERT_TRUE(port.open(1, folder).ok());
@@ -127,12 +117,8 @@ TEST_F(EndToEnd, MainProgramFrameIsAnsweredAfterTheInputIsCleared)
 TEST_F(EndToEnd, AutomaticSenderFrameWithAScriptedWrongReply)
 {
     controller->setReply(QByteArray::fromHex("000007"));
-    frame::FixedLink link;
-    link.portNumber = 1;
-    link.programFolder = folder;
-    link.drux = QStringLiteral("9600");
-    link.address = 6;
-    ASSERT_TRUE(frame::openFixedFrame(port, link, frame::PageTransfer).ok());
+    const frame::Link link = frame::fixedLink(QStringLiteral("9600"), 1, folder, 6);
+    ASSERT_TRUE(frame::openFrame(port, link, frame::PageTransfer, {}).ok());
     sendPageData();
 
     WallTimer wall;
@@ -147,10 +133,8 @@ TEST_F(EndToEnd, AutomaticSenderFrameWithAScriptedWrongReply)
 TEST_F(EndToEnd, NoReplyIsNoReply)
 {
     controller->setNoReply();
-    frame::FixedLink link;
-    link.programFolder = folder;
-    link.address = 1;
-    ASSERT_TRUE(frame::openFixedFrame(port, link, frame::PageTransfer).ok());
+    const frame::Link link = frame::fixedLink(QStringLiteral("9600"), 1, folder, 1);
+    ASSERT_TRUE(frame::openFrame(port, link, frame::PageTransfer, {}).ok());
     sendPageData();
     ASSERT_TRUE(controller->waitForTransfers(1, 5000));
     WallTimer wall;
@@ -164,11 +148,9 @@ TEST_F(EndToEnd, AResponderAnswersOtherCommands)
         return received.endsWith(QByteArray::fromHex("55ee")) ? QByteArray::fromHex("55aa0105")
                                                               : QByteArray();
     });
-    frame::Link link;
-    link.programFolder = folder;
-    link.comset = QStringLiteral("9600,N");
-    link.check = QStringLiteral("N");
-    link.address = 1;
+    const frame::Link link = frame::controllerLink(
+        { QStringLiteral("9600,N"), QStringLiteral("N"), QStringLiteral("9600") }, 1, folder, 1,
+        false);
     ASSERT_TRUE(frame::openFrame(port, link, frame::DigitReadBack, {}).ok());
     const QDeadlineTimer deadline(5000);
     while (port.inBufferCount() < 4 && !deadline.hasExpired())

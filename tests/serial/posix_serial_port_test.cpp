@@ -17,6 +17,16 @@
 namespace
 {
 
+serial::PortSettings settingsOf(const char *text)
+{
+    return *serial::PortSettings::parse(QString::fromLatin1(text));
+}
+
+} // namespace
+
+namespace
+{
+
 using serial::PosixSerialPort;
 
 // The pty hands bytes on through a kernel worker, so they show a moment after the write.
@@ -72,7 +82,7 @@ protected:
 TEST_F(PtyPort, OpensTheLinkedDeviceAndWritesRawBytes)
 {
     PosixSerialPort port;
-    ASSERT_TRUE(port.setSettings("28800,N,8,1").ok());
+    ASSERT_TRUE(port.setSettings(settingsOf("28800,N,8,1")).ok());
     const serial::Status opened = port.open(1, folder);
     ASSERT_TRUE(opened.ok()) << opened.message().toStdString();
     EXPECT_TRUE(port.isOpen());
@@ -89,15 +99,15 @@ TEST_F(PtyPort, OpensTheLinkedDeviceAndWritesRawBytes)
 TEST_F(PtyPort, SettingsChangeOnTheOpenPort)
 {
     PosixSerialPort port;
-    ASSERT_TRUE(port.setSettings("9600,M,8,1").ok());
+    ASSERT_TRUE(port.setSettings(settingsOf("9600,M,8,1")).ok());
     ASSERT_TRUE(port.open(1, folder).ok());
     EXPECT_EQ(controller->lineBaud(), 9600);
-    ASSERT_TRUE(port.setSettings("19200,S,8,1").ok());
+    ASSERT_TRUE(port.setSettings(settingsOf("19200,S,8,1")).ok());
     EXPECT_EQ(controller->lineBaud(), 19200);
     EXPECT_EQ(port.settings().toString(), QStringLiteral("19200,S,8,1"));
 
-    // A string that cannot be applied is refused and the settings in force stay.
-    EXPECT_FALSE(port.setSettings("19200,Q,8,1").ok());
+    // Settings that cannot be applied are refused and the settings in force stay.
+    EXPECT_FALSE(port.setSettings({ 19200, serial::Parity::Space, 7, 1 }).ok());
     EXPECT_EQ(port.settings().toString(), QStringLiteral("19200,S,8,1"));
     EXPECT_EQ(controller->lineBaud(), 19200);
 }
@@ -192,9 +202,9 @@ TEST(PosixSerialPortOpen, WhatIsNoSerialDeviceIsAnErrorNotAHang)
 TEST(PosixSerialPortSettings, RefusedOnAClosedPortToo)
 {
     PosixSerialPort port;
-    EXPECT_FALSE(port.setSettings("9600,M,8").ok());
+    EXPECT_FALSE(port.setSettings({ 9600, serial::Parity::Mark, 8, 2 }).ok());
     EXPECT_EQ(port.settings().toString(), QStringLiteral("9600,N,8,1"));
-    EXPECT_TRUE(port.setSettings("9600,M,8,1 ").ok());
+    EXPECT_TRUE(port.setSettings(settingsOf("9600,M,8,1 ")).ok());
     EXPECT_EQ(port.settings().toString(), QStringLiteral("9600,M,8,1"));
 }
 

@@ -98,17 +98,23 @@ void FakePort::close()
     record(PortEvent(PortEvent::Kind::Close));
 }
 
-Status FakePort::setSettings(const QString &settings)
+Status FakePort::setSettings(const serial::PortSettings &settings)
 {
     PortEvent e(PortEvent::Kind::Settings);
-    e.text = settings;
-    QString why;
-    const std::optional<serial::PortSettings> parsed = serial::PortSettings::parse(settings, &why);
-    e.ok = parsed.has_value();
-    if (parsed)
-        m_settings = *parsed;
+    e.text = settings.toString();
+    e.ok = !m_refuseSettings;
+    if (e.ok)
+        m_settings = settings;
     record(e);
-    return parsed ? Status::success() : Status::failure(why);
+    return e.ok ? Status::success() : Status::failure(QStringLiteral("settings refused"));
+}
+
+Status FakePort::drain()
+{
+    PortEvent e(PortEvent::Kind::Drain);
+    e.ok = m_open;
+    record(e);
+    return m_open ? Status::success() : Status::failure(QStringLiteral("port is not open"));
 }
 
 Status FakePort::write(const QByteArray &bytes)
@@ -200,6 +206,10 @@ QStringList portScript(const FakePort &port, const ScriptStyle &style)
             break;
         case Kind::Mark:
             out << e.text;
+            break;
+        case Kind::Drain:
+            if (style.showDrains)
+                out << QStringLiteral("drain") + fail;
             break;
         }
     }

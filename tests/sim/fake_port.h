@@ -12,7 +12,7 @@ namespace sim
 {
 
 struct PortEvent {
-    enum class Kind { Open, Close, Settings, Write, ClearInput, Read, Mark };
+    enum class Kind { Open, Close, Settings, Write, ClearInput, Read, Mark, Drain };
     explicit PortEvent(Kind k)
         : kind(k)
     {
@@ -21,7 +21,7 @@ struct PortEvent {
     Kind kind;
     bool ok = true; // false: the port refused it
     int portNumber = 0; // Open
-    QString text; // Settings: the string as given; Mark: the label
+    QString text; // Settings: the settings as text; Mark: the label
     serial::PortSettings settings; // in force after the event (for a Write: while it went out)
     QByteArray bytes; // Write: the bytes; Read: what was read
 };
@@ -36,6 +36,8 @@ public:
     // The write with this index (0 = the first write since construction) fails, and every one
     // after it, as on a line that has gone away.
     void failWritesFrom(int writeIndex);
+    // Every settings change fails, as on a device that cannot carry them.
+    void refuseSettings() { m_refuseSettings = true; }
     // `bytes` arrive once `afterWrites` writes have been made in all, and become visible at
     // the next question about the input (count or read): a controller answers after the
     // bytes have left the line, so a clear of the input right after the last write does not
@@ -59,9 +61,11 @@ public:
     serial::Status open(int portNumber, const QString &programFolder) override;
     void close() override;
     bool isOpen() const override { return m_open; }
-    serial::Status setSettings(const QString &settings) override;
+    serial::Status setSettings(const serial::PortSettings &settings) override;
     serial::PortSettings settings() const override { return m_settings; }
     serial::Status write(const QByteArray &bytes) override;
+    // Recorded as a step of its own; fails on a closed port.
+    serial::Status drain() override;
     int inBufferCount() override;
     void clearInput() override;
     QByteArray readAll() override;
@@ -84,6 +88,7 @@ private:
     serial::PortSettings m_settings; // the original control starts at 9600,N,8,1
     bool m_open = false;
     bool m_refuseOpen = false;
+    bool m_refuseSettings = false;
     QString m_openError;
     int m_failWritesFrom = -1;
     int m_writeCount = 0;
@@ -96,7 +101,8 @@ private:
 struct ScriptStyle {
     QString clearInput = QStringLiteral("clear");
     bool openShowsSettings = false; // "open 1 @9600,M,8,1"
-    bool quoteSettings = false; // settings "9600,M,8,1 "
+    bool quoteSettings = false; // settings "9600,M,8,1"
+    bool showDrains = false; // "drain"; left out by default, so a script shows the bytes
 };
 
 // The record of a fake port as one line a step, so a whole frame reads as a script.

@@ -25,9 +25,9 @@ protected:
     void SetUp() override
     {
         host.linkState.portNumber = 1;
-        host.linkState.comset = QStringLiteral("9600,M");
-        host.linkState.check = QStringLiteral("M");
-        host.linkState.drux = QStringLiteral("9600");
+        host.linkTexts.comset = QStringLiteral("9600,M");
+        host.linkTexts.check = QStringLiteral("M");
+        host.linkTexts.drux = QStringLiteral("9600");
         host.linkState.address = 3;
         host.params = { 100, 400, 2, 3, 16 };
         host.encode.boardType = 1;
@@ -35,7 +35,7 @@ protected:
         host.encode.scrwid = 2;
     }
 
-    SendResult clear() { return transfer::clearScreen(port, guard, host); }
+    SendResult clear() { return transfer::clearScreen(port, guard, host, host); }
 
     FakePort port;
     FakeHost host { port };
@@ -92,7 +92,7 @@ TEST_F(ClearScreen, ReplyTexts)
         h.linkState = host.linkState;
         h.encode = host.encode;
         p.scriptReply(QByteArray::fromHex(c.bytes), 0);
-        EXPECT_EQ(transfer::clearScreen(p, guard, h).status, c.status) << c.bytes;
+        EXPECT_EQ(transfer::clearScreen(p, guard, h, h).status, c.status) << c.bytes;
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(ClearScreen, FailuresAndRefusals)
         h.linkState = host.linkState;
         h.encode = host.encode;
         c.set(p, h);
-        const SendResult r = transfer::clearScreen(p, guard, h);
+        const SendResult r = transfer::clearScreen(p, guard, h, h);
         EXPECT_EQ(r.outcome, c.outcome) << c.what;
         EXPECT_EQ(r.status, c.status) << c.what;
         EXPECT_EQ(r.beeps, 0) << c.what;

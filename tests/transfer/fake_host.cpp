@@ -57,11 +57,12 @@ void FakeHost::pump()
         onPump();
 }
 
-void FakeHost::wait(int ms)
+bool FakeHost::wait(int ms)
 {
     m_port.mark(QStringLiteral("wait %1").arg(ms));
     if (onWait)
         onWait(ms);
+    return true;
 }
 
 void FakeHost::startTimer(int ms)

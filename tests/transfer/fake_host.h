@@ -14,13 +14,15 @@
 namespace testing_transfer
 {
 
-class FakeHost : public transfer::SendHost
+class FakeHost : public transfer::SendHost, public services::WindowServices
 {
 public:
     explicit FakeHost(sim::FakePort &port);
 
     // The window's state --------------------------------------------------------------------
+    // The port, address and protocol flag of the link; its settings come from linkTexts.
     frame::Link linkState;
+    frame::LinkTexts linkTexts;
     transfer::SendParams params;
     encode::EncodeParams encode;
     clockblock::ClockParams clock;
@@ -39,8 +41,12 @@ public:
     static QImage pagePicture(int page, int width, int height);
     static pagerec::PageRecord record(char mode, char speed);
 
-    // transfer::SendHost --------------------------------------------------------------------
-    frame::Link link() override { return linkState; }
+    // transfer::SendHost and the window's services -------------------------------------------
+    frame::Link link() override
+    {
+        return frame::controllerLink(linkTexts, linkState.portNumber, linkState.programFolder,
+            linkState.address, linkState.preamble);
+    }
     transfer::SendParams sendParams() override { return params; }
     encode::EncodeParams encodeParams() override { return encode; }
     clockblock::ClockParams clockParams() override { return clock; }
@@ -48,7 +54,8 @@ public:
     void showStatus(const QString &text) override;
     void setHourglass(bool on) override;
     void pump() override;
-    void wait(int ms) override;
+    bool wait(int ms) override;
+    void beep(int) override { }
     void startTimer(int ms) override;
     bool timerRunning() override;
     void clearStop() override;

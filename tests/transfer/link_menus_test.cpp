@@ -76,13 +76,14 @@ public:
         m_open = false;
     }
     bool isOpen() const override { return m_open; }
-    serial::Status setSettings(const QString &s) override
+    serial::Status setSettings(const serial::PortSettings &s) override
     {
-        m_settings = s;
+        m_settings = s.toString();
         return serial::Status::success();
     }
     serial::PortSettings settings() const override { return {}; }
     serial::Status write(const QByteArray &) override { return serial::Status::failure("no"); }
+    serial::Status drain() override { return serial::Status::success(); }
     int inBufferCount() override { return 0; }
     void clearInput() override { }
     QByteArray readAll() override { return {}; }

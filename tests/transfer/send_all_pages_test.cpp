@@ -32,9 +32,9 @@ protected:
     {
         host.linkState.portNumber = 2;
         host.linkState.programFolder = QStringLiteral("/sign/");
-        host.linkState.comset = QStringLiteral("9600,M");
-        host.linkState.check = QStringLiteral("M");
-        host.linkState.drux = QStringLiteral("19200");
+        host.linkTexts.comset = QStringLiteral("9600,M");
+        host.linkTexts.check = QStringLiteral("M");
+        host.linkTexts.drux = QStringLiteral("19200");
         host.linkState.address = 5;
         host.linkState.preamble = false;
         host.params = { 100, 400, 2, 3, 16 };
@@ -45,7 +45,7 @@ protected:
         request.lastPage = 2;
     }
 
-    SendResult send() { return transfer::sendAllPages(port, guard, host, request); }
+    SendResult send() { return transfer::sendAllPages(port, guard, host, host, request); }
 
     // The lines from the first one starting with `from` up to (not including) the first one
     // after it starting with `to`.
@@ -146,7 +146,7 @@ TEST_F(SendAllPages, ReplyTexts)
         // Bytes that came before the clock block are thrown away, not taken for the reply.
         h.onDraw = [&p](int) { p.receive(QByteArray::fromHex("55aa09")); };
         p.scriptReply(QByteArray::fromHex(c.bytes), 11);
-        const SendResult r = transfer::sendAllPages(p, guard, h, request);
+        const SendResult r = transfer::sendAllPages(p, guard, h, h, request);
         EXPECT_EQ(r.outcome, Outcome::Sent) << c.bytes;
         EXPECT_EQ(r.reply.kind, c.kind) << c.bytes;
         EXPECT_EQ(r.status, c.status) << c.bytes;
@@ -196,8 +196,8 @@ TEST_F(SendAllPages, TheTwoBuildsPlaceTheEraseWait)
 
 TEST_F(SendAllPages, NoParitySwitchAndThePreamble)
 {
-    host.linkState.comset = QStringLiteral("9600,N");
-    host.linkState.check = QStringLiteral("N");
+    host.linkTexts.comset = QStringLiteral("9600,N");
+    host.linkTexts.check = QStringLiteral("N");
     host.linkState.preamble = true;
     ASSERT_EQ(send().outcome, Outcome::Sent);
     const QStringList all = script(port);
@@ -260,7 +260,7 @@ TEST_F(SendAllPages, AFailedWriteClosesThePortAndSaysSo)
         h.params = host.params;
         h.encode = host.encode;
         p.failWritesFrom(failing);
-        const SendResult r = transfer::sendAllPages(p, guard, h, request);
+        const SendResult r = transfer::sendAllPages(p, guard, h, h, request);
         EXPECT_EQ(r.outcome, Outcome::PortFailed) << failing;
         EXPECT_EQ(r.status, QStringLiteral("打開串口錯誤,請另選!")) << failing;
         EXPECT_EQ(r.beeps, 0) << failing;
@@ -315,31 +315,86 @@ TEST_F(SendAllPages, WhatWouldFailPartWayIsRefusedBeforeTheFirstByte)
             texts::refuseSignLength },
         { "baud text",
             [](FakeHost &h, transfer::TransferRequest &) {
-                h.linkState.drux = QStringLiteral("96OO");
+                h.linkTexts.drux = QStringLiteral("96OO");
             },
             texts::refuseSettings },
         { "parity letter",
             [](FakeHost &h, transfer::TransferRequest &) {
-                h.linkState.comset = QStringLiteral("9600,X");
-                h.linkState.check = QStringLiteral("X");
+                h.linkTexts.comset = QStringLiteral("9600,X");
+                h.linkTexts.check = QStringLiteral("X");
             },
             texts::refuseSettings },
+        // The window's timer holds at most 65535 ms.
+        { "flash-erase wait 65600 ms",
+            [](FakeHost &h, transfer::TransferRequest &) { h.params.bak1 = 656; },
+            texts::refuseEraseWait },
+        { "flash-erase wait below 0",
+            [](FakeHost &h, transfer::TransferRequest &) { h.params.bak1 = -1; },
+            texts::refuseEraseWait },
+        { "flash-write wait 66000 ms",
+            [](FakeHost &h, transfer::TransferRequest &) { h.params.bak2 = 66; },
+            texts::refuseWriteWait },
+        { "flash-write wait below 0",
+            [](FakeHost &h, transfer::TransferRequest &) { h.params.bak2 = -0.5; },
+            texts::refuseWriteWait },
     };
     for (const auto &c : cases) {
         FakePort p;
         FakeHost h(p);
         h.linkState = host.linkState;
+        h.linkTexts = host.linkTexts;
         h.params = host.params;
         h.encode = host.encode;
         transfer::TransferRequest req = request;
         c.set(h, req);
-        const SendResult r = transfer::sendAllPages(p, guard, h, req);
+        const SendResult r = transfer::sendAllPages(p, guard, h, h, req);
         EXPECT_EQ(r.outcome, Outcome::Refused) << c.what;
         EXPECT_EQ(r.status, c.status) << c.what;
         EXPECT_EQ(h.status, c.status) << c.what;
         EXPECT_EQ(r.beeps, 0) << c.what;
         EXPECT_EQ(script(p), QStringList({ "clear stop", "status " + c.status })) << c.what;
     }
+}
+
+TEST_F(SendAllPages, TheLongestWaitsTheTimerHoldsGoAhead)
+{
+    host.params.bak1 = 655.35; // 65535 ms
+    host.params.bak2 = 65.535;
+    EXPECT_EQ(send().outcome, Outcome::Sent);
+    EXPECT_TRUE(script(port).contains(QStringLiteral("wait 65535")));
+}
+
+// A write returns once the driver holds the bytes; every wait must count from the moment they
+// have left the line, or the controller gets the next bytes while it still erases or writes.
+TEST_F(SendAllPages, EveryWaitStartsAfterTheLineHasDrained)
+{
+    request.eraseWait = EraseWaitAt::CommandHeader;
+    host.timerPolls = 1;
+    send();
+    sim::ScriptStyle style;
+    style.clearInput = QStringLiteral("clear input");
+    style.showDrains = true;
+    const QStringList all = sim::portScript(port, style);
+    int waits = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        if (!all[i].startsWith(QStringLiteral("wait "))
+            && !all[i].startsWith(QStringLiteral("timer ")))
+            continue;
+        ++waits;
+        // The line before the wait: the drain, or the pump that every wait point runs first
+        // with the drain right before it.
+        int j = i - 1;
+        while (j >= 0 && all[j] == QStringLiteral("pump"))
+            --j;
+        ASSERT_GE(j, 0);
+        EXPECT_EQ(all[j], QStringLiteral("drain")) << all[i].toStdString() << " at line " << i;
+        // Nothing was written between the drain and the wait.
+        for (int k = j; k < i; ++k)
+            EXPECT_FALSE(all[k].startsWith(QStringLiteral("write"))) << all[k].toStdString();
+    }
+    // The parity switch, the erase wait, two page delays, the write wait at the block end and
+    // the reply wait.
+    EXPECT_GE(waits, 5);
 }
 
 TEST_F(SendAllPages, FlashFramesCountedWithTheTextPagesAreRefusedAbove255)
@@ -382,7 +437,7 @@ TEST_F(SendAllPages, TheLineIsHeldWhileItRuns)
         if (page == 2) { // a second F12 meets the running send
             FakePort other;
             FakeHost h(other);
-            second = transfer::sendAllPages(other, guard, h, request);
+            second = transfer::sendAllPages(other, guard, h, h, request);
         }
     };
     EXPECT_EQ(send().outcome, Outcome::Sent);
@@ -451,7 +506,7 @@ TEST_F(SendAllPages, ChangesMadeDuringTheSendTakeEffectWhereTheyAreRead)
     host.onWait = [this](int ms) {
         if (ms != 100 || host.status != QStringLiteral("發送: 1/ 2"))
             return;
-        host.linkState.comset = QStringLiteral("4800,N"); // the baud menu
+        host.linkTexts.comset = QStringLiteral("4800,N"); // the baud menu
         host.encode.inverse = true;
         host.encode.boardType = 0; // the board of the running send stays
         host.encode.scrlen = 4;

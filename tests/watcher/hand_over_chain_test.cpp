@@ -5,6 +5,7 @@
 #include "core/exchange/author_handover.h"
 #include "core/exchange/exchange_files.h"
 #include "tests/sim/controller_simulator.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/print_qstring.h"
 #include "tests/watcher/watcher_folders.h"
 
@@ -63,19 +64,20 @@ protected:
     exchange::HandOverEnd handOver()
     {
         QDeadlineTimer deadline(60000);
-        exchange::HandOverHooks hooks;
-        hooks.now = [] { return QDateTime::currentDateTime(); };
-        hooks.wait = [](int ms) {
+        testing_support::FakeServices window;
+        window.onNow = [] { return QDateTime::currentDateTime(); };
+        window.onWait = [](int ms) {
             QEventLoop loop;
             QTimer::singleShot(ms, &loop, &QEventLoop::quit);
             loop.exec();
             return true;
         };
-        hooks.cancelled = [&] { return deadline.hasExpired(); };
-        hooks.status = [this](const QString &text) { statuses << text; };
-        hooks.closePageSettings = [] {};
-        hooks.reopenPageSettings = [] {};
-        return exchange::handOver(program, share, state, hooks).end;
+        window.onStopRequested = [&] { return deadline.hasExpired(); };
+        window.onStatus = [this](const QString &text) { statuses << text; };
+        exchange::PageSettingsAccess pages;
+        pages.closePageSettings = [] {};
+        pages.reopenPageSettings = [] {};
+        return exchange::handOver(program, share, state, window, pages).end;
     }
 
     QTemporaryDir programDir;

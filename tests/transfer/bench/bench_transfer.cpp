@@ -31,7 +31,7 @@ constexpr int kBaud = 115200;
 
 // The main window as far as a send needs it: each page drawn anew from the rich text into the
 // preview canvas by the manual layout, waits on a real timer unless `realWaits` is off.
-class BenchHost : public transfer::SendHost
+class BenchHost : public transfer::SendHost, public services::WindowServices
 {
 public:
     BenchHost(const QString &folder, bool realWaits)
@@ -54,14 +54,9 @@ public:
 
     frame::Link link() override
     {
-        frame::Link l;
-        l.portNumber = 1;
-        l.programFolder = m_folder;
-        l.comset = QStringLiteral("%1,M").arg(kBaud);
-        l.check = QStringLiteral("M");
-        l.drux = QString::number(kBaud);
-        l.address = 1;
-        return l;
+        return frame::controllerLink(
+            { QStringLiteral("%1,M").arg(kBaud), QStringLiteral("M"), QString::number(kBaud) }, 1,
+            m_folder, 1, false);
     }
     transfer::SendParams sendParams() override { return { 100, 400, 2, 4, 16 }; }
     encode::EncodeParams encodeParams() override
@@ -77,15 +72,17 @@ public:
     void showStatus(const QString &) override { }
     void setHourglass(bool) override { }
     void pump() override { QCoreApplication::processEvents(); }
-    void wait(int ms) override
+    bool wait(int ms) override
     {
         waited += ms;
         if (!m_realWaits)
-            return;
+            return true;
         QEventLoop loop;
         QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
+        return true;
     }
+    void beep(int) override { }
     void startTimer(int ms) override { m_reply.setRemainingTime(ms); }
     bool timerRunning() override
     {
@@ -145,7 +142,7 @@ Run runOnce(bool realWaits)
     request.lastPage = kPages;
 
     const auto start = std::chrono::steady_clock::now();
-    const transfer::SendResult result = transfer::sendAllPages(port, guard, host, request);
+    const transfer::SendResult result = transfer::sendAllPages(port, guard, host, host, request);
     if (result.outcome != transfer::SendResult::Outcome::Sent
         || !controller.waitForTransfers(1, 10000)) {
         std::fprintf(
