@@ -13,7 +13,7 @@
 //   flag: "Y" may fire, anything else is blocked
 //
 // Lines are separated by CR LF. A line of fewer than 38 characters is no entry; a blank line
-// ends the part of the table that the timing run reads.
+// shorter than that ends the part of the table that the timing run reads.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -30,7 +30,8 @@ QStringList splitTable(const QString &table);
 QString joinTable(const QStringList &lines);
 
 bool isEntry(const QString &line);
-// Empty or blanks only: the run's pass ends here.
+// Empty or blanks only: a pass ends at such a line when it is no entry (a line of 38 blanks or
+// more counts as an entry, a blocked one).
 bool isBlankLine(const QString &line);
 // Upper-case "Y" in column 1.
 bool isActive(const QString &line);

@@ -10,9 +10,12 @@ std::optional<Firing> nextFiring(const QString &table, const QDateTime &now)
     const QStringList lines = splitTable(table);
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
-        if (isBlankLine(line))
-            break;
-        if (isEntry(line) && isActive(line) && isDue(line, now))
+        if (!isEntry(line)) {
+            if (isBlankLine(line))
+                break;
+            continue;
+        }
+        if (isActive(line) && isDue(line, now))
             return Firing { i, line };
     }
     return std::nullopt;

@@ -43,6 +43,8 @@ TEST(TimingPass, FirstDueEntryInTableOrder)
         { "24:00 never fires", { "Y_8_24:00" + kAt0900.mid(9) }, std::nullopt },
         { "nothing after a blank line", { kAt1130, "", kAt0900 }, std::nullopt },
         { "nothing after a line of blanks", { kAt1130, "    ", kAt0900 }, std::nullopt },
+        { "38 blanks are an entry, not the end", { QString(38, ' '), kAt0900 },
+            timing::Firing { 1, kAt0900 } },
         { "empty table", {}, std::nullopt },
     };
     for (const Case &c : cases)
