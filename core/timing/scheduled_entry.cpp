@@ -68,9 +68,10 @@ std::optional<QString> entryRefusal(const ScheduledEntry &entry, const EntryLink
     check.pageCount = pageCount(entry);
     check.boardType = entry.boardType;
     check.scrlen = vb::val(entry.signLength) / 8;
-    check.settings.append(frame::addressSettings(link.comset));
-    if (frame::switchesParity(link.check))
-        check.settings.append(frame::dataSettings(link.drux));
+    const frame::Link parsed = frame::controllerLink(link, 1, QString(), 0, false);
+    check.settings.append(parsed.addressSettings);
+    if (parsed.switchesParity)
+        check.settings.append(parsed.dataSettings);
     if (entry.addresses.isEmpty())
         return transfer::preflightRefusal(check);
     for (const QString &group : entry.addresses) {

@@ -2,6 +2,7 @@
 // The entry of a fired PC timing line as the scheduled send reads it: sign size, board type,
 // text stem, page range and sign addresses. The flag, the weekday and the time are the timing
 // run's; nothing else of the line is looked at.
+#include "core/frame/frame.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -47,11 +48,7 @@ double addressValue(const QString &group);
 // board-type table, a sign long enough for a row write, and the port settings the frame sets
 // (COMSET & ",8,1", and DRUX & ",S,8,1" with mark/space links). Nothing when the entry can go;
 // otherwise the status text that says why it cannot, and nothing is sent to any address.
-struct EntryLink {
-    QString comset = QStringLiteral("9600,M");
-    QString check = QStringLiteral("M");
-    QString drux = QStringLiteral("9600");
-};
+using EntryLink = frame::LinkTexts;
 std::optional<QString> entryRefusal(const ScheduledEntry &entry, const EntryLink &link);
 
 // The files of the entry's text in the program folder, matched without regard to letter case:
