@@ -5,11 +5,11 @@
 #include "core/files/atomicfile.h"
 #include "core/files/programfolder.h"
 #include "core/frame/frame.h"
-#include "core/frame/texts.h"
 #include "core/lang/numbers.h"
 #include "core/layout/page_render.h"
 #include "core/layout/page_text.h"
 #include "core/playfile/line_rules.h"
+#include "core/texts.h"
 #include "core/transfer/page_header.h"
 #include "core/transfer/preflight.h"
 
@@ -20,6 +20,15 @@ namespace autosend
 
 namespace
 {
+
+desk::DeskOptions deskOptions()
+{
+    desk::DeskOptions options;
+    options.background = kBackgroundGrey;
+    options.writeBack = false;
+    options.pageOneFromStart = true;
+    return options;
+}
 
 int dots(double value)
 {
@@ -34,8 +43,8 @@ AutoSender::AutoSender(
     : MSComm1(port)
     , m_hooks(std::move(hooks))
     , Picture1(0, 0, std::move(measure))
+    , m_desk(Picture1, Rich1, deskOptions())
 {
-    Picture1.setBackColour(kBackgroundGrey);
     Picture1.setForeColour(kFirstForeColour);
 }
 
@@ -119,14 +128,18 @@ void AutoSender::applyPlayValues(const PlayValues &v)
     min_b = v.min_b;
 }
 
-layout::DrawParams AutoSender::drawParams() const
+desk::PageParams AutoSender::pageParams() const
 {
-    layout::DrawParams params;
-    params.geometry = layout::PageGeometry::fromTexts(xqd, yqd, xxx, yyy);
+    desk::PageParams params;
+    params.draw.geometry = layout::PageGeometry::fromTexts(xqd, yqd, xxx, yyy);
+    // Only the band form: the one-row cycles of the main program are not ours.
+    params.bands = { COLOR3, layout::BandSign::of(vb::val(TextLEN), vb::val(TextWID)),
+        layout::BandForms::BandsOnly };
+    params.mode = layout::LayoutMode::Manual;
     return params;
 }
 
-void AutoSender::showRecord(const pagerec::PageRecord &record)
+void AutoSender::showRecord(const pagerec::PageRecord &record, desk::RecordControls)
 {
     xqd = record.xorg();
     yqd = record.yorg();
@@ -135,54 +148,31 @@ void AutoSender::showRecord(const pagerec::PageRecord &record)
     COLOR3 = record.bands();
 }
 
-void AutoSender::loadPagePicture()
-{
-    // The picture is named by the record, so only a plain name of the sign folder is loaded.
-    tmpname = pagerec.pictureFileName();
-    LabBMP = tmpname;
-    if (const std::optional<QString> path = pagerec::picturePath(PPATH, pagerec))
-        Picture1.loadPicture(*path);
-}
-
-layout::Bands AutoSender::bands() const
-{
-    // Only the band form: the one-row cycles of the main program are not ours.
-    return { COLOR3, layout::BandSign::of(vb::val(TextLEN), vb::val(TextWID)),
-        layout::BandForms::BandsOnly };
-}
-
 void AutoSender::RGYCOLOR()
 {
-    const layout::Bands b = bands();
-    layout::applyColourBands(Picture1, b.text, b.sign, b.forms);
+    m_desk.applyBands(pageParams().bands);
 }
 
 void AutoSender::READPLAY()
 {
-    m_settings.close();
-    if (!m_settings.openForStem(PPATH, textname))
+    m_desk.setFile.close();
+    if (!m_desk.setFile.openForStem(PPATH, textname))
         return;
     if (curpage < 1)
         curpage = 1;
-    const std::optional<pagerec::PageRecord> record = m_settings.read(curpage);
-    if (!record)
+    desk::LoadSteps steps;
+    steps.clearPicture = false;
+    steps.missing = desk::MissingRecord::Stop;
+    if (!m_desk.load(curpage, PPATH, *this, steps))
         return;
-    pagerec = *record;
-
-    loadPagePicture();
     // The stem comes from the play file: only a plain name of the sign folder is opened, and
     // a text that cannot be found leaves every page empty.
     if (const std::optional<QString> path
         = playfile::stemFilePath(PPATH, textname, QStringLiteral(".RTF"));
         path && QFileInfo(*path).isFile())
         Rich1.loadFile(*path);
-    tmpname = textname + QStringLiteral(".RTF");
-    showRecord(pagerec);
-
-    layout::RichPageText page(Rich1);
-    m_walk.startpos = layout::findPageStart(page, VScroll2);
-    layout::drawPage(page, Picture1, drawParams(), m_walk.startpos);
-    RGYCOLOR();
+    m_desk.tmpname = textname + QStringLiteral(".RTF");
+    m_desk.drawManualPage(VScroll2, pageParams());
 }
 
 void AutoSender::setScrollBar(int value)
@@ -197,51 +187,18 @@ void AutoSender::VScroll2_Change()
 {
     prevpage = curpage;
     curpage = VScroll2;
-    if (m_settings.isOpen())
-        if (const std::optional<pagerec::PageRecord> record = m_settings.read(curpage)) {
-            pagerec = *record;
-            showRecord(pagerec);
-        }
-    tmpname.clear();
-    LabBMP.clear();
-    Picture1.clearPicture();
-    loadPagePicture();
-
-    layout::RichPageText page(Rich1);
-    const layout::DrawParams params = drawParams();
-    if (VScroll2 == 1) {
-        m_walk.startpos = layout::findPageStart(page, 1);
-        layout::drawPage(page, Picture1, params, m_walk.startpos);
-    } else if (prevpage > curpage) {
-        layout::previousPage(m_walk, page, Picture1, params, curpage, VScroll2);
-    } else if (prevpage < curpage) {
-        if (layout::nextPage(m_walk, page, Picture1, params, prevpage, VScroll2).curpageToFirst)
-            curpage = 1;
-    } else {
-        return;
-    }
-    RGYCOLOR();
+    m_desk.load(curpage, PPATH, *this, desk::LoadSteps());
+    if (m_desk.drawAfterMove(prevpage, curpage, pageParams()).curpageToFirst)
+        curpage = 1;
 }
 
 bool AutoSender::LOADPAGE()
 {
     if (m_hooks.pump)
         m_hooks.pump();
-    const std::optional<pagerec::PageRecord> record = m_settings.read(curpage);
-    if (!record)
-        return false;
-    pagerec = *record;
     // A record never written shows display mode 1, as its header byte announces; the page is
     // drawn like any other, so every page counted in the header gets its bitmap.
-    showRecord(pagerec);
-    LabBMP.clear();
-    Picture1.clearPicture();
-    loadPagePicture();
-    setScrollBar(curpage);
-
-    layout::RichPageText page(Rich1);
-    layout::renderPage(page, Picture1, drawParams(), layout::LayoutMode::Manual, m_walk, bands());
-    return true;
+    return m_desk.renderForSending(curpage, PPATH, *this, desk::MissingRecord::Stop).has_value();
 }
 
 AutoSender::End AutoSender::SENDALLPAGES()
@@ -272,7 +229,7 @@ AutoSender::End AutoSender::SENDALLPAGES()
 
     QByteArray modes;
     for (int i = 1; i <= pages; ++i) {
-        const std::optional<pagerec::PageRecord> record = m_settings.read(i);
+        const std::optional<pagerec::PageRecord> record = m_desk.setFile.read(i);
         // The main program announces a text page for a record it cannot read; here the page
         // could not be drawn either, so the run stops before the frame is opened.
         if (!record)
@@ -290,7 +247,7 @@ AutoSender::End AutoSender::SENDALLPAGES()
     if (!transfer::sendPageHeader(MSComm1, transfer::pageHeader(modes)).ok())
         return End::PortFailure;
 
-    m_walk.startpos = 1;
+    m_desk.walk.startpos = 1;
     setScrollBar(1);
     curpage = VScroll2;
     for (curpage = 1; curpage <= pages; ++curpage) {
@@ -316,8 +273,8 @@ AutoSender::End AutoSender::SENDALLPAGES()
     // From here on the transfer is out: nothing that fails stops the run.
     curpage = pages;
     setScrollBar(pages);
-    if (const std::optional<pagerec::PageRecord> record = m_settings.read(curpage))
-        pagerec = *record;
+    if (const std::optional<pagerec::PageRecord> record = m_desk.setFile.read(curpage))
+        m_desk.pagerec = *record;
     if (m_hooks.pump)
         m_hooks.pump();
 
@@ -334,7 +291,7 @@ bool AutoSender::writeStatusFile(const QString &line)
         = files::findFileNoCase(PPATH, texts::retFile).value_or(PPATH + texts::retFile);
     if (!QFileInfo::exists(path) && m_hooks.wait)
         m_hooks.wait(kStatusFileWaitMs);
-    m_settings.close();
+    m_desk.setFile.close();
     if (files::writeAnsiLines(path, { line }))
         return true;
     showStatus(texts::statusFileUnwritable(texts::retFile));

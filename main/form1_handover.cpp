@@ -38,12 +38,12 @@ void Form1::CSDFWQ_Click()
     hooks.cancelled = [this] { return stop_flag == 255 || m_ended || forms::quitting(); };
     hooks.status = [this](const QString &status) { setStatus(status); };
     hooks.closePageSettings = [this, &openSettings] {
-        openSettings = setFile.path();
-        setFile.close();
+        openSettings = desk.setFile.path();
+        desk.setFile.close();
     };
     hooks.reopenPageSettings = [this, &openSettings] {
         if (!openSettings.isEmpty() && !m_ended)
-            setFile.open(openSettings);
+            desk.setFile.open(openSettings);
     };
     stop_flag = 0;
     exchange::handOver(PPATH, sharepath, m_handOverState, hooks);
