@@ -5,11 +5,11 @@
 #include "core/files/atomicfile.h"
 #include "core/files/programfolder.h"
 #include "core/frame/frame.h"
-#include "core/frame/texts.h"
 #include "core/lang/numbers.h"
 #include "core/layout/page_render.h"
 #include "core/layout/page_text.h"
 #include "core/playfile/line_rules.h"
+#include "core/texts.h"
 #include "core/transfer/send_all_pages.h"
 
 #include <QFileInfo>
@@ -19,6 +19,15 @@ namespace autosend
 
 namespace
 {
+
+desk::DeskOptions deskOptions()
+{
+    desk::DeskOptions options;
+    options.background = kBackground;
+    options.writeBack = false;
+    options.pageOneFromStart = true;
+    return options;
+}
 
 int dots(double value)
 {
@@ -73,11 +82,11 @@ public:
     }
     std::optional<pagerec::PageRecord> pageRecord(int page) override
     {
-        return m_run.m_settings.read(page);
+        return m_run.m_desk.setFile.read(page);
     }
     void rewindPages() override
     {
-        m_run.m_walk.startpos = 1;
+        m_run.m_desk.walk.startpos = 1;
         m_run.setScrollBar(1);
         m_run.curpage = m_run.VScroll2;
     }
@@ -93,8 +102,8 @@ public:
     {
         m_run.curpage = page;
         m_run.setScrollBar(page);
-        if (const std::optional<pagerec::PageRecord> record = m_run.m_settings.read(page))
-            m_run.pagerec = *record;
+        if (const std::optional<pagerec::PageRecord> record = m_run.m_desk.setFile.read(page))
+            m_run.m_desk.pagerec = *record;
     }
     QImage clearPreview() override { return m_run.Picture1.image(); }
 
@@ -108,8 +117,8 @@ AutoSender::AutoSender(serial::SerialPort &port, services::WindowServices &windo
     , m_window(window)
     , m_caption(std::move(caption))
     , Picture1(0, 0, std::move(measure))
+    , m_desk(Picture1, Rich1, deskOptions())
 {
-    Picture1.setBackColour(kBackground);
     Picture1.setForeColour(kFirstForeColour);
 }
 
@@ -190,14 +199,18 @@ void AutoSender::applyPlayValues(const PlayValues &v)
     min_b = v.min_b;
 }
 
-layout::DrawParams AutoSender::drawParams() const
+desk::PageParams AutoSender::pageParams() const
 {
-    layout::DrawParams params;
-    params.geometry = layout::PageGeometry::fromTexts(xqd, yqd, xxx, yyy);
+    desk::PageParams params;
+    params.draw.geometry = layout::PageGeometry::fromTexts(xqd, yqd, xxx, yyy);
+    // Only the band form: the one-row cycles of the main program are not ours.
+    params.bands = { COLOR3, layout::BandSign::of(vb::val(TextLEN), vb::val(TextWID)),
+        layout::BandForms::BandsOnly };
+    params.mode = layout::LayoutMode::Manual;
     return params;
 }
 
-void AutoSender::showRecord(const pagerec::PageRecord &record)
+void AutoSender::showRecord(const pagerec::PageRecord &record, desk::RecordControls)
 {
     xqd = record.xorg();
     yqd = record.yorg();
@@ -206,54 +219,31 @@ void AutoSender::showRecord(const pagerec::PageRecord &record)
     COLOR3 = record.bands();
 }
 
-void AutoSender::loadPagePicture()
-{
-    // The picture is named by the record, so only a plain name of the sign folder is loaded.
-    tmpname = pagerec.pictureFileName();
-    LabBMP = tmpname;
-    if (const std::optional<QString> path = pagerec::picturePath(PPATH, pagerec))
-        Picture1.loadPicture(*path);
-}
-
-layout::Bands AutoSender::bands() const
-{
-    // Only the band form: the one-row cycles of the main program are not ours.
-    return { COLOR3, layout::BandSign::of(vb::val(TextLEN), vb::val(TextWID)),
-        layout::BandForms::BandsOnly };
-}
-
 void AutoSender::RGYCOLOR()
 {
-    const layout::Bands b = bands();
-    layout::applyColourBands(Picture1, b.text, b.sign, b.forms);
+    m_desk.applyBands(pageParams().bands);
 }
 
 void AutoSender::READPLAY()
 {
-    m_settings.close();
-    if (!m_settings.openForStem(PPATH, textname))
+    m_desk.setFile.close();
+    if (!m_desk.setFile.openForStem(PPATH, textname))
         return;
     if (curpage < 1)
         curpage = 1;
-    const std::optional<pagerec::PageRecord> record = m_settings.read(curpage);
-    if (!record)
+    desk::LoadSteps steps;
+    steps.clearPicture = false;
+    steps.missing = desk::MissingRecord::Stop;
+    if (!m_desk.load(curpage, PPATH, *this, steps))
         return;
-    pagerec = *record;
-
-    loadPagePicture();
     // The stem comes from the play file: only a plain name of the sign folder is opened, and
     // a text that cannot be found leaves every page empty.
     if (const std::optional<QString> path
         = playfile::stemFilePath(PPATH, textname, QStringLiteral(".RTF"));
         path && QFileInfo(*path).isFile())
         Rich1.loadFile(*path);
-    tmpname = textname + QStringLiteral(".RTF");
-    showRecord(pagerec);
-
-    layout::RichPageText page(Rich1);
-    m_walk.startpos = layout::findPageStart(page, VScroll2);
-    layout::drawPage(page, Picture1, drawParams(), m_walk.startpos);
-    RGYCOLOR();
+    m_desk.tmpname = textname + QStringLiteral(".RTF");
+    m_desk.drawManualPage(VScroll2, pageParams());
 }
 
 void AutoSender::setScrollBar(int value)
@@ -268,50 +258,17 @@ void AutoSender::VScroll2_Change()
 {
     prevpage = curpage;
     curpage = VScroll2;
-    if (m_settings.isOpen())
-        if (const std::optional<pagerec::PageRecord> record = m_settings.read(curpage)) {
-            pagerec = *record;
-            showRecord(pagerec);
-        }
-    tmpname.clear();
-    LabBMP.clear();
-    Picture1.clearPicture();
-    loadPagePicture();
-
-    layout::RichPageText page(Rich1);
-    const layout::DrawParams params = drawParams();
-    if (VScroll2 == 1) {
-        m_walk.startpos = layout::findPageStart(page, 1);
-        layout::drawPage(page, Picture1, params, m_walk.startpos);
-    } else if (prevpage > curpage) {
-        layout::previousPage(m_walk, page, Picture1, params, curpage, VScroll2);
-    } else if (prevpage < curpage) {
-        if (layout::nextPage(m_walk, page, Picture1, params, prevpage, VScroll2).curpageToFirst)
-            curpage = 1;
-    } else {
-        return;
-    }
-    RGYCOLOR();
+    m_desk.load(curpage, PPATH, *this, desk::LoadSteps());
+    if (m_desk.drawAfterMove(prevpage, curpage, pageParams()).curpageToFirst)
+        curpage = 1;
 }
 
 bool AutoSender::LOADPAGE()
 {
     m_window.pump();
-    const std::optional<pagerec::PageRecord> record = m_settings.read(curpage);
-    if (!record)
-        return false;
-    pagerec = *record;
     // A record never written shows display mode 1, as its header byte announces; the page is
     // drawn like any other, so every page counted in the header gets its bitmap.
-    showRecord(pagerec);
-    LabBMP.clear();
-    Picture1.clearPicture();
-    loadPagePicture();
-    setScrollBar(curpage);
-
-    layout::RichPageText page(Rich1);
-    layout::renderPage(page, Picture1, drawParams(), layout::LayoutMode::Manual, m_walk, bands());
-    return true;
+    return m_desk.renderForSending(curpage, PPATH, *this, desk::MissingRecord::Stop).has_value();
 }
 
 AutoSender::End AutoSender::SENDALLPAGES()
@@ -358,7 +315,7 @@ bool AutoSender::writeStatusFile(const QString &line)
         = files::findFileNoCase(PPATH, texts::retFile).value_or(PPATH + texts::retFile);
     if (!QFileInfo::exists(path))
         m_window.wait(kStatusFileWaitMs);
-    m_settings.close();
+    m_desk.setFile.close();
     if (files::writeAnsiLines(path, { line }))
         return true;
     showStatus(texts::statusFileUnwritable(texts::retFile));

@@ -10,9 +10,8 @@
 #include "autosend/play_lines.h"
 #include "core/canvas/canvas.h"
 #include "core/clock/clock_block.h"
+#include "core/desk/page_desk.h"
 #include "core/frame/reply.h"
-#include "core/layout/page_render.h"
-#include "core/pagerec/page_settings_file.h"
 #include "core/richtext/richtext.h"
 #include "core/serial/serial_port.h"
 #include "core/services/window_services.h"
@@ -34,7 +33,7 @@ inline constexpr int kReplyWaitMs = 500;
 // still missing then is given that long to appear, so our line is not overwritten by its.
 inline constexpr int kStatusFileWaitMs = 500;
 
-class AutoSender
+class AutoSender : private desk::PageView
 {
 public:
     enum class End {
@@ -83,8 +82,6 @@ public:
     QString min_r = QStringLiteral("128");
     QString min_g = QStringLiteral("128");
     QString min_b = QStringLiteral("128"); // read and never used: the boards have no blue plane
-    QString tmpname;
-    pagerec::PageRecord pagerec;
 
     // The controls the page routines read and write.
     int Combo3 = -1; // the board type; -1 while no entry is chosen
@@ -115,10 +112,12 @@ private:
     // changes.
     void setScrollBar(int value);
     void VScroll2_Change();
-    void showRecord(const pagerec::PageRecord &record);
-    void loadPagePicture();
-    layout::DrawParams drawParams() const;
-    layout::Bands bands() const;
+    // The page desk's view: the boxes take the record; there are no lists to select and no
+    // handlers that write back.
+    void showRecord(const pagerec::PageRecord &record, desk::RecordControls controls) override;
+    void showPictureName(const QString &name) override { LabBMP = name; }
+    desk::PageParams pageParams() const override;
+    void moveScrollBar(int page) override { setScrollBar(page); }
     bool writeStatusFile(const QString &line);
 
     class Host;
@@ -129,8 +128,8 @@ private:
     std::function<void(const QString &)> m_caption;
     Canvas Picture1;
     richtext::RichText Rich1;
-    pagerec::PageSettingsFile m_settings; // file 111
-    layout::PageWalk m_walk;
+    // File 111, the page record, the page walk over Picture1 and Rich1.
+    desk::PageDesk m_desk;
 };
 
 } // namespace autosend

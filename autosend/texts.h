@@ -1,6 +1,6 @@
 #pragma once
 // The automatic sender's own texts: caption, status box and the sender status file. The port
-// error and the reply texts are shared with the other senders and live in core/frame/texts.h;
+// error and the reply texts are shared with the other senders and live in core/texts.h;
 // the names and lines of the exchange files are the watcher's too and live in
 // core/exchange/exchange_files.h.
 #include "core/exchange/exchange_files.h"

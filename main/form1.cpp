@@ -137,6 +137,7 @@ Form1::Form1(bool flashEraseAfterHeader)
     , KX_MENU(ZDQD)
     , KX_MENU(FLASHPLAY)
     , KX_MENU(HELPED)
+    , desk(Picture1.canvas(), Rich1.doc())
 {
     setObjectName(QStringLiteral("Form1"));
     m_port = std::make_unique<serial::PosixSerialPort>();
@@ -164,7 +165,7 @@ Form1::Form1(bool flashEraseAfterHeader)
 Form1::~Form1()
 {
     qApp->removeEventFilter(this);
-    setFile.close();
+    desk.setFile.close();
     if (m_port)
         m_port->close();
 }
@@ -289,7 +290,7 @@ void Form1::connectHandlers()
     connect(&COLOR3, &forms::TextBox::changed, this, &Form1::COLOR3_Change);
     connect(&PH, &forms::TextBox::changed, this, &Form1::PH_Change);
     connect(&CHYS, &forms::TextBox::changed, this, &Form1::CHYS_Change);
-    connect(&Rich1, &ctl::RichEditor::changed, this, &Form1::Rich1_Change);
+    connect(&Rich1, &forms::RichEditor::changed, this, &Form1::Rich1_Change);
     connect(&Timer1, &forms::FormTimer::tick, this, &Form1::Timer1_Timer);
 
     connect(&EXITXT, &forms::MenuItem::clicked, this, &Form1::EXITXT_Click);

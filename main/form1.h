@@ -1,34 +1,37 @@
 #pragma once
 // The main window. It owns the state the whole main program shares: the play file in memory,
-// the open page-settings file with the current page record, the preview picture, the rich-text
-// editor and the settings window. Its implementation is split by concern:
+// the page desk (the open page-settings file with the current page record, the page-start
+// table, the page walk) over the preview picture and the rich-text editor, and the settings
+// window. Its implementation is split by concern:
 //   form1.cpp           controls, menu tree wiring, the window's events
 //   form1_menus.cpp     the menu tree
 //   form1_startup.cpp   start-up, keys, caption, unload and exit
 //   form1_playfile.cpp  the play file: reader, block builders, save
-//   form1_pages.cpp     page records, READPLAY, page box and lists, page loader
-//   form1_drawing.cpp   where the page layout draws the current page
-//   form1_layout.cpp    page display and refresh, the page walk's busy guard
+//   form1_pages.cpp     READPLAY, the page loader, the one place a record is shown in the page
+//                       controls, the page box and lists
+//   form1_drawing.cpp   what the page drawing reads of the controls, the colour bands
+//   form1_layout.cpp    page display and refresh (F5, F2), the page walk's busy guard
 //   form1_pageedit.cpp  page editing: copy, insert, delete, page picture
-//   form1_send.cpp      the send of all pages and clear screen, the window's side of them
+//   form1_send.cpp      the F12 send of all pages and clear screen, the window's side of them
 //   form1_link.cpp      the port and link menus, the address box
 //   form1_handover.cpp  the network hand-over and its share folder
 //   form1_text.cpp      the text file commands
 //   form1_view.cpp      sign size, preview geometry, display options
+// The page loading itself is core/desk: the window answers its PageView.
+#include "core/desk/page_desk.h"
 #include "core/exchange/author_handover.h"
-#include "core/layout/page_render.h"
-#include "core/layout/page_start_table.h"
 #include "core/layout/walk_busy.h"
-#include "core/pagerec/page_settings_file.h"
 #include "core/serial/serial_port.h"
 #include "core/transfer/link_guard.h"
+#include "forms/buttons.h"
 #include "forms/formtimer.h"
 #include "forms/label.h"
 #include "forms/lists.h"
 #include "forms/menuitem.h"
+#include "forms/picturebox.h"
+#include "forms/richeditor.h"
 #include "forms/scrollbar.h"
 #include "forms/textbox.h"
-#include "main/controls.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -40,7 +43,7 @@
 class Form2;
 class QScrollArea;
 
-class Form1 : public QMainWindow
+class Form1 : public QMainWindow, public desk::PageView
 {
     Q_OBJECT
 public:
@@ -60,7 +63,6 @@ public:
     // True when the program ends (the close goes through), false when it stays open.
     bool Form_Unload();
     void EXITXT_Click();
-    void Form_Click() { }
     void CHYS_Change();
     void SHOWCAPTION();
     void Timer1_Timer();
@@ -222,19 +224,19 @@ private:
     void pageBoxChanged(const forms::TextBox &box, pagerec::Field field);
     // The current page as a record number, 1 when curpage is no page (outside 1..9999).
     int recordPage() const;
-    void loadRecordIntoControls();
-    void loadPagePicture();
     bool loadTextOfStem();
-    void showPlayList();
     QString stemFromCaption() const;
+    // The page desk's view of the window (form1_drawing.cpp and form1_pages.cpp).
+    void showRecord(const pagerec::PageRecord &record, desk::RecordControls controls) override;
+    void showPictureName(const QString &name) override;
+    desk::PageParams pageParams() const override;
+    void moveScrollBar(int page) override;
+    void showCanvas() override;
     // What the page drawing reads of the controls now.
     layout::DrawParams drawParams() const;
     layout::Bands bands() const;
-    layout::LayoutMode layoutMode() const;
     // The page box and curpage follow the scroll bar's value.
     void pageFromScrollBar();
-    void showRecordInLists();
-    void showRecordInBoxes();
     void saveStartTable();
     void drawManualPage(int n);
     std::optional<pagerec::PageRecord> recordBeforeLayout(int n);
@@ -264,7 +266,6 @@ public:
     QString sharepath;
     QString min_r, min_g, min_b;
     QString add_x, add_y;
-    QString tmpname;
     double COD = 0;
     double scrlen = 0;
     double scrwid = 0;
@@ -277,22 +278,14 @@ public:
     int TXTCHANGE = 0;
     int look_flag = 0;
     int f2_flag = 0;
-    int sync_flag = 0;
     int stop_flag = 0;
     int key_flag = 0;
     int show_flag = 0;
     int openform2 = 0;
     int modeidx = -1;
-    // startpos, endpage and end_flag of the page walk.
-    layout::PageWalk walk;
-    layout::PageStartTable starttab; // the automatic layout's page starts
-    QString FSTXT; // the characters the automatic layout drew on the page shown
     double AAA = 0;
     // The port number of the main window's serial port (1 = COM1).
     int portNumber = 1;
-
-    pagerec::PageSettingsFile setFile; // the open page-settings file
-    pagerec::PageRecord pagerec; // the current page record
 
 private:
     const bool m_flashEraseAfterHeader;
@@ -337,10 +330,10 @@ public:
     forms::Label Label14; // "<--L"
     forms::TextBox Text3; // the preview's left edge for "R-->"
     forms::Label Label12; // "R-->"
-    ctl::PictureBox Picture1; // the preview picture
-    ctl::PictureBox Picture5; // the ruler
-    ctl::RichEditor Rich1;
-    ctl::Frame Frame1; // the bottom bar
+    forms::PictureBox Picture1; // the preview picture
+    forms::PictureBox Picture5; // the ruler
+    forms::RichEditor Rich1;
+    forms::Frame Frame1; // the bottom bar
     forms::TextBox FWQ;
     forms::TextBox Text1; // the status line
     forms::TextBox Text2;
@@ -367,4 +360,8 @@ public:
     forms::MenuItem TZBF, zdzi;
     forms::MenuItem WSFS, CSDFWQ, YSWLLJ, WSFSsep, ZDQD;
     forms::MenuItem FLASHPLAY, HELPED;
+
+    // The open page-settings file, the current record (pagerec), the page-start table
+    // (starttab), the page walk, FSTXT and tmpname over the preview and the editor.
+    desk::PageDesk desk;
 };

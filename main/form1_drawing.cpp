@@ -1,5 +1,4 @@
 #include "core/lang/numbers.h"
-#include "core/layout/auto_layout.h"
 #include "main/form1.h"
 #include "main/texts.h"
 
@@ -19,9 +18,15 @@ layout::Bands Form1::bands() const
         layout::BandForms::BandsAndCycles };
 }
 
-layout::LayoutMode Form1::layoutMode() const
+desk::PageParams Form1::pageParams() const
 {
-    return automaticLayout() ? layout::LayoutMode::Automatic : layout::LayoutMode::Manual;
+    return { drawParams(), bands(),
+        automaticLayout() ? layout::LayoutMode::Automatic : layout::LayoutMode::Manual };
+}
+
+void Form1::showCanvas()
+{
+    Picture1.refresh();
 }
 
 // READPLAY's last step: automatic layout draws the page from the stem's page-start file (from
@@ -29,20 +34,8 @@ layout::LayoutMode Form1::layoutMode() const
 // from the start of the text and draws it.
 void Form1::DRAWCURRENTPAGE()
 {
-    layout::RichPageText text(Rich1.doc());
-    if (automaticLayout()) {
-        if (const auto file = layout::findPageStartFile(PPATH, textname)) {
-            starttab.load(*file);
-            walk.startpos = starttab.pageStart(recordPage());
-        } else {
-            walk.startpos = 1;
-        }
-        FSTXT = layout::drawAutoPage(text, Picture1.canvas(), drawParams(), walk.startpos).drawn;
-    } else {
-        walk.startpos = layout::findPageStart(text, VScroll2.value());
-        layout::drawPage(text, Picture1.canvas(), drawParams(), walk.startpos);
-    }
-    RGYCOLOR();
+    desk.drawFromStart(recordPage(), VScroll2.value(), PPATH, textname, pageParams());
+    Picture1.refresh();
 }
 
 // The page loader's last step: automatic layout draws the page from the page-start table;
@@ -50,12 +43,8 @@ void Form1::DRAWCURRENTPAGE()
 // and draws nothing when they are equal.
 void Form1::DRAWMOVEDPAGE()
 {
-    layout::RichPageText text(Rich1.doc());
-    const layout::LoadedPageDrawing drawn
-        = layout::drawLoadedPage(text, Picture1.canvas(), drawParams(), layoutMode(), walk,
-            starttab, int(vb::roundHalfEven(prevpage)), int(vb::roundHalfEven(curpage)), bands());
-    if (drawn.drawnText)
-        FSTXT = *drawn.drawnText;
+    const layout::LoadedPageDrawing drawn = desk.drawAfterMove(
+        int(vb::roundHalfEven(prevpage)), int(vb::roundHalfEven(curpage)), pageParams());
     if (drawn.curpageToFirst)
         curpage = 1;
     Picture1.refresh();
@@ -64,6 +53,6 @@ void Form1::DRAWMOVEDPAGE()
 // Recolours the drawn page with the current page's red/yellow/green bands.
 void Form1::RGYCOLOR()
 {
-    layout::applyColourBands(Picture1.canvas(), COLOR3.text(), bands().sign, bands().forms);
+    desk.applyBands(bands());
     Picture1.refresh();
 }

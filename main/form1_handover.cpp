@@ -34,12 +34,12 @@ void Form1::CSDFWQ_Click()
     QString openSettings;
     exchange::PageSettingsAccess pages;
     pages.closePageSettings = [this, &openSettings] {
-        openSettings = setFile.path();
-        setFile.close();
+        openSettings = desk.setFile.path();
+        desk.setFile.close();
     };
     pages.reopenPageSettings = [this, &openSettings] {
         if (!openSettings.isEmpty() && !m_ended)
-            setFile.open(openSettings);
+            desk.setFile.open(openSettings);
     };
     stop_flag = 0;
     exchange::handOver(PPATH, sharepath, m_handOverState, *m_services, pages);

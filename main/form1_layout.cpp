@@ -15,57 +15,28 @@ void Form1::pageFromScrollBar()
     curpage = VScroll2.value();
 }
 
-void Form1::showRecordInLists()
-{
-    Combo1.setListIndex(pagerec.modeIndex());
-    Combo2.setListIndex(pagerec.speedIndex());
-}
-
-void Form1::showRecordInBoxes()
-{
-    const PageRecord shown = pagerec;
-    xqd.setText(shown.xorg());
-    yqd.setText(shown.yorg());
-    xxx.setText(shown.xgap());
-    yyy.setText(shown.ygap());
-    COLOR3.setText(shown.bands());
-}
-
 void Form1::saveStartTable()
 {
     if (const auto path = layout::pageStartFilePath(PPATH, stemFromCaption()))
-        starttab.save(*path);
+        desk.starttab.save(*path);
 }
-
-namespace
-{
-
-std::optional<PageRecord> readRecord(const pagerec::PageSettingsFile &file, int page)
-{
-    return file.isOpen() ? file.read(page) : std::optional<PageRecord>();
-}
-
-} // namespace
 
 // In manual layout a refresh finds page n from the empty lines of the text, draws it and
 // recolours it.
 void Form1::drawManualPage(int n)
 {
-    layout::RichPageText text(Rich1.doc());
-    walk.startpos = layout::findPageStart(text, n);
-    layout::drawPage(text, Picture1.canvas(), drawParams(), walk.startpos);
-    RGYCOLOR();
+    desk.drawManualPage(n, pageParams());
+    Picture1.refresh();
 }
 
 // Page n's record read fresh and shown in the two lists and the bands box before a layout.
 // Their handlers write the record back and may touch the buffer, so the record read is kept.
 std::optional<PageRecord> Form1::recordBeforeLayout(int n)
 {
-    const std::optional<PageRecord> record = readRecord(setFile, n);
+    const std::optional<PageRecord> record = desk.readRecord(n);
     if (record) {
-        pagerec = *record;
-        showRecordInLists();
-        COLOR3.setText(record->bands());
+        desk.pagerec = *record;
+        showRecord(*record, desk::RecordControls::ListsAndBands);
     }
     return record;
 }
@@ -79,10 +50,9 @@ void Form1::putRecordBack(int n, const std::optional<PageRecord> &record)
         return;
     const double kept = curpage;
     curpage = n;
-    pagerec = *record;
-    showRecordInBoxes();
-    showRecordInLists();
-    setFile.write(n, pagerec);
+    desk.pagerec = *record;
+    showRecord(*record, desk::RecordControls::All);
+    desk.writeRecord(n);
     curpage = kept;
 }
 
@@ -96,21 +66,17 @@ void Form1::SHOWPAGE()
     }
     layout::RichPageText text(Rich1.doc());
     const std::optional<PageRecord> record = recordBeforeLayout(n);
-    walk.startpos = starttab.pageStart(n);
+    desk.walk.startpos = desk.starttab.pageStart(n);
     if (show_flag == 0) {
         const layout::LayoutPageResult laid = layout::layoutPage(
-            text, Picture1.canvas(), drawParams(), starttab,
-            [this](int p) { return readRecord(setFile, p); }, recordPage(), n);
+            text, Picture1.canvas(), drawParams(), desk.starttab,
+            [this](int p) { return desk.readRecord(p); }, recordPage(), n);
         curpage = laid.page;
-        walk.startpos = starttab.pageStart(n);
+        desk.walk.startpos = desk.starttab.pageStart(n);
     }
     putRecordBack(n, record);
-    Picture1.canvas().clearPicture();
-    LabBMP.setCaption(QString());
-    LabBMP.setCaption(pagerec.pictureFileName());
-    if (const auto picture = pagerec::picturePath(PPATH, pagerec))
-        Picture1.canvas().loadPicture(*picture);
-    FSTXT = layout::drawAutoPage(text, Picture1.canvas(), drawParams(), walk.startpos).drawn;
+    desk.loadPicture(PPATH, *this, true);
+    desk.drawAutoPage(pageParams());
     if (show_flag == 0)
         saveStartTable();
     RGYCOLOR();
@@ -158,8 +124,8 @@ void Form1::REFRESHALL()
     hooks.busy = &m_walkBusy;
     stop_flag = 0;
     const layout::LayoutAllResult laid = layout::layoutAll(
-        text, Picture1.canvas(), drawParams(), starttab,
-        [this](int p) { return readRecord(setFile, p); }, answer, n, hooks);
+        text, Picture1.canvas(), drawParams(), desk.starttab,
+        [this](int p) { return desk.readRecord(p); }, answer, n, hooks);
     stop_flag = 0;
     if (m_ended)
         return;
@@ -167,9 +133,9 @@ void Form1::REFRESHALL()
         setStatus(texts::refreshPageRefused);
         return;
     }
-    walk.startpos = starttab.pageStart(n);
+    desk.walk.startpos = desk.starttab.pageStart(n);
     putRecordBack(n, record);
-    FSTXT = layout::drawAutoPage(text, Picture1.canvas(), drawParams(), walk.startpos).drawn;
+    desk.drawAutoPage(pageParams());
     saveStartTable();
     RGYCOLOR();
 }

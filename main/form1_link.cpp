@@ -1,6 +1,6 @@
 #include "core/lang/numbers.h"
+#include "core/texts.h"
 #include "core/transfer/link_menus.h"
-#include "core/transfer/send_texts.h"
 #include "core/transfer/sender.h"
 #include "forms/dialogs.h"
 #include "main/form1_host.h"

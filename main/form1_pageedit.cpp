@@ -18,11 +18,10 @@ void Form1::COPYNEXT_Click()
     forms::showHourglass();
     pageFromScrollBar();
     const int page = VScroll2.value();
-    if (const auto record = setFile.isOpen() ? setFile.read(page) : std::optional<PageRecord>()) {
-        pagerec = *record;
-        showRecordInLists();
-        showRecordInBoxes();
-        setFile.copyToFollowing(page, pagerec);
+    if (const auto record = desk.readRecord(page)) {
+        desk.pagerec = *record;
+        showRecord(*record, desk::RecordControls::All);
+        desk.setFile.copyToFollowing(page, desk.pagerec);
     }
     forms::showNormalPointer();
     setStatus(texts::copiedToFollowing);
@@ -49,11 +48,10 @@ void Form1::DRTP_Click()
     Picture1.canvas().loadPicture(chosen);
     Picture1.refresh();
     pageFromScrollBar();
-    tmpname = picture.fileName;
-    LabBMP.setCaption(tmpname);
-    pagerec.setBmpName(picture.bmpName);
-    if (setFile.isOpen())
-        setFile.write(VScroll2.value(), pagerec);
+    desk.tmpname = picture.fileName;
+    LabBMP.setCaption(desk.tmpname);
+    desk.pagerec.setBmpName(picture.bmpName);
+    desk.writeRecord(VScroll2.value());
 }
 
 // Without CLR.BMP the preview stays without picture; the page still gets the blank picture's
@@ -69,9 +67,8 @@ void Form1::QKTP_Click()
         Picture1.canvas().clearPicture();
     Picture1.refresh();
     LabBMP.setCaption(texts::blankPicture);
-    pagerec.setBmpName(QStringLiteral("CLR"));
-    if (setFile.isOpen())
-        setFile.write(VScroll2.value(), pagerec);
+    desk.pagerec.setBmpName(QStringLiteral("CLR"));
+    desk.writeRecord(VScroll2.value());
     setStatus(texts::blankPictureSize);
 }
 
@@ -79,29 +76,29 @@ void Form1::QKTP_Click()
 // after the current one starts as its copy.
 void Form1::MNUCRM_Click()
 {
-    if (walkBusy() || !setFile.isOpen())
+    if (walkBusy() || !desk.setFile.isOpen())
         return;
     forms::showHourglass();
     pageFromScrollBar();
     const int page = VScroll2.value();
-    setFile.insertRecord(page);
-    if (const auto record = setFile.read(page))
-        pagerec = *record;
+    desk.setFile.insertRecord(page);
+    if (const auto record = desk.setFile.read(page))
+        desk.pagerec = *record;
     forms::showNormalPointer();
 }
 
 // Every record after the current page, up to the file's last one, moves one place down.
 void Form1::MNUCSM_Click()
 {
-    if (walkBusy() || !setFile.isOpen())
+    if (walkBusy() || !desk.setFile.isOpen())
         return;
     forms::showHourglass();
     pageFromScrollBar();
-    setFile.deleteRecord(VScroll2.value());
+    desk.setFile.deleteRecord(VScroll2.value());
     pageFromScrollBar();
-    if (const auto record = setFile.read(VScroll2.value())) {
-        pagerec = *record;
-        showRecordInLists();
+    if (const auto record = desk.setFile.read(VScroll2.value())) {
+        desk.pagerec = *record;
+        showRecord(*record, desk::RecordControls::Lists);
     }
     forms::showNormalPointer();
 }

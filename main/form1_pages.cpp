@@ -46,9 +46,39 @@ int Form1::recordPage() const
 bool Form1::writePageRecord()
 {
     const std::optional<int> page = pageOf(curpage);
-    if (!page || !setFile.isOpen())
-        return false;
-    return setFile.write(*page, pagerec);
+    return page && desk.writeRecord(*page);
+}
+
+// The one place a record is shown in the page controls. Each control's handler writes the
+// record back as it takes its field.
+void Form1::showRecord(const PageRecord &record, desk::RecordControls controls)
+{
+    Combo1.setListIndex(record.modeIndex());
+    Combo2.setListIndex(record.speedIndex());
+    switch (controls) {
+    case desk::RecordControls::Lists:
+        return;
+    case desk::RecordControls::ListsAndBands:
+        COLOR3.setText(record.bands());
+        return;
+    case desk::RecordControls::All:
+        xqd.setText(record.xorg());
+        yqd.setText(record.yorg());
+        xxx.setText(record.xgap());
+        yyy.setText(record.ygap());
+        COLOR3.setText(record.bands());
+        return;
+    }
+}
+
+void Form1::showPictureName(const QString &name)
+{
+    LabBMP.setCaption(name);
+}
+
+void Form1::moveScrollBar(int page)
+{
+    VScroll2.setValue(page);
 }
 
 // Opens the page-settings file of the current text and shows the current page. A page number
@@ -56,34 +86,23 @@ bool Form1::writePageRecord()
 // the text is loaded all the same, so that no later save writes another text over it.
 bool Form1::READPLAY()
 {
-    setFile.close();
-    const bool opened = setFile.openForStem(PPATH, textname);
+    desk.setFile.close();
+    desk.setFile.openForStem(PPATH, textname);
     if (!pageOf(curpage)) {
         cy.setText(QStringLiteral("1"));
         curpage = 1;
     }
-    const std::optional<PageRecord> record
-        = opened ? setFile.read(recordPage()) : std::optional<PageRecord>();
+    desk::LoadSteps steps;
+    // A picture that cannot be loaded leaves the one the preview had.
+    steps.clearPicture = false;
+    steps.missing = desk::MissingRecord::Stop;
+    const std::optional<PageRecord> record = desk.load(recordPage(), PPATH, *this, steps);
+    loadTextOfStem();
     if (!record) {
         // With no record in the controls, no page control may write to the file.
-        setFile.close();
-        loadTextOfStem();
+        desk.setFile.close();
         return false;
     }
-    pagerec = *record;
-    Combo1.setListIndex(pagerec.modeIndex());
-    Combo2.setListIndex(pagerec.speedIndex());
-    LabBMP.setCaption(pagerec.pictureFileName());
-    if (const auto picture = pagerec::picturePath(PPATH, pagerec))
-        Picture1.canvas().loadPicture(*picture);
-    Picture1.refresh();
-    loadTextOfStem();
-    const PageRecord shown = pagerec;
-    xqd.setText(shown.xorg());
-    yqd.setText(shown.yorg());
-    xxx.setText(shown.xgap());
-    yyy.setText(shown.ygap());
-    COLOR3.setText(shown.bands());
     DRAWCURRENTPAGE();
     return true;
 }
@@ -111,28 +130,9 @@ void Form1::VScroll2_Change()
     const int page = VScroll2.value();
     cy.setText(QString::number(page));
     curpage = page;
-    const std::optional<PageRecord> record
-        = setFile.isOpen() ? setFile.read(page) : std::optional<PageRecord>();
-    if (record) {
-        pagerec = *record;
-        Combo1.setListIndex(pagerec.modeIndex());
-        Combo2.setListIndex(pagerec.speedIndex());
-        const PageRecord shown = pagerec;
-        xqd.setText(shown.xorg());
-        yqd.setText(shown.yorg());
-        xxx.setText(shown.xgap());
-        yyy.setText(shown.ygap());
-        COLOR3.setText(shown.bands());
-    }
-    Picture1.canvas().clearPicture();
-    LabBMP.setCaption(QString());
-    tmpname = pagerec.pictureFileName();
-    LabBMP.setCaption(tmpname);
-    if (record) {
-        if (const auto picture = pagerec::picturePath(PPATH, pagerec))
-            Picture1.canvas().loadPicture(*picture);
-    }
-    Picture1.refresh();
+    desk::LoadSteps steps;
+    steps.missing = desk::MissingRecord::NoPicture;
+    desk.load(page, PPATH, *this, steps);
     look_flag = 255;
     DRAWMOVEDPAGE();
 }
@@ -162,7 +162,7 @@ void Form1::Combo1_LostFocus()
     if (index < 0)
         return;
     curpage = vb::val(cy.text());
-    pagerec.setModeIndex(index);
+    desk.pagerec.setModeIndex(index);
     writePageRecord();
 }
 
@@ -172,7 +172,7 @@ void Form1::Combo2_LostFocus()
     if (index < 0)
         return;
     curpage = vb::val(cy.text());
-    pagerec.setSpeedIndex(index);
+    desk.pagerec.setSpeedIndex(index);
     writePageRecord();
 }
 
@@ -181,7 +181,7 @@ void Form1::pageBoxChanged(const forms::TextBox &box, pagerec::Field field)
 {
     if (box.text().isEmpty())
         return;
-    pagerec.setText(field, box.text());
+    desk.pagerec.setText(field, box.text());
     writePageRecord();
 }
 
@@ -211,7 +211,7 @@ void Form1::COLOR3_Change()
         COLOR3.setText(QStringLiteral("00"));
         return;
     }
-    pagerec.setBands(COLOR3.text());
+    desk.pagerec.setBands(COLOR3.text());
     writePageRecord();
     RGYCOLOR();
 }

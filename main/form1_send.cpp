@@ -1,8 +1,8 @@
 #include "core/lang/numbers.h"
 #include "core/serial/posix_serial_port.h"
+#include "core/texts.h"
 #include "core/transfer/clear_screen.h"
 #include "core/transfer/send_all_pages.h"
-#include "core/transfer/send_texts.h"
 #include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/pointer.h"
@@ -58,12 +58,12 @@ clockblock::ClockParams Form1::Host::clockParams()
 
 std::optional<PageRecord> Form1::Host::pageRecord(int page)
 {
-    return m_w.setFile.isOpen() ? m_w.setFile.read(page) : std::optional<PageRecord>();
+    return m_w.desk.readRecord(page);
 }
 
 void Form1::Host::rewindPages()
 {
-    m_w.walk.startpos = 1;
+    m_w.desk.walk.startpos = 1;
     m_w.VScroll2.setValue(1);
     m_w.pageFromScrollBar();
 }
@@ -83,9 +83,9 @@ void Form1::Host::returnToPage(int page)
     m_w.curpage = page;
     m_w.VScroll2.setValue(page);
     if (const auto record = pageRecord(page)) {
-        m_w.pagerec = *record;
-        m_w.showRecordInLists();
-        m_w.setFile.write(page, m_w.pagerec);
+        m_w.desk.pagerec = *record;
+        m_w.showRecord(*record, desk::RecordControls::Lists);
+        m_w.desk.writeRecord(page);
     }
 }
 
@@ -119,25 +119,7 @@ void Form1::setClock(std::function<QDateTime()> clock)
 void Form1::LOADPAGE()
 {
     forms::pump();
-    const int page = recordPage();
-    const std::optional<PageRecord> record
-        = setFile.isOpen() ? setFile.read(page) : std::optional<PageRecord>();
-    if (record) {
-        pagerec = *record;
-        showRecordInLists();
-        showRecordInBoxes();
-    }
-    Picture1.canvas().clearPicture();
-    LabBMP.setCaption(QString());
-    LabBMP.setCaption(pagerec.pictureFileName());
-    if (const auto picture = pagerec::picturePath(PPATH, pagerec))
-        Picture1.canvas().loadPicture(*picture);
-    VScroll2.setValue(page);
-    layout::RichPageText text(Rich1.doc());
-    if (const auto drawn
-        = layout::renderPage(text, Picture1.canvas(), drawParams(), layoutMode(), walk, bands()))
-        FSTXT = *drawn;
-    Picture1.refresh();
+    desk.renderForSending(recordPage(), PPATH, *this, desk::MissingRecord::GoOn);
 }
 
 void Form1::SENDALLPAGES()

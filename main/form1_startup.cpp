@@ -19,7 +19,6 @@ void Form1::Form_Load()
     TXTCHANGE = 0;
     look_flag = 0;
     f2_flag = 0;
-    sync_flag = 0;
     TZBF.setVisible(false);
     PPATH = files::programFolder();
     Rich1.setText(QStringLiteral("\r\n\r\n"));
@@ -44,8 +43,8 @@ void Form1::Form_Load()
     READCONFIG();
     applyHeightRule();
     MSComm1().close();
-    walk.endpage = 0;
-    walk.endFlag = false;
+    desk.walk.endpage = 0;
+    desk.walk.endFlag = false;
     FDXXB_Click();
     show();
     raise();
@@ -141,7 +140,7 @@ void Form1::SETFORM2()
 void Form1::endProgram()
 {
     m_ended = true;
-    setFile.close();
+    desk.setFile.close();
     MSComm1().close();
     if (m_form2)
         m_form2->hide();

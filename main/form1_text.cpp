@@ -36,9 +36,6 @@ QString Form1::stemFromCaption() const
     return playfile::stemFromLine(PLAY.caption()).value_or(QString());
 }
 
-// The play-list window comes with its own commands; until then nothing is shown here.
-void Form1::showPlayList() { }
-
 void Form1::Rich1_Change()
 {
     TXTCHANGE = 1;
@@ -61,7 +58,6 @@ bool Form1::BCWB_Click()
         forms::msgBox(texts::textSaveFailed);
         return false;
     }
-    showPlayList();
     return true;
 }
 
@@ -100,11 +96,11 @@ void Form1::LCWD_Click()
             return;
         }
 
-        setFile.close();
+        desk.setFile.close();
         const auto from = stemFilePath(PPATH, oldStem, kSet);
         const auto to = stemFilePath(PPATH, newStem, kSet);
         if (!from || !to || !files::copyFileAtomically(*from, *to)) {
-            setFile.openForStem(PPATH, textname);
+            desk.setFile.openForStem(PPATH, textname);
             forms::msgBox(texts::saveAsFailed);
             continue;
         }
@@ -116,7 +112,6 @@ void Form1::LCWD_Click()
         }
         setStatus(texts::textSavedAs + PPATH + newStem + QStringLiteral(".RTF/SET "));
         TXTCHANGE = 0;
-        showPlayList();
         return;
     }
 }
@@ -156,7 +151,6 @@ void Form1::DRWB_Click()
     TXTCHANGE = 0;
     SAVEPLAY1();
     SAVEPLAY();
-    showPlayList();
 }
 
 // Replaces the text by a plain-text file's lines, each ending in CR LF; the stem stays, so the

@@ -177,8 +177,8 @@ Form2::Form2(Form1 &main)
         QStringLiteral("保存 本界面的全部設置  ,最好再在主界面點[保存 文字];"));
     layoutControls();
 
-    connect(&Command30, &ctl::CommandButton::clicked, this, &Form2::Command30_Click);
-    connect(&Command32, &ctl::CommandButton::clicked, this, &Form2::Command32_Click);
+    connect(&Command30, &forms::CommandButton::clicked, this, &Form2::Command30_Click);
+    connect(&Command32, &forms::CommandButton::clicked, this, &Form2::Command32_Click);
     connect(&Text3, &forms::TextBox::changed, this, &Form2::Text3_Change);
     connect(&ZXQX0, &forms::TextBox::changed, this, &Form2::ZXQX0_Change);
     connect(&ZXQY0, &forms::TextBox::changed, this, &Form2::ZXQY0_Change);

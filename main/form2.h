@@ -3,9 +3,9 @@
 // settings block, play-file lines 23-62) in its boxes, which the main window's senders read at
 // every send, so it is loaded at start-up and stays loaded until the program ends: closing it
 // only hides it. Its senders and tables come with their own commands.
+#include "forms/buttons.h"
 #include "forms/lists.h"
 #include "forms/textbox.h"
-#include "main/controls.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -59,20 +59,20 @@ private:
     int m_portNumber = 1;
 
 public:
-    ctl::Frame TX00; // "發送延時"
+    forms::Frame TX00; // "發送延時"
     forms::TextBox CSYS, HCYS;
-    ctl::OptionButton dnck, ytck;
-    ctl::CommandButton Command30;
-    ctl::Frame Frame5; // clock and font download
+    forms::OptionButton dnck, ytck;
+    forms::CommandButton Command30;
+    forms::Frame Frame5; // clock and font download
     forms::TextBox Text3, ZKLX, ZKYS;
     forms::TextBox XQD, N20X, N20Y, N09X, N09Y, YUEX, YUEY, RIX, RIY, XQX, XQY, SFX, SFY, MIAOX,
         MIAOY;
     forms::ComboBox Combo3; // scan board type
     forms::TextBox XZY, GDSG, ZYYS, XSYS, D0D7, JZCPU, bak1, bak2;
     forms::TextBox FYQX0, FYQY0, FYQX1, FYQY1, ZXQX0, ZXQY0, ZXQX1, ZXQY1, LEDX, LEDY;
-    ctl::Frame Frame4; // segment table
+    forms::Frame Frame4; // segment table
     forms::TextBox FD;
     forms::TextBox SM; // the window's status box
     forms::TextBox XY; // hidden: the preview's mouse mode
-    ctl::CommandButton Command32;
+    forms::CommandButton Command32;
 };

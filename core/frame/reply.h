@@ -1,8 +1,8 @@
 #pragma once
 // The controller reply: three bytes 0x55, 0xAA, n, n being the answering controller's address.
-#include "core/frame/texts.h"
 #include "core/serial/serial_port.h"
 #include "core/services/window_services.h"
+#include "core/texts.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "core/lang/strings.h"
 #include "core/timing/timing_texts.h"
 #include "core/transfer/page_header.h"
-#include "core/transfer/send_texts.h"
+#include "core/texts.h"
 
 namespace timing
 {

@@ -1,9 +1,8 @@
 #include "core/transfer/clear_screen.h"
 
-#include "core/frame/texts.h"
 #include "core/pagerec/page_record.h"
+#include "core/texts.h"
 #include "core/transfer/page_header.h"
-#include "core/transfer/send_texts.h"
 #include "core/transfer/sender.h"
 
 namespace transfer

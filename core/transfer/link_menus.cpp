@@ -3,7 +3,7 @@
 #include "core/lang/numbers.h"
 #include "core/serial/port_settings.h"
 #include "core/serial/serial_port.h"
-#include "core/transfer/send_texts.h"
+#include "core/texts.h"
 
 namespace linkmenu
 {

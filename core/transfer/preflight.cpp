@@ -3,8 +3,8 @@
 #include "core/encode/encoders.h"
 #include "core/frame/frame.h"
 #include "core/lang/numbers.h"
+#include "core/texts.h"
 #include "core/transfer/page_header.h"
-#include "core/transfer/send_texts.h"
 
 namespace transfer
 {

@@ -1,10 +1,9 @@
 #include "core/transfer/send_all_pages.h"
 
-#include "core/frame/texts.h"
 #include "core/lang/numbers.h"
+#include "core/texts.h"
 #include "core/transfer/block_pages.h"
 #include "core/transfer/page_header.h"
-#include "core/transfer/send_texts.h"
 #include "core/transfer/sender.h"
 
 #include <climits>

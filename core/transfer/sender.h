@@ -3,8 +3,8 @@
 // screen; the scheduled send and synchronised play can take them too): the frame opened from
 // the link state, the preflight before it, page bitmaps, the clock block, the reply wait and
 // the closing, with the port failure path at every write.
-#include "core/frame/texts.h"
 #include "core/serial/serial_port.h"
+#include "core/texts.h"
 #include "core/transfer/link_guard.h"
 #include "core/transfer/send_host.h"
 

@@ -84,7 +84,7 @@ TEST_F(NetworkHandOver, TheWindowsMessageReachesTheSignAndTheReplyComesBack)
     Form1 &w = start();
     w.textname = "TAVLOX";
     ASSERT_TRUE(w.READPLAY());
-    const QString settingsPath = w.setFile.path();
+    const QString settingsPath = w.desk.setFile.path();
     dialogs.answerInput(folders.share);
     w.YSWLLJ.click();
     ASSERT_EQ(w.sharepath, folders.share);
@@ -110,8 +110,8 @@ TEST_F(NetworkHandOver, TheWindowsMessageReachesTheSignAndTheReplyComesBack)
     EXPECT_FALSE(QFile::exists(folders.share + "PIC1.BMP"));
     for (const char *name : { "TAVLOX.RGY", "TAVLOX.RTF", "TAVLOX.SET", "PIC1.BMP" })
         EXPECT_EQ(watcher_test::contents(folders.sign + name), contents(name)) << name;
-    ASSERT_TRUE(w.setFile.isOpen());
-    EXPECT_EQ(w.setFile.path(), settingsPath);
+    ASSERT_TRUE(w.desk.setFile.isOpen());
+    EXPECT_EQ(w.desk.setFile.path(), settingsPath);
 
     watcher_test::expectThePictureFrame(controller);
     EXPECT_EQ(watcher_test::contents(folders.sign + "RET.TXT"), QByteArray("SEND LED OK...\r\n"));

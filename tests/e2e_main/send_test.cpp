@@ -1,8 +1,7 @@
 // The main window in a sign folder whose COM1 is the controller simulator: the keys go to the
 // real window, the bytes go out through the real serial port onto the simulator's line.
 #include "core/clock/clock_block.h"
-#include "core/frame/texts.h"
-#include "core/transfer/send_texts.h"
+#include "core/texts.h"
 #include "main/texts.h"
 #include "tests/main/window_fixture.h"
 #include "tests/sim/controller_simulator.h"
@@ -107,7 +106,7 @@ protected:
 TEST_F(SendToSign, F12SendsEveryPageUpToTheCurrentOne)
 {
     START_SIGN(w);
-    ASSERT_GT(w.starttab.pageStart(2), 1);
+    ASSERT_GT(w.desk.starttab.pageStart(2), 1);
     w.xy55aa.click();
     const QList<QImage> shown = previews(w, 2);
     w.cy.setText(QStringLiteral("2"));

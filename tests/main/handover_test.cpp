@@ -3,7 +3,7 @@
 #include "core/canvas/bmp_file.h"
 #include "core/exchange/author_handover.h"
 #include "core/exchange/exchange_files.h"
-#include "core/frame/texts.h"
+#include "core/texts.h"
 #include "tests/main/window_fixture.h"
 
 #include <QLineEdit>
@@ -115,7 +115,7 @@ TEST_F(HandOver, AnswerNoWritesNothing)
     EXPECT_FALSE(QFile::exists(path("TAVLOX.TXT")));
     EXPECT_TRUE(QDir(share).isEmpty());
     EXPECT_EQ(w.status(), "before");
-    EXPECT_TRUE(w.setFile.isOpen());
+    EXPECT_TRUE(w.desk.setFile.isOpen());
 }
 
 TEST_F(HandOver, TheWatchersReplyEndsItWithSendOk)
@@ -125,7 +125,7 @@ TEST_F(HandOver, TheWatchersReplyEndsItWithSendOk)
     // A page edit made just before travels with the hand-over.
     const QByteArray before = record("TAVLOX.SET", 1);
     w.xqd.setText("12");
-    const QString settingsPath = w.setFile.path();
+    const QString settingsPath = w.desk.setFile.path();
 
     QStringList seenBeforeReply;
     QString statusAtRequest;
@@ -153,8 +153,8 @@ TEST_F(HandOver, TheWatchersReplyEndsItWithSendOk)
     EXPECT_NE(record("TAVLOX.SET", 1), before);
     EXPECT_EQ(shared("TAVLOX.SET"), contents("TAVLOX.SET"));
     // The file of the current text is open again and takes the next edit.
-    ASSERT_TRUE(w.setFile.isOpen());
-    EXPECT_EQ(w.setFile.path(), settingsPath);
+    ASSERT_TRUE(w.desk.setFile.isOpen());
+    EXPECT_EQ(w.desk.setFile.path(), settingsPath);
     w.xqd.setText("34");
     EXPECT_NE(record("TAVLOX.SET", 1), shared("TAVLOX.SET").left(30));
 }
@@ -192,7 +192,7 @@ TEST_F(HandOver, ASecondHandOverDuringTheWaitSharesTheReply)
 TEST_F(HandOver, EscAbandonsTheWait)
 {
     Form1 &w = startWithExchangeFiles();
-    const QString settingsPath = w.setFile.path();
+    const QString settingsPath = w.desk.setFile.path();
     w.stop_flag = 255; // left over from an earlier stop: it must not end this hand-over
     bool pressed = false;
     FakeWatcher watcher(share, [&](const QString &) {
@@ -208,8 +208,8 @@ TEST_F(HandOver, EscAbandonsTheWait)
     EXPECT_TRUE(pressed);
     EXPECT_EQ(w.status(), utf8(exchange::kCancelled));
     EXPECT_EQ(shared("TAVLOX.TXT"), kStamp.toLatin1() + "\r\n");
-    ASSERT_TRUE(w.setFile.isOpen());
-    EXPECT_EQ(w.setFile.path(), settingsPath);
+    ASSERT_TRUE(w.desk.setFile.isOpen());
+    EXPECT_EQ(w.desk.setFile.path(), settingsPath);
 }
 
 struct ShareCase {
@@ -235,7 +235,7 @@ TEST_P(UnusableShare, IsRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(w.status(), expected);
     EXPECT_FALSE(QFile::exists(path("TAVLOX.TXT")));
     EXPECT_TRUE(QDir(share).isEmpty());
-    EXPECT_TRUE(w.setFile.isOpen());
+    EXPECT_TRUE(w.desk.setFile.isOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnusableShare,

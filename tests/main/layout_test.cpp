@@ -84,18 +84,18 @@ TEST_F(PageDisplay, ManualLayoutStepsOnePageWithF7AndBackWithF8)
     ASSERT_GT(litDots(w.Picture1.canvas()), 0);
 
     QTest::keyClick(w.xqd.lineEdit(), Qt::Key_F7);
-    EXPECT_EQ(w.walk.startpos, 7);
+    EXPECT_EQ(w.desk.walk.startpos, 7);
     const QImage stepped = shown(w);
     EXPECT_NE(stepped, page1);
     EXPECT_EQ(stepped, shownByViewCommand(w)) << "F7 drew page 2 as the view command finds it";
 
     QTest::keyClick(w.xqd.lineEdit(), Qt::Key_F7);
-    EXPECT_EQ(w.walk.startpos, 13);
+    EXPECT_EQ(w.desk.walk.startpos, 13);
     QTest::keyClick(w.xqd.lineEdit(), Qt::Key_F8);
-    EXPECT_EQ(w.walk.startpos, 7);
+    EXPECT_EQ(w.desk.walk.startpos, 7);
     EXPECT_EQ(shown(w), stepped);
     QTest::keyClick(w.xqd.lineEdit(), Qt::Key_F8);
-    EXPECT_EQ(w.walk.startpos, 1);
+    EXPECT_EQ(w.desk.walk.startpos, 1);
     EXPECT_EQ(shown(w), page1);
 }
 
@@ -110,10 +110,10 @@ TEST_F(PageDisplay, ManualLayoutPageBoxJumpDrawsNothing)
     w.cy.lineEdit()->selectAll();
     QTest::keyClicks(w.cy.lineEdit(), QStringLiteral("3"));
     EXPECT_EQ(w.VScroll2.value(), 3);
-    EXPECT_EQ(w.walk.startpos, 1);
+    EXPECT_EQ(w.desk.walk.startpos, 1);
     EXPECT_EQ(litDots(w.Picture1.canvas()), 0);
     w.CKDQM.click();
-    EXPECT_EQ(w.walk.startpos, 13);
+    EXPECT_EQ(w.desk.walk.startpos, 13);
     EXPECT_GT(litDots(w.Picture1.canvas()), 0);
 }
 
@@ -128,20 +128,20 @@ TEST_F(PageDisplay, F2LaysOutEveryPageAndThePageBoxShowsTheirStarts)
         QString::fromUtf8("點[OK],從第1幕開始刷新! \r\n\r\n點[取消]從第1幕開始!"));
     EXPECT_EQ(dialogs.asked()[0].title, texts::refreshAllTitle);
     EXPECT_EQ(w.f2_flag, 0);
-    EXPECT_EQ(w.starttab.pageStart(1), 1);
-    const int page2 = w.starttab.pageStart(2);
+    EXPECT_EQ(w.desk.starttab.pageStart(1), 1);
+    const int page2 = w.desk.starttab.pageStart(2);
     ASSERT_GT(page2, 1);
-    EXPECT_GT(w.starttab.pageStart(3), page2);
-    EXPECT_EQ(contents(kXh), w.starttab.fileBytes());
+    EXPECT_GT(w.desk.starttab.pageStart(3), page2);
+    EXPECT_EQ(contents(kXh), w.desk.starttab.fileBytes());
 
     w.cy.lineEdit()->selectAll();
     QTest::keyClicks(w.cy.lineEdit(), QStringLiteral("2"));
-    EXPECT_EQ(w.walk.startpos, page2);
+    EXPECT_EQ(w.desk.walk.startpos, page2);
     const QImage typed = shown(w);
     EXPECT_GT(litDots(w.Picture1.canvas()), 0);
     EXPECT_EQ(typed, shownByViewCommand(w));
     QTest::keyClick(w.xqd.lineEdit(), Qt::Key_F7);
-    EXPECT_EQ(w.walk.startpos, w.starttab.pageStart(3));
+    EXPECT_EQ(w.desk.walk.startpos, w.desk.starttab.pageStart(3));
     EXPECT_NE(shown(w), typed);
     QTest::keyClick(w.xqd.lineEdit(), Qt::Key_F8);
     EXPECT_EQ(shown(w), typed);
@@ -163,7 +163,7 @@ TEST_F(PageDisplay, EscDuringF2StopsTheWalkAndTheRestIsRefused)
     QTest::keyClick(w.Rich1.textEdit(), Qt::Key_F2);
 
     EXPECT_EQ(w.stop_flag, 0);
-    EXPECT_EQ(w.starttab.pageStart(2), 0) << "stopped before the first page was full";
+    EXPECT_EQ(w.desk.starttab.pageStart(2), 0) << "stopped before the first page was full";
     EXPECT_EQ(w.VScroll2.value(), 1);
     EXPECT_EQ(w.cy.text(), QStringLiteral("1"));
     EXPECT_EQ(w.Rich1.text(), textBefore);
@@ -184,7 +184,7 @@ TEST_F(PageDisplay, F2StartPageBeyondTheLastPageIsRefused)
     w.QWSX.click();
     EXPECT_EQ(w.status(), texts::refreshPageRefused);
     EXPECT_EQ(contents(kXh), QByteArray("<missing>"));
-    EXPECT_EQ(w.starttab.pageStart(1), 0);
+    EXPECT_EQ(w.desk.starttab.pageStart(1), 0);
 }
 
 // The view command only shows; F5 lays the page out again and writes the page-start file.
@@ -194,9 +194,9 @@ TEST_F(PageDisplay, F5WritesThePageStartFileAndTheViewCommandDoesNot)
     w.CKDQM.click();
     EXPECT_EQ(contents(kXh), QByteArray("<missing>"));
     QTest::keyClick(w.Rich1.textEdit(), Qt::Key_F5);
-    EXPECT_GT(w.starttab.pageStart(2), 1);
-    EXPECT_EQ(contents(kXh), w.starttab.fileBytes());
-    EXPECT_EQ(w.walk.startpos, 1);
+    EXPECT_GT(w.desk.starttab.pageStart(2), 1);
+    EXPECT_EQ(contents(kXh), w.desk.starttab.fileBytes());
+    EXPECT_EQ(w.desk.walk.startpos, 1);
 }
 
 TEST_F(PageDisplay, BackToFirstPage)
@@ -253,7 +253,7 @@ TEST_F(PageEditing, InsertMovesEveryRecordUpToTheLast)
     EXPECT_EQ(record(kSet, 11), numberedRecord(10));
     EXPECT_EQ(record(kSet, 257), numberedRecord(256));
     EXPECT_EQ(record(kSet, 301), numberedRecord(300));
-    EXPECT_EQ(w.pagerec.bytes(), numberedRecord(10));
+    EXPECT_EQ(w.desk.pagerec.bytes(), numberedRecord(10));
 }
 
 TEST_F(PageEditing, DeleteMovesEveryRecordDownFromTheLast)
@@ -266,7 +266,7 @@ TEST_F(PageEditing, DeleteMovesEveryRecordDownFromTheLast)
     EXPECT_EQ(record(kSet, 256), numberedRecord(257));
     EXPECT_EQ(record(kSet, 299), numberedRecord(300));
     EXPECT_EQ(record(kSet, 300), numberedRecord(300));
-    EXPECT_EQ(w.pagerec.bytes(), numberedRecord(11));
+    EXPECT_EQ(w.desk.pagerec.bytes(), numberedRecord(11));
 }
 
 TEST_F(PageEditing, CopyToAllFollowingPages)

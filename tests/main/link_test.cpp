@@ -1,5 +1,4 @@
-#include "core/frame/texts.h"
-#include "core/transfer/send_texts.h"
+#include "core/texts.h"
 #include "main/texts.h"
 #include "tests/main/window_fixture.h"
 #include "tests/sim/fake_port.h"

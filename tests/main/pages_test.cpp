@@ -178,7 +178,7 @@ TEST_F(PageRecords, APictureNameWithAFolderIsNotLoaded)
 TEST_F(PageRecords, TheHandlersDoNothingWithNoPageSettingsFileOpen)
 {
     Form1 &w = startWithDemo();
-    w.setFile.close();
+    w.desk.setFile.close();
     const QByteArray before = contents(kSet);
     type(w.xqd, QStringLiteral("9"));
     choose(w.Combo1, 3);
@@ -196,7 +196,7 @@ TEST_F(PageRecords, TheTextIsLoadedWhenItsPageSettingsCannotBeOpened)
     QFile::remove(path(kSet));
     ASSERT_TRUE(QDir(folder()).mkdir(kSet));
     Form1 &w = start();
-    EXPECT_FALSE(w.setFile.isOpen());
+    EXPECT_FALSE(w.desk.setFile.isOpen());
     EXPECT_TRUE(w.Rich1.text().startsWith(QStringLiteral("歡迎光臨")));
     EXPECT_TRUE(w.BCWB_Click());
     EXPECT_EQ(contents(QStringLiteral("SEND.RTF")), dataFile(QStringLiteral("SEND.RTF")));

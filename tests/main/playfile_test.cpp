@@ -170,7 +170,7 @@ const EdgeCase kEdges[] = {
             // Page 0 names no page: the page box shows 1 and page 1 is the current page.
             EXPECT_EQ(w.cy.text(), QStringLiteral("1"));
             EXPECT_EQ(w.curpage, 1);
-            EXPECT_TRUE(w.setFile.isOpen());
+            EXPECT_TRUE(w.desk.setFile.isOpen());
         } },
     { "Line7AnyNumber", 7, "2",
         [](Form1 &w) {

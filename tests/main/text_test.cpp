@@ -143,7 +143,7 @@ TEST_F(TextFiles, LoadMakesTheChosenTextCurrentAndSavesThePlayFile)
     EXPECT_EQ(w.status(), QStringLiteral("播放文件:") + path(QStringLiteral("OTHER.RTF")));
     EXPECT_EQ(playFileLine(9), QByteArray("FILE:OTHER\r"));
     // A text without page settings of its own keeps them in SEND.SET.
-    EXPECT_EQ(w.setFile.path(), path(QStringLiteral("SEND.SET")));
+    EXPECT_EQ(w.desk.setFile.path(), path(QStringLiteral("SEND.SET")));
 }
 
 struct RefusedCase {
@@ -191,7 +191,7 @@ TEST_F(TextFiles, SaveUnderANewNameCopiesThePageSettingsAndSwitchesToIt)
     EXPECT_EQ(contents(QStringLiteral("NEW.SET")), contents(QStringLiteral("SEND.SET")));
     EXPECT_EQ(w.PLAY.caption(), QStringLiteral("FILE:NEW"));
     EXPECT_EQ(w.textname, QStringLiteral("NEW"));
-    EXPECT_EQ(w.setFile.path(), path(QStringLiteral("NEW.SET")));
+    EXPECT_EQ(w.desk.setFile.path(), path(QStringLiteral("NEW.SET")));
     EXPECT_EQ(
         w.status(), QStringLiteral("T文字保存到") + folder() + QStringLiteral("NEW.RTF/SET "));
     EXPECT_EQ(w.TXTCHANGE, 0);
@@ -224,7 +224,7 @@ TEST_F(TextFiles, SaveUnderTheTextsOwnNameOnlyRewritesIt)
     w.LCWD_Click();
     EXPECT_EQ(w.status(), QStringLiteral("保存到其它文件名!"));
     EXPECT_EQ(w.textname, QStringLiteral("SEND"));
-    EXPECT_EQ(w.setFile.path(), path(QStringLiteral("SEND.SET")));
+    EXPECT_EQ(w.desk.setFile.path(), path(QStringLiteral("SEND.SET")));
 }
 
 TEST_F(TextFiles, SaveUnderANewNameFromAStemWithoutPageSettingsStartsFromSendSet)
@@ -261,7 +261,7 @@ TEST_F(TextFiles, AStemWithAFolderPartIsNeitherLoadedNorWritten)
     put(QStringLiteral("CONFIG.RGY"), config);
     Form1 &w = start();
     EXPECT_EQ(w.Rich1.text(), QStringLiteral("\r\n\r\n"));
-    EXPECT_EQ(w.setFile.path(), path(QStringLiteral("SEND.SET")));
+    EXPECT_EQ(w.desk.setFile.path(), path(QStringLiteral("SEND.SET")));
     EXPECT_FALSE(w.BCWB_Click());
     EXPECT_EQ(dialogs.prompts(), QStringList { texts::textSaveFailed });
     EXPECT_EQ(contents(QStringLiteral("sub/T.RTF")), dataFile(kRtf));

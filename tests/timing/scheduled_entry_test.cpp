@@ -1,5 +1,5 @@
 #include "core/timing/scheduled_entry.h"
-#include "core/transfer/send_texts.h"
+#include "core/texts.h"
 #include "tests/support/print_qstring.h"
 
 #include <QDir>

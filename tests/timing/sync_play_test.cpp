@@ -1,7 +1,7 @@
 #include "core/lang/codepage.h"
 #include "core/timing/sync_play.h"
 #include "core/timing/timing_texts.h"
-#include "core/transfer/send_texts.h"
+#include "core/texts.h"
 #include "tests/support/print_qstring.h"
 
 #include <gtest/gtest.h>

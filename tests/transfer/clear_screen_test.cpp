@@ -1,7 +1,6 @@
 #include "core/transfer/clear_screen.h"
 
-#include "core/frame/texts.h"
-#include "core/transfer/send_texts.h"
+#include "core/texts.h"
 
 #include "tests/sim/fake_port.h"
 #include "tests/support/print_qstring.h"

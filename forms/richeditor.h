@@ -1,0 +1,35 @@
+#pragma once
+#include "core/richtext/richtext.h"
+#include "forms/control.h"
+
+#include <memory>
+
+class QTextEdit;
+
+namespace forms
+{
+
+// The rich-text editor: the document behind the original control's view (richtext::RichText).
+// changed() follows every change of the document, also the ones code makes.
+class RichEditor : public Control
+{
+    Q_OBJECT
+public:
+    RichEditor(QWidget *parent, const QString &name);
+    ~RichEditor() override;
+
+    richtext::RichText &doc() { return *m_doc; }
+    const richtext::RichText &doc() const { return *m_doc; }
+    QString text() const { return m_doc->text(); }
+    void setText(const QString &text) { m_doc->setText(text); }
+    QTextEdit *textEdit() const { return m_edit; }
+
+signals:
+    void changed();
+
+private:
+    QTextEdit *m_edit;
+    std::unique_ptr<richtext::RichText> m_doc;
+};
+
+} // namespace forms
