@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QVector>
 
 namespace forms
 {
@@ -45,6 +46,75 @@ QString findNamed(const QString &folder, const QString &name)
     if (found.isEmpty() && withoutExe(name) != name)
         found = findInFolder(folder, name);
     return found;
+}
+
+QString findOnPath(const QString &name)
+{
+    const QStringList folders
+        = qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &folder : folders) {
+        const QFileInfo info(QDir(folder).filePath(name));
+        if (isProgram(info))
+            return info.absoluteFilePath();
+    }
+    return QString();
+}
+
+struct Fallback {
+    const char *program;
+    const char *argument;
+};
+
+QVector<Fallback> fallbacks(OutsideTool tool)
+{
+    switch (tool) {
+    case OutsideTool::PictureEditor:
+        return { { "kolourpaint", nullptr }, { "pinta", nullptr }, { "gimp", nullptr } };
+    case OutsideTool::RichTextEditor:
+        return { { "libreoffice", "--writer" }, { "abiword", nullptr } };
+    case OutsideTool::TextEditor:
+        return { { "gnome-text-editor", nullptr }, { "gedit", nullptr }, { "kate", nullptr },
+            { "mousepad", nullptr }, { "xed", nullptr } };
+    case OutsideTool::Calculator:
+        return { { "gnome-calculator", nullptr }, { "kcalc", nullptr }, { "galculator", nullptr },
+            { "qalculate-gtk", nullptr } };
+    case OutsideTool::CapacityCalculator:
+        break;
+    }
+    return {};
+}
+
+// A file named on the command line, in its spelling in the working folder.
+QString folderSpelling(const QString &word, const QString &workingFolder)
+{
+    const QDir dir(workingFolder.isEmpty() ? QDir::currentPath() : workingFolder);
+    if (word.contains(QLatin1Char('/')) || QFileInfo::exists(dir.filePath(word)))
+        return word;
+    const QStringList entries = dir.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (entry.compare(word, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return word;
+}
+
+StartResult startDetached(
+    const QString &program, const QStringList &arguments, const QString &workingFolder)
+{
+    StartResult result;
+    result.program = program;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    if (!process.startDetached()) {
+        result.reason
+            = QStringLiteral("%1 could not be started: %2").arg(program, process.errorString());
+        return result;
+    }
+    result.ok = true;
+    return result;
 }
 
 } // namespace
@@ -113,18 +183,53 @@ StartResult startProcess(const QString &commandLine, const QString &workingFolde
         result.reason = QStringLiteral("no program %1 found").arg(name);
         return result;
     }
-    QProcess process;
-    process.setProgram(result.program);
-    process.setArguments(words);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
-    if (!process.startDetached()) {
-        result.reason = QStringLiteral("%1 could not be started: %2")
-                            .arg(result.program, process.errorString());
+    return startDetached(result.program, words, workingFolder);
+}
+
+ToolCommand findOutsideTool(
+    OutsideTool tool, const QString &commandLine, const QString &workingFolder)
+{
+    ToolCommand command;
+    QStringList words = commandWords(commandLine.trimmed());
+    if (words.isEmpty())
+        return command;
+    const QString name = words.takeFirst();
+    for (QString &word : words)
+        word = folderSpelling(word, workingFolder);
+    command.program = findProgram(name, workingFolder);
+    command.arguments = words;
+    if (!command.program.isEmpty())
+        return command;
+    for (const Fallback &f : fallbacks(tool)) {
+        const QString found = findOnPath(QString::fromLatin1(f.program));
+        if (found.isEmpty())
+            continue;
+        command.program = found;
+        command.arguments.clear();
+        if (f.argument)
+            command.arguments << QString::fromLatin1(f.argument);
+        command.arguments << words;
+        return command;
+    }
+    return command;
+}
+
+StartResult startOutsideTool(
+    OutsideTool tool, const QString &commandLine, const QString &workingFolder)
+{
+    const ToolCommand command = findOutsideTool(tool, commandLine, workingFolder);
+    if (command.program.isEmpty()) {
+        StartResult result;
+        result.reason = QStringLiteral("no program for %1 found").arg(commandLine.trimmed());
         return result;
     }
-    result.ok = true;
-    return result;
+    return startDetached(command.program, command.arguments, workingFolder);
+}
+
+QString startFailureText(const QString &commandLine)
+{
+    const QStringList words = commandWords(commandLine.trimmed());
+    return QStringLiteral("不能啟動:") + (words.isEmpty() ? QString() : words.first());
 }
 
 } // namespace forms

@@ -1,17 +1,14 @@
 #include "forms/qtdialogs.h"
 
 #include "forms/events.h"
+#include "forms/fontdialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace forms
 {
@@ -73,80 +70,6 @@ QString fileDialog(const FileDialogRequest &request, bool save)
         return request.fileName;
     return dialog.selectedFiles().first();
 }
-
-// The original's font dialog also offers the colour of the text; Qt's has no colour, so it
-// sits in a dialog of ours beside a colour button.
-class FontAndColourDialog : public QDialog
-{
-public:
-    FontAndColourDialog(const FontChoice &preset, QWidget *parent)
-        : QDialog(parent)
-        , m_color(preset.color)
-    {
-        QFont start(preset.name);
-        start.setPointSizeF(preset.size > 0 ? preset.size : 9);
-        start.setBold(preset.bold);
-        start.setItalic(preset.italic);
-        start.setUnderline(preset.underline);
-        start.setStrikeOut(preset.strikethrough);
-        m_fonts = new QFontDialog(start, this);
-        m_fonts->setWindowFlags(Qt::Widget);
-        m_fonts->setOption(QFontDialog::NoButtons);
-        m_start = m_fonts->currentFont();
-
-        m_colorButton = new QPushButton(QStringLiteral("顏色..."), this);
-        showColor();
-        connect(m_colorButton, &QPushButton::clicked, this, [this] {
-            const QColor chosen = QColorDialog::getColor(toQColor(m_color), this);
-            if (chosen.isValid()) {
-                m_color = fromQColor(chosen);
-                showColor();
-            }
-        });
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        auto *layout = new QVBoxLayout(this);
-        layout->addWidget(m_fonts);
-        layout->addWidget(m_colorButton);
-        layout->addWidget(buttons);
-    }
-
-    // What the dialog shows at start may differ from the preset (a face that is not
-    // installed, a size of 0); only what the user changed replaces the preset.
-    FontChoice result(const FontChoice &preset) const
-    {
-        const QFont f = m_fonts->currentFont();
-        FontChoice r = preset;
-        if (f.family() != m_start.family())
-            r.name = f.family();
-        if (f.pointSizeF() != m_start.pointSizeF())
-            r.size = f.pointSizeF();
-        if (f.bold() != m_start.bold())
-            r.bold = f.bold();
-        if (f.italic() != m_start.italic())
-            r.italic = f.italic();
-        if (f.underline() != m_start.underline())
-            r.underline = f.underline();
-        if (f.strikeOut() != m_start.strikeOut())
-            r.strikethrough = f.strikeOut();
-        r.color = m_color;
-        return r;
-    }
-
-private:
-    void showColor()
-    {
-        QPixmap swatch(16, 16);
-        swatch.fill(toQColor(m_color));
-        m_colorButton->setIcon(QIcon(swatch));
-    }
-
-    QFontDialog *m_fonts;
-    QPushButton *m_colorButton;
-    QFont m_start;
-    uint32_t m_color;
-};
 
 } // namespace
 
@@ -221,11 +144,10 @@ FontChoice QtDialogs::font(const FontChoice &preset)
 {
     if (quitting())
         return preset;
-    FontAndColourDialog dialog(preset, dialogParent());
-    dialog.setWindowTitle(QCoreApplication::applicationName());
+    FontDialog dialog(preset, dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return preset;
-    return dialog.result(preset);
+    return dialog.result();
 }
 
 void QtDialogs::beep()

@@ -1,16 +1,22 @@
 #include "forms/dialogs.h"
 #include "forms/events.h"
+#include "forms/fontdialog.h"
 #include "forms/qtdialogs.h"
 #include "forms/scripteddialogs.h"
 #include "tests/support/print_qstring.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -228,6 +234,125 @@ TEST(QtDialogs, FontDialogHandsBackWhatTheUserLeftAlone)
     EXPECT_EQ(forms::QtDialogs().font(marker), marker);
     whenModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
     EXPECT_EQ(forms::QtDialogs().font(marker), marker);
+}
+
+} // namespace
+
+namespace
+{
+
+forms::FontChoice uniformChoice()
+{
+    forms::FontChoice f;
+    f.name = QStringLiteral("標楷體");
+    f.size = 12;
+    f.color = 255;
+    return f;
+}
+
+TEST(FontDialog, FacesStartWithTheWindowsNamesThenTheInstalledFamilies)
+{
+    forms::FontDialog dialog(uniformChoice());
+    auto *faces = dialog.findChild<QListWidget *>(QStringLiteral("faces"));
+    ASSERT_NE(faces, nullptr);
+    const QStringList windows = { QStringLiteral("新細明體"), QStringLiteral("細明體"),
+        QStringLiteral("標楷體"), QStringLiteral("宋体"), QStringLiteral("新宋体"),
+        QStringLiteral("楷体"), QStringLiteral("黑体"), QStringLiteral("Arial"),
+        QStringLiteral("Times New Roman"), QStringLiteral("Courier New") };
+    QStringList listed;
+    for (int i = 0; i < faces->count(); ++i)
+        listed << faces->item(i)->text();
+    EXPECT_EQ(listed.mid(0, 10), windows);
+    for (const QString &family : QFontDatabase::families())
+        EXPECT_TRUE(listed.contains(family)) << family.toStdString();
+    EXPECT_EQ(listed.size(), static_cast<int>(QSet<QString>(listed.begin(), listed.end()).size()));
+    EXPECT_EQ(faces->currentItem()->text(), QStringLiteral("標楷體"));
+}
+
+TEST(FontDialog, TheEffectsColoursOfTheWindowsDialog)
+{
+    const auto &colours = forms::effectColours();
+    ASSERT_EQ(colours.size(), 16);
+    EXPECT_EQ(colours.at(0).value, 0u);
+    EXPECT_EQ(colours.at(9).value, 255u);
+    EXPECT_EQ(colours.at(10).value, 65280u);
+    EXPECT_EQ(colours.at(11).value, 65535u);
+    EXPECT_EQ(colours.at(15).value, 0xFFFFFFu);
+}
+
+TEST(FontDialog, WhatTheUserChoseReplacesThePreset)
+{
+    const struct {
+        const char *what;
+        std::function<void(forms::FontDialog &)> act;
+        std::function<void(forms::FontChoice &)> expected;
+    } cases[] = {
+        { "nothing", [](forms::FontDialog &) {}, [](forms::FontChoice &) {} },
+        { "face",
+            [](forms::FontDialog &d) {
+                d.findChild<QListWidget *>(QStringLiteral("faces"))->setCurrentRow(7);
+            },
+            [](forms::FontChoice &f) { f.name = QStringLiteral("Arial"); } },
+        { "size from the list",
+            [](forms::FontDialog &d) {
+                auto *sizes = d.findChild<QListWidget *>(QStringLiteral("sizes"));
+                sizes->setCurrentItem(
+                    sizes->findItems(QStringLiteral("36"), Qt::MatchExactly).first());
+            },
+            [](forms::FontChoice &f) { f.size = 36; } },
+        { "size typed",
+            [](forms::FontDialog &d) {
+                d.findChild<QLineEdit *>(QStringLiteral("size"))->setText(QStringLiteral("10.5"));
+            },
+            [](forms::FontChoice &f) { f.size = 10.5; } },
+        { "size no number",
+            [](forms::FontDialog &d) {
+                d.findChild<QLineEdit *>(QStringLiteral("size"))->setText(QStringLiteral("x"));
+            },
+            [](forms::FontChoice &) {} },
+        { "bold italic",
+            [](forms::FontDialog &d) {
+                d.findChild<QListWidget *>(QStringLiteral("styles"))->setCurrentRow(3);
+            },
+            [](forms::FontChoice &f) { f.bold = f.italic = true; } },
+        { "strike-through and underline",
+            [](forms::FontDialog &d) {
+                d.findChild<QCheckBox *>(QStringLiteral("strike"))->setChecked(true);
+                d.findChild<QCheckBox *>(QStringLiteral("underline"))->setChecked(true);
+            },
+            [](forms::FontChoice &f) { f.strikethrough = f.underline = true; } },
+        { "colour yellow",
+            [](forms::FontDialog &d) {
+                d.findChild<QComboBox *>(QStringLiteral("colours"))->setCurrentIndex(11);
+            },
+            [](forms::FontChoice &f) { f.color = 65535; } },
+    };
+    for (const auto &c : cases) {
+        forms::FontDialog dialog(uniformChoice());
+        c.act(dialog);
+        forms::FontChoice expected = uniformChoice();
+        c.expected(expected);
+        EXPECT_EQ(dialog.result(), expected) << c.what;
+    }
+}
+
+TEST(FontDialog, MarkersComeBackUnlessAnotherValueIsChosen)
+{
+    forms::FontChoice marker;
+    marker.name = QStringLiteral("@System");
+    marker.size = 0;
+    marker.color = 1;
+    forms::FontDialog untouched(marker);
+    EXPECT_EQ(untouched.result(), marker);
+    EXPECT_EQ(untouched.findChild<QLineEdit *>(QStringLiteral("size"))->text(), QString());
+
+    forms::FontDialog chosen(marker);
+    chosen.findChild<QComboBox *>(QStringLiteral("colours"))->setCurrentIndex(0);
+    chosen.findChild<QListWidget *>(QStringLiteral("faces"))->setCurrentRow(0);
+    forms::FontChoice expected = marker;
+    expected.color = 0;
+    expected.name = QStringLiteral("新細明體");
+    EXPECT_EQ(chosen.result(), expected);
 }
 
 } // namespace

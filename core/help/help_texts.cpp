@@ -1,0 +1,14 @@
+#include "core/help/help_texts.h"
+
+namespace help
+{
+
+QString helpBoxText(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+} // namespace help
