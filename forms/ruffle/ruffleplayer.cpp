@@ -295,6 +295,7 @@ MovieLoad RufflePlayer::load(const QString &path)
     m_handler->page = pageHtml(
         QStringLiteral("movie/") + m_handler->movieName, prepared.info.frameRate, m_background);
     m_state = State::Loading;
+    m_failure.clear();
     m_total = 0;
     m_view->setUrl(QUrl(QStringLiteral("%1://player/index.html?%2")
                             .arg(QString::fromLatin1(kScheme))
