@@ -1,0 +1,71 @@
+#pragma once
+// The movie control on Linux: Ruffle, the Flash Player emulator, in a browser view. The page,
+// Ruffle's files and the movie are served by the program itself on a scheme of its own.
+
+#include "forms/movieplayer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace forms
+{
+
+// Must run before the application object is made: registers the player's scheme and, when
+// running as root, switches off the browser's sandbox, without which it exits at once.
+void prepareMoviePlayer();
+
+// The folder of Ruffle's files: $KX_RUFFLE_DIR, else ruffle/node_modules/@ruffle-rs/ruffle
+// beside the program's folder or in it (the build puts the programs in bin/ beside ruffle/).
+QString ruffleFolder();
+
+class MovieSchemeHandler;
+class MoviePage;
+
+class RufflePlayer : public QObject, public MoviePlayer
+{
+    Q_OBJECT
+public:
+    explicit RufflePlayer(QWidget *parent = nullptr, QString playerFolder = ruffleFolder());
+    ~RufflePlayer() override;
+
+    QWidget *widget() override;
+    MovieLoad load(const QString &path) override;
+    QString movie() const override { return m_path; }
+    int totalFrames() const override { return m_total; }
+    int currentFrame() override;
+    void goToFrame(int n) override;
+    void play() override;
+    void stop() override;
+    void back() override;
+    void forward() override;
+    void setBackgroundColor(quint32 rgb) override;
+    quint32 backgroundColor() const override { return m_background; }
+    QImage grab() override;
+
+private:
+    MovieLoad fail(MovieError error, const QString &name);
+    QVariant evaluate(const QString &script);
+    bool waitFor(const std::function<bool()> &done, int timeoutMs);
+    // Runs a page call that draws a new picture and returns once the view has it.
+    QVariant runAndShow(const QString &script);
+    void onConsole(const QString &message);
+
+    QString m_folder;
+    QString m_path;
+    int m_total = 0;
+    quint32 m_background = 0x0000ff;
+    QWebEngineProfile *m_profile = nullptr;
+    MovieSchemeHandler *m_handler = nullptr;
+    MoviePage *m_page = nullptr;
+    QPointer<QWebEngineView> m_view;
+    enum class State { Empty, Loading, Ready, Failed } m_state = State::Empty;
+    QString m_failure;
+    int m_shownMarks = 0; // page reports that a new picture has gone to the view
+};
+
+} // namespace forms
