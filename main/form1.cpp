@@ -15,7 +15,6 @@
 
 // Every control and menu item carries its member's name as its object name.
 #define KX_CONTROL(n, ...) n(m_client, QStringLiteral(#n), ##__VA_ARGS__)
-#define KX_MENU(n) n(this, QStringLiteral(#n), QString())
 
 Form1::Form1(bool flashEraseAfterHeader)
     : m_flashEraseAfterHeader(flashEraseAfterHeader)
@@ -58,85 +57,6 @@ Form1::Form1(bool flashEraseAfterHeader)
     , KX_CONTROL(CHYS)
     , KX_CONTROL(STFORM3)
     , Timer1(this)
-    , KX_MENU(WJCZ)
-    , KX_MENU(XJWJ)
-    , KX_MENU(DKBFWJ)
-    , KX_MENU(BCBFWJ)
-    , KX_MENU(EXITXT)
-    , KX_MENU(mnue)
-    , KX_MENU(HBG)
-    , KX_MENU(mnuetu)
-    , KX_MENU(HT2000)
-    , KX_MENU(MNURTF)
-    , KX_MENU(mnuetxt)
-    , KX_MENU(JSQ)
-    , KX_MENU(JSMS)
-    , KX_MENU(TPCZ)
-    , KX_MENU(DRTP)
-    , KX_MENU(BCTP)
-    , KX_MENU(BCTP1)
-    , KX_MENU(QKTP)
-    , KX_MENU(QXZT)
-    , KX_MENU(WBCZ)
-    , KX_MENU(DRWB)
-    , KX_MENU(BCWB)
-    , KX_MENU(LCWD)
-    , KX_MENU(QCWB)
-    , KX_MENU(DRTXT)
-    , KX_MENU(ZDPB)
-    , KX_MENU(ADD1D)
-    , KX_MENU(WBPB)
-    , KX_MENU(YLXG)
-    , KX_MENU(QWSX)
-    , KX_MENU(SXSQM)
-    , KX_MENU(CKDQM)
-    , KX_MENU(MNUPX)
-    , KX_MENU(MNUPXS)
-    , KX_MENU(MNUCRM)
-    , KX_MENU(MNUCSM)
-    , KX_MENU(COPYNEXT)
-    , KX_MENU(xtsz)
-    , KX_MENU(xypt)
-    , KX_MENU(xy55aa)
-    , KX_MENU(txk)
-    , KX_MENU(TXK1)
-    , KX_MENU(TXK2)
-    , KX_MENU(TXK3)
-    , KX_MENU(TXK4)
-    , KX_MENU(txk5)
-    , KX_MENU(txk6)
-    , KX_MENU(FINDCOM)
-    , KX_MENU(SZCS)
-    , KX_MENU(ZWSZ)
-    , KX_MENU(YWSZ)
-    , KX_MENU(XS24)
-    , KX_MENU(XS12)
-    , KX_MENU(BZRGB)
-    , KX_MENU(vvdr)
-    , KX_MENU(FDXXB)
-    , KX_MENU(SZDSFSB)
-    , KX_MENU(FSDS)
-    , KX_MENU(DSXX)
-    , KX_MENU(HLJH1)
-    , KX_MENU(HLZC)
-    , KX_MENU(HLJH)
-    , KX_MENU(dfref)
-    , KX_MENU(ZCYS)
-    , KX_MENU(YSFS)
-    , KX_MENU(GBTL)
-    , KX_MENU(Ffsled)
-    , KX_MENU(FSLED)
-    , KX_MENU(TBBF)
-    , KX_MENU(SMCZ)
-    , KX_MENU(TZBF)
-    , KX_MENU(zdzi)
-    , KX_MENU(WSFS)
-    , KX_MENU(CSDFWQ)
-    , KX_MENU(YSWLLJ)
-    , KX_MENU(WSFSsep)
-    , KX_MENU(ZDQD)
-    , KX_MENU(FLASHPLAY)
-    , KX_MENU(HELPED)
     , desk(Picture1.canvas(), Rich1.doc())
 {
     setObjectName(QStringLiteral("Form1"));
@@ -293,51 +213,11 @@ void Form1::connectHandlers()
     connect(&Rich1, &forms::RichEditor::changed, this, &Form1::Rich1_Change);
     connect(&Timer1, &forms::FormTimer::tick, this, &Form1::Timer1_Timer);
 
-    connect(&EXITXT, &forms::MenuItem::clicked, this, &Form1::EXITXT_Click);
-    connect(&QXZT, &forms::MenuItem::clicked, this, &Form1::QXZT_Click);
-    connect(&DRWB, &forms::MenuItem::clicked, this, &Form1::DRWB_Click);
-    connect(&BCWB, &forms::MenuItem::clicked, this, [this] { BCWB_Click(); });
-    connect(&LCWD, &forms::MenuItem::clicked, this, &Form1::LCWD_Click);
-    connect(&QCWB, &forms::MenuItem::clicked, this, &Form1::QCWB_Click);
-    connect(&DRTXT, &forms::MenuItem::clicked, this, &Form1::DRTXT_Click);
-    connect(&ZDPB, &forms::MenuItem::clicked, this, &Form1::ZDPB_Click);
-    connect(&zdzi, &forms::MenuItem::clicked, this, &Form1::zdzi_Click);
-    connect(&ZCYS, &forms::MenuItem::clicked, this, &Form1::ZCYS_Click);
-    connect(&YSFS, &forms::MenuItem::clicked, this, &Form1::YSFS_Click);
-    connect(&FDXXB, &forms::MenuItem::clicked, this, &Form1::FDXXB_Click);
-    connect(&QWSX, &forms::MenuItem::clicked, this, &Form1::QWSX_Click);
     // The menu item carries the key's name; it does what the key does.
-    connect(&SXSQM, &forms::MenuItem::clicked, this, &Form1::REFRESHPAGE);
-    connect(&CKDQM, &forms::MenuItem::clicked, this, &Form1::CKDQM_Click);
     connect(&Label3, &forms::Label::dblClick, this, &Form1::Label3_DblClick);
     connect(&Label4, &forms::Label::clicked, this, &Form1::Label4_Click);
-    connect(&MNUPXS, &forms::MenuItem::clicked, this, &Form1::MNUPXS_Click);
-    connect(&MNUCRM, &forms::MenuItem::clicked, this, &Form1::MNUCRM_Click);
-    connect(&MNUCSM, &forms::MenuItem::clicked, this, &Form1::MNUCSM_Click);
-    connect(&COPYNEXT, &forms::MenuItem::clicked, this, &Form1::COPYNEXT_Click);
-    connect(&DRTP, &forms::MenuItem::clicked, this, &Form1::DRTP_Click);
-    connect(&QKTP, &forms::MenuItem::clicked, this, &Form1::QKTP_Click);
-    connect(&FSLED, &forms::MenuItem::clicked, this, &Form1::FSLED_Click);
-    connect(&TXK1, &forms::MenuItem::clicked, this, &Form1::TXK1_Click);
-    connect(&TXK2, &forms::MenuItem::clicked, this, &Form1::TXK2_Click);
-    connect(&TXK3, &forms::MenuItem::clicked, this, &Form1::TXK3_Click);
-    connect(&TXK4, &forms::MenuItem::clicked, this, &Form1::TXK4_Click);
-    connect(&txk5, &forms::MenuItem::clicked, this, &Form1::txk5_Click);
-    connect(&txk6, &forms::MenuItem::clicked, this, &Form1::txk6_Click);
-    connect(&FINDCOM, &forms::MenuItem::clicked, this, &Form1::FINDCOM_Click);
-    connect(&GBTL, &forms::MenuItem::clicked, this, &Form1::GBTL_Click);
-    connect(&xypt, &forms::MenuItem::clicked, this, &Form1::xypt_Click);
-    connect(&xy55aa, &forms::MenuItem::clicked, this, &Form1::xy55aa_Click);
-    connect(&ZWSZ, &forms::MenuItem::clicked, this, &Form1::ZWSZ_Click);
-    connect(&YWSZ, &forms::MenuItem::clicked, this, &Form1::YWSZ_Click);
-    connect(&XS24, &forms::MenuItem::clicked, this, &Form1::XS24_Click);
-    connect(&XS12, &forms::MenuItem::clicked, this, &Form1::XS12_Click);
-    connect(&HLZC, &forms::MenuItem::clicked, this, &Form1::HLZC_Click);
-    connect(&HLJH, &forms::MenuItem::clicked, this, &Form1::HLJH_Click);
     connect(&Label11, &forms::Label::clicked, this, &Form1::Label11_Click);
     connect(&Label6, &forms::Label::clicked, this, &Form1::Label6_Click);
-    connect(&CSDFWQ, &forms::MenuItem::clicked, this, &Form1::CSDFWQ_Click);
-    connect(&YSWLLJ, &forms::MenuItem::clicked, this, &Form1::YSWLLJ_Click);
     connect(&Label12, &forms::Label::clicked, this, &Form1::Label12_Click);
     connect(&Label14, &forms::Label::clicked, this, &Form1::Label14_Click);
 }

@@ -3,10 +3,10 @@
 // the page desk (the open page-settings file with the current page record, the page-start
 // table, the page walk) over the preview picture and the rich-text editor, and the settings
 // window. Its implementation is split by concern:
-//   form1.cpp           controls, menu tree wiring, the window's events
-//   form1_menus.cpp     the menu tree
+//   form1.cpp           controls and their handlers' wiring, the window's events
+//   form1_menu_table.h  the menu tree, one row an item; form1_menus.cpp builds it
 //   form1_startup.cpp   start-up, keys, caption, unload and exit
-//   form1_playfile.cpp  the play file: reader, block builders, save
+//   form1_playfile.cpp  the play file: its main block as one table of lines, read and save
 //   form1_pages.cpp     READPLAY, the page loader, the one place a record is shown in the page
 //                       controls, the page box and lists
 //   form1_drawing.cpp   what the page drawing reads of the controls, the colour bands
@@ -16,7 +16,8 @@
 //   form1_link.cpp      the port and link menus, the address box
 //   form1_handover.cpp  the network hand-over and its share folder
 //   form1_text.cpp      the text file commands
-//   form1_view.cpp      sign size, preview geometry, display options
+//   form1_view.cpp      sign size, preview geometry, layout mode and upright text
+//   form1_options.cpp   clock language and hours, red/green swap, inverse colours
 // The page loading itself is core/desk: the window answers its PageView.
 #include "core/desk/page_desk.h"
 #include "core/exchange/author_handover.h"
@@ -28,6 +29,7 @@
 #include "forms/label.h"
 #include "forms/lists.h"
 #include "forms/menuitem.h"
+#include "main/form1_menu_table.h"
 #include "forms/picturebox.h"
 #include "forms/richeditor.h"
 #include "forms/scrollbar.h"
@@ -82,6 +84,8 @@ public:
     bool SAVEPLAY();
     // The 22 main-block values as SAVEPLAY1 builds them from the controls now.
     QStringList mainBlockValues() const;
+    // Play-file line 4: COMK as it stands, the port number when the line gives one.
+    void applyPortLine(const QString &v);
 
     // ---- page records and the page loader (form1_pages.cpp) --------------------------------
     // False when the page-settings file could not be opened or its record read.
@@ -153,12 +157,6 @@ public:
     void GBTL_Click();
     void xypt_Click();
     void xy55aa_Click();
-    void ZWSZ_Click();
-    void YWSZ_Click();
-    void XS24_Click();
-    void XS12_Click();
-    void HLZC_Click();
-    void HLJH_Click();
     void Label11_Click();
     void Label6_Click();
 
@@ -185,15 +183,23 @@ public:
     void QCWB_Click();
     void Rich1_Change();
 
-    // ---- sign size, preview geometry, display options (form1_view.cpp) --------------------
+    // ---- sign size, preview geometry, layout mode (form1_view.cpp) ------------------------
     void TextLEN_Change();
     void TextWID_Change();
     void ZDPB_Click();
     void zdzi_Click();
-    void YSFS_Click();
-    void ZCYS_Click();
     void QXZT_Click();
     bool automaticLayout() const { return ZDPB.checked(); }
+
+    // ---- clock and colour options (form1_options.cpp) -------------------------------------
+    void ZWSZ_Click();
+    void YWSZ_Click();
+    void XS24_Click();
+    void XS12_Click();
+    void HLZC_Click();
+    void HLJH_Click();
+    void YSFS_Click();
+    void ZCYS_Click();
 
     // The status line Text1: every operation of the main window reports here.
     void setStatus(const QString &text);
@@ -217,7 +223,6 @@ private:
     void sizeViewsAfterRead();
     // Applies play-file line `n` (1..63) with the value `v`.
     void applyPlayFileLine(int n, const QString &v);
-    void applyPortLine(const QString &v);
     // Writes pagerec as record curpage; false (nothing written) with no file open or no page.
     bool writePageRecord();
     // Sets a two-character field of pagerec from a page box and writes the record.
@@ -342,24 +347,10 @@ public:
     forms::FormTimer Timer1;
 
     // ---- the menu tree (form1_menus.cpp) --------------------------------------------------
-    forms::MenuItem WJCZ, XJWJ, DKBFWJ, BCBFWJ, EXITXT;
-    forms::MenuItem mnue, HBG, mnuetu, HT2000, MNURTF, mnuetxt, JSQ, JSMS;
-    forms::MenuItem TPCZ, DRTP, BCTP, BCTP1, QKTP, QXZT;
-    forms::MenuItem WBCZ, DRWB, BCWB, LCWD, QCWB, DRTXT, ZDPB, ADD1D, WBPB;
-    forms::MenuItem YLXG, QWSX, SXSQM, CKDQM;
-    forms::MenuItem MNUPX, MNUPXS, MNUCRM, MNUCSM, COPYNEXT;
-    forms::MenuItem xtsz, xypt, xy55aa;
-    forms::MenuItem txk, TXK1, TXK2, TXK3, TXK4, txk5, txk6, FINDCOM;
-    forms::MenuItem SZCS, ZWSZ, YWSZ, XS24, XS12;
-    forms::MenuItem BZRGB;
-    forms::MenuItem vvdr, FDXXB, SZDSFSB, FSDS, DSXX;
-    forms::MenuItem HLJH1, HLZC, HLJH;
-    forms::MenuItem dfref, ZCYS, YSFS;
-    forms::MenuItem GBTL;
-    forms::MenuItem Ffsled, FSLED, TBBF, SMCZ;
-    forms::MenuItem TZBF, zdzi;
-    forms::MenuItem WSFS, CSDFWQ, YSWLLJ, WSFSsep, ZDQD;
-    forms::MenuItem FLASHPLAY, HELPED;
+#define KX_DECLARE_MENU(item, parent, caption, click, separators, flags)                          \
+    forms::MenuItem item { this, QStringLiteral(#item), QString() };
+    KX_FORM1_MENUS(KX_DECLARE_MENU)
+#undef KX_DECLARE_MENU
 
     // The open page-settings file, the current record (pagerec), the page-start table
     // (starttab), the page walk, FSTXT and tmpname over the preview and the editor.

@@ -8,6 +8,8 @@
 #include "main/form2.h"
 #include "main/texts.h"
 
+#include <iterator>
+
 using namespace playfile;
 
 // Applies a play file in full: every line in order, each before the next is read, so that the
@@ -47,109 +49,152 @@ void Form1::READCONFIG()
     TXTCHANGE = 0;
 }
 
+namespace
+{
+
+// One line of the main block (lines 1-22): how the reader applies its value to the window,
+// and the value the writer takes from the window. The two sides of a line sit together, so
+// they cannot drift apart.
+struct MainLine {
+    int line;
+    void (*apply)(Form1 &w, const QString &v);
+    QString (*value)(const Form1 &w);
+};
+
+const MainLine kMainBlock[] = {
+    { line::BoardType,
+        [](Form1 &w, const QString &v) {
+            if (const auto index = listIndexFromLine(v, tables::kBoardTypeCount - 1))
+                w.Combo3.setListIndex(*index);
+        },
+        [](const Form1 &w) { return decimalText(w.Combo3.listIndex()); } },
+    { line::SignLength,
+        [](Form1 &w, const QString &v) {
+            w.TextLEN.setText(v);
+            w.scrlen = vb::val(v) / 8;
+        },
+        [](const Form1 &w) { return w.TextLEN.text(); } },
+    { line::SignHeight,
+        [](Form1 &w, const QString &v) {
+            w.TextWID.setText(v);
+            w.scrwid = vb::val(v);
+        },
+        [](const Form1 &w) { return w.TextWID.text(); } },
+    { line::PortNumber, [](Form1 &w, const QString &v) { w.applyPortLine(v); },
+        [](const Form1 &w) { return portDigits(w.COMK); } },
+    { line::CurrentPage,
+        [](Form1 &w, const QString &v) {
+            if (const auto page = pageFromLine(v))
+                w.VScroll2.setValue(*page);
+            w.cy.setText(v);
+            w.curpage = vb::val(v);
+        },
+        [](const Form1 &w) { return w.cy.text(); } },
+    { line::Address,
+        [](Form1 &w, const QString &v) {
+            w.PH.setText(v);
+            w.COD = vb::val(v);
+        },
+        [](const Form1 &w) { return vb::cstr(w.COD); } },
+    { line::ClockLanguage,
+        [](Form1 &w, const QString &v) {
+            w.clocklang = vb::val(v);
+            w.ZWSZ.setChecked(w.clocklang == 0);
+            w.YWSZ.setChecked(w.clocklang != 0);
+        },
+        [](const Form1 &w) { return flagText(w.clocklang).value_or(QString()); } },
+    { line::ClockHours,
+        [](Form1 &w, const QString &v) {
+            w.clock12 = vb::val(v);
+            w.XS24.setChecked(w.clock12 == 0);
+            w.XS12.setChecked(w.clock12 != 0);
+        },
+        [](const Form1 &w) { return flagText(w.clock12).value_or(QString()); } },
+    { line::TextFile,
+        [](Form1 &w, const QString &v) {
+            w.PLAY.setCaption(v);
+            if (const auto stem = stemFromLine(v))
+                w.textname = *stem;
+        },
+        [](const Form1 &w) { return w.PLAY.caption(); } },
+    { line::PortSettings,
+        [](Form1 &w, const QString &v) {
+            if (const auto port = portTextFromLine(v)) {
+                w.DRUX = port->drux;
+                w.CHECK = port->check;
+                w.COMSET = port->comset;
+            }
+        },
+        [](const Form1 &w) { return w.COMSET; } },
+    { line::MinRed, [](Form1 &w, const QString &v) { w.min_r = v; },
+        [](const Form1 &w) { return w.min_r; } },
+    { line::MinGreen, [](Form1 &w, const QString &v) { w.min_g = v; },
+        [](const Form1 &w) { return w.min_g; } },
+    { line::MinBlue, [](Form1 &w, const QString &v) { w.min_b = v; },
+        [](const Form1 &w) { return w.min_b; } },
+    { line::TimingTable,
+        [](Form1 &w, const QString &v) {
+            w.FSDS.setChecked(timingTableOffered(v));
+            w.DSXX.setEnabled(timingTableOffered(v));
+        },
+        [](const Form1 &w) { return timingTableText(w.FSDS.checked()); } },
+    { line::SharePath,
+        [](Form1 &w, const QString &v) {
+            w.sharepath = v;
+            w.FWQ.setText(v);
+        },
+        [](const Form1 &w) { return w.sharepath; } },
+    { line::AutoConnect, [](Form1 &w, const QString &v) { w.ZDQD.setChecked(autoConnect(v)); },
+        [](const Form1 &w) { return autoConnectText(w.ZDQD.checked()); } },
+    { line::ExtraX, [](Form1 &w, const QString &v) { w.add_x = v; },
+        [](const Form1 &w) { return w.add_x; } },
+    { line::ExtraY,
+        [](Form1 &w, const QString &v) {
+            w.add_y = v;
+            w.ADD1D.setCaption(
+                texts::extraDotsCaption + w.add_x + QLatin1Char(',') + w.add_y + QLatin1Char(']'));
+        },
+        [](const Form1 &w) { return w.add_y; } },
+    { line::RedGreenSwap,
+        [](Form1 &w, const QString &v) {
+            w.swap_flag = swapFlag(v);
+            w.HLZC.setChecked(w.swap_flag == 0);
+            w.HLJH.setChecked(w.swap_flag != 0);
+        },
+        [](const Form1 &w) { return flagText(w.swap_flag).value_or(QString()); } },
+    { line::InverseColours,
+        [](Form1 &w, const QString &v) {
+            w.inv_flag = swapFlag(v);
+            w.ZCYS.setChecked(w.inv_flag == 0);
+            w.YSFS.setChecked(w.inv_flag != 0);
+        },
+        [](const Form1 &w) { return flagText(w.inv_flag).value_or(QString()); } },
+    { line::Protocol,
+        [](Form1 &w, const QString &v) {
+            w.XY = protocolFlag(v);
+            w.xy55aa.setChecked(w.XY == QLatin1String("1"));
+            w.xypt.setChecked(w.XY != QLatin1String("1"));
+        },
+        [](const Form1 &w) { return w.XY; } },
+    { line::ClockValue, [](Form1 &w, const QString &v) { w.Text2.setText(v); },
+        [](const Form1 &w) { return w.Text2.text(); } },
+};
+static_assert(std::size(kMainBlock) == 22, "the main block is lines 1-22");
+
+} // namespace
+
 void Form1::applyPlayFileLine(int n, const QString &v)
 {
-    switch (n) {
-    case line::BoardType:
-        if (const auto index = listIndexFromLine(v, tables::kBoardTypeCount - 1))
-            Combo3.setListIndex(*index);
-        break;
-    case line::SignLength:
-        TextLEN.setText(v);
-        scrlen = vb::val(v) / 8;
-        break;
-    case line::SignHeight:
-        TextWID.setText(v);
-        scrwid = vb::val(v);
-        break;
-    case line::PortNumber:
-        applyPortLine(v);
-        break;
-    case line::CurrentPage:
-        if (const auto page = pageFromLine(v))
-            VScroll2.setValue(*page);
-        cy.setText(v);
-        curpage = vb::val(v);
-        break;
-    case line::Address:
-        PH.setText(v);
-        COD = vb::val(v);
-        break;
-    case line::ClockLanguage:
-        clocklang = vb::val(v);
-        ZWSZ.setChecked(clocklang == 0);
-        YWSZ.setChecked(clocklang != 0);
-        break;
-    case line::ClockHours:
-        clock12 = vb::val(v);
-        XS24.setChecked(clock12 == 0);
-        XS12.setChecked(clock12 != 0);
-        break;
-    case line::TextFile:
-        PLAY.setCaption(v);
-        if (const auto stem = stemFromLine(v))
-            textname = *stem;
-        break;
-    case line::PortSettings:
-        if (const auto port = portTextFromLine(v)) {
-            DRUX = port->drux;
-            CHECK = port->check;
-            COMSET = port->comset;
+    for (const MainLine &l : kMainBlock)
+        if (l.line == n) {
+            l.apply(*this, v);
+            return;
         }
-        break;
-    case line::MinRed:
-        min_r = v;
-        break;
-    case line::MinGreen:
-        min_g = v;
-        break;
-    case line::MinBlue:
-        min_b = v;
-        break;
-    case line::TimingTable:
-        FSDS.setChecked(timingTableOffered(v));
-        DSXX.setEnabled(timingTableOffered(v));
-        break;
-    case line::SharePath:
-        sharepath = v;
-        FWQ.setText(v);
-        break;
-    case line::AutoConnect:
-        ZDQD.setChecked(autoConnect(v));
-        break;
-    case line::ExtraX:
-        add_x = v;
-        break;
-    case line::ExtraY:
-        add_y = v;
-        ADD1D.setCaption(
-            texts::extraDotsCaption + add_x + QLatin1Char(',') + add_y + QLatin1Char(']'));
-        break;
-    case line::RedGreenSwap:
-        swap_flag = swapFlag(v);
-        HLZC.setChecked(swap_flag == 0);
-        HLJH.setChecked(swap_flag != 0);
-        break;
-    case line::InverseColours:
-        inv_flag = swapFlag(v);
-        ZCYS.setChecked(inv_flag == 0);
-        YSFS.setChecked(inv_flag != 0);
-        break;
-    case line::Protocol:
-        XY = protocolFlag(v);
-        xy55aa.setChecked(XY == QLatin1String("1"));
-        xypt.setChecked(XY != QLatin1String("1"));
-        break;
-    case line::ClockValue:
-        Text2.setText(v);
-        break;
-    case line::HP:
+    if (n == line::HP) {
         HP = v;
-        break;
-    default:
-        form2().applySettingsLine(n, v);
-        break;
+        return;
     }
+    form2().applySettingsLine(n, v);
 }
 
 // COMK takes the line as it stands; the port keeps its number when it cannot take the line's,
@@ -168,30 +213,10 @@ void Form1::applyPortLine(const QString &v)
 
 QStringList Form1::mainBlockValues() const
 {
-    return {
-        decimalText(Combo3.listIndex()),
-        TextLEN.text(),
-        TextWID.text(),
-        portDigits(COMK),
-        cy.text(),
-        vb::cstr(COD),
-        flagText(clocklang).value_or(QString()),
-        flagText(clock12).value_or(QString()),
-        PLAY.caption(),
-        COMSET,
-        min_r,
-        min_g,
-        min_b,
-        timingTableText(FSDS.checked()),
-        sharepath,
-        autoConnectText(ZDQD.checked()),
-        add_x,
-        add_y,
-        flagText(swap_flag).value_or(QString()),
-        flagText(inv_flag).value_or(QString()),
-        XY,
-        Text2.text(),
-    };
+    QStringList values;
+    for (const MainLine &l : kMainBlock)
+        values << l.value(*this);
+    return values;
 }
 
 void Form1::SAVEPLAY1()

@@ -136,20 +136,6 @@ void Form1::zdzi_Click()
     zdzi.setCaption(zdzi.caption() == texts::upright ? texts::turned : texts::upright);
 }
 
-void Form1::YSFS_Click()
-{
-    inv_flag = 1;
-    ZCYS.setChecked(false);
-    YSFS.setChecked(true);
-}
-
-void Form1::ZCYS_Click()
-{
-    inv_flag = 0;
-    ZCYS.setChecked(true);
-    YSFS.setChecked(false);
-}
-
 // Clears what is drawn over the page picture; the picture itself stays.
 void Form1::QXZT_Click()
 {
