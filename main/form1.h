@@ -217,6 +217,8 @@ private:
     void placeControls();
     void connectHandlers();
     void endProgram();
+    // Exit and close while a sender holds the line: refused with a status text and two beeps.
+    bool refuseEndWhileSending();
     void drawRuler();
     void applyHeightRule();
     void fitClientArea();

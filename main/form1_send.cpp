@@ -8,6 +8,7 @@
 #include "forms/pointer.h"
 #include "main/form1_host.h"
 #include "main/form2.h"
+#include "main/texts.h"
 
 using pagerec::PageRecord;
 
@@ -126,8 +127,11 @@ void Form1::SENDALLPAGES()
 {
     // A send under the whole-text refresh would walk the pages under the refresh's walk; a
     // send under another send is refused by the link guard with its own message.
-    if (walkBusy() && !m_linkGuard.busy())
+    if (walkBusy() && !m_linkGuard.busy()) {
+        setStatus(texts::sendDuringRefresh);
+        forms::beep(transfer::kBusyBeeps);
         return;
+    }
     layout::WalkBusy::Scope walking(&m_walkBusy);
     transfer::TransferRequest request;
     request.lastPage = int(vb::roundHalfEven(curpage));
@@ -150,8 +154,11 @@ void Form1::FSLED_Click()
 // The clear screen, then the page drawn again by moving the scroll bar away and back.
 void Form1::CLEARSCREEN()
 {
-    if (walkBusy() && !m_linkGuard.busy())
+    if (walkBusy() && !m_linkGuard.busy()) {
+        setStatus(texts::clearDuringRefresh);
+        forms::beep(transfer::kBusyBeeps);
         return;
+    }
     const transfer::SendResult result
         = transfer::clearScreen(*m_port, m_linkGuard, *m_services, *m_host);
     forms::beep(result.beeps);

@@ -4,6 +4,7 @@
 #include "core/playfile/play_name.h"
 #include "core/tables/tables.h"
 #include "forms/dialogs.h"
+#include "forms/events.h"
 #include "main/form1.h"
 #include "main/form2.h"
 #include "main/texts.h"
@@ -148,8 +149,21 @@ void Form1::endProgram()
     emit programEnded();
 }
 
+// The controller has erased its message once a transfer began: ending the program now would
+// leave the sign half loaded. Esc stops the send; then the program can end.
+bool Form1::refuseEndWhileSending()
+{
+    if (!m_linkGuard.busy() || forms::quitting())
+        return false;
+    setStatus(texts::exitDuringSend);
+    forms::beep(transfer::kBusyBeeps);
+    return true;
+}
+
 bool Form1::Form_Unload()
 {
+    if (refuseEndWhileSending())
+        return false;
     if (TXTCHANGE != 0
         && forms::msgBox(texts::unloadAsk, forms::MessageButtons::YesNo)
             == forms::MessageAnswer::Yes) {
@@ -163,6 +177,8 @@ bool Form1::Form_Unload()
 
 void Form1::EXITXT_Click()
 {
+    if (refuseEndWhileSending())
+        return;
     if (forms::msgBox(texts::exitAsk, forms::MessageButtons::YesNo) == forms::MessageAnswer::Yes) {
         if (!BCWB_Click())
             return;

@@ -51,13 +51,14 @@ bool Form1::BCWB_Click()
         forms::msgBox(texts::textSaveFailed);
         return false;
     }
-    setStatus(texts::textSavedTo + PPATH + stem + kRtf);
     TXTCHANGE = 0;
     SAVEPLAY1();
     if (!SAVEPLAY()) {
         forms::msgBox(texts::textSaveFailed);
         return false;
     }
+    // Only a save that went through in full says so.
+    setStatus(texts::textSavedTo + PPATH + stem + kRtf);
     return true;
 }
 

@@ -11,6 +11,10 @@ inline const QString captionPrefix = QStringLiteral("LUMTARA PLAY-> ");
 inline const QString readCaptionPrefix = QStringLiteral("LUMTARA:");
 inline const QString designCaption = QStringLiteral("LUMTARA");
 inline const QString settingsCaption = QStringLiteral("SETORVA參數設置");
+// Refusals while the whole-text refresh walks the pages or a sender holds the line.
+inline const QString sendDuringRefresh = QStringLiteral("全文刷新中,不能發送!");
+inline const QString clearDuringRefresh = QStringLiteral("全文刷新中,不能清屏!");
+inline const QString exitDuringSend = QStringLiteral("正在發送,不能退出!請先按Esc停止發送");
 
 // The text-file label and play-file line 9 start with this before the stem.
 inline const QString stemPrefix = QStringLiteral("FILE:");

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTextEdit>
 
 namespace
@@ -175,6 +176,46 @@ TEST_F(PageDisplay, EscDuringF2StopsTheWalkAndTheRestIsRefused)
     // Afterwards the same keys act again.
     QTest::keyClick(w.xqd.lineEdit(), Qt::Key_F7);
     EXPECT_EQ(w.VScroll2.value(), 2);
+}
+
+TEST_F(PageDisplay, F12AndF11DuringF2AreRefusedWithTwoBeepsAndAReason)
+{
+    Form1 &w = startWithText(kLongText);
+    for (const Qt::Key key : { Qt::Key_F12, Qt::Key_F11 }) {
+        SCOPED_TRACE(key == Qt::Key_F12 ? "F12" : "F11");
+        dialogs.answerInput(QStringLiteral("1"));
+        QString shownThen;
+        pressLater(w.xqd.lineEdit(), key);
+        QTimer::singleShot(0, &w, [&] { shownThen = w.status(); });
+        const int beeps = dialogs.beeps();
+        QTest::keyClick(w.Rich1.textEdit(), Qt::Key_F2);
+        EXPECT_EQ(shownThen, key == Qt::Key_F12 ? texts::sendDuringRefresh
+                                                : texts::clearDuringRefresh);
+        // The refusal's two beeps and the refresh's.
+        EXPECT_EQ(dialogs.beeps() - beeps, 2 + 1);
+        EXPECT_GT(w.desk.starttab.pageStart(2), 1) << "the refresh went on";
+    }
+}
+
+// A transfer under way has erased the sign's message: the program must not end under it.
+TEST_F(PageDisplay, ExitAndCloseAreRefusedWhileASenderHoldsTheLine)
+{
+    Form1 &w = startWithText("AA");
+    w.show();
+    {
+        const transfer::LinkGuard::Hold hold = w.linkGuard().take();
+        const int beeps = dialogs.beeps();
+        w.EXITXT_Click();
+        EXPECT_FALSE(w.ended());
+        EXPECT_EQ(w.status(), texts::exitDuringSend);
+        EXPECT_FALSE(w.close());
+        EXPECT_FALSE(w.ended());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(dialogs.beeps() - beeps, 4);
+    }
+    // Once the line is free the program ends as before.
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(w.ended());
 }
 
 TEST_F(PageDisplay, F2StartPageBeyondTheLastPageIsRefused)
