@@ -126,10 +126,9 @@ public:
                 return false;
             }
         }
-        if (::fchmod(m_fd, old.st_mode & 07777) != 0) {
-            setError(error, QStringLiteral("cannot keep the permissions of"), m_target, errno);
-            return false;
-        }
+        // Best effort: a shared folder's file system may take no modes at all, and a write
+        // there must still go through.
+        ::fchmod(m_fd, old.st_mode & 07777);
         return true;
     }
 
