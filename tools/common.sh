@@ -16,7 +16,12 @@ kx_install() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# kx_build [TARGET...]: configures and builds the named targets, or everything without any.
 kx_build() {
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$BUILD" -j"$(nproc)"
+    if [ $# -gt 0 ]; then
+        cmake --build "$BUILD" -j"$(nproc)" --target "$@"
+    else
+        cmake --build "$BUILD" -j"$(nproc)"
+    fi
 }

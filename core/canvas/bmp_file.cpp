@@ -1,8 +1,9 @@
 #include "core/canvas/bmp_file.h"
 
+#include "core/files/atomicfile.h"
+
 #include <QFile>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace
@@ -58,14 +59,7 @@ QByteArray bmp24Bytes(const QImage &source)
 
 bool writeBmp24(const QString &path, const QImage &image, QString *error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = bmp24Bytes(image);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return files::writeFileAtomically(path, bmp24Bytes(image), error);
 }
 
 QImage readBmp(const QString &path, QString *error)

@@ -146,9 +146,16 @@ bool Canvas::setForeColour(int colour)
     return true;
 }
 
+bool Canvas::acceptsFace(const QString &name) const
+{
+    if (!installedFace(name).isEmpty())
+        return true;
+    return m_substituteFaces && !(isVerticalFace(name) ? name.mid(1) : name).trimmed().isEmpty();
+}
+
 bool Canvas::setFontName(const QString &name)
 {
-    if (installedFace(name).isEmpty())
+    if (!acceptsFace(name))
         return false;
     m_font.name = name;
     return true;
@@ -164,7 +171,7 @@ bool Canvas::setFontSize(double points)
 
 bool Canvas::setFont(const CanvasFont &font)
 {
-    if (installedFace(font.name).isEmpty() || !(font.size > 0 && font.size <= 2160))
+    if (!acceptsFace(font.name) || !(font.size > 0 && font.size <= 2160))
         return false;
     m_font = font;
     return true;

@@ -41,6 +41,11 @@ public:
     // (false, the font stays); "@" before a known name asks for its vertical-writing variant, in
     // which full-width characters lie a quarter turn counter-clockwise in their cells.
     bool setFontName(const QString &name);
+    // With substitution on, a face name the system does not know is taken all the same and drawn
+    // in the face that the system's font configuration puts in its place; only an empty name is
+    // still refused. Off by default: the main program keeps the previous face instead.
+    bool substitutesUnknownFaces() const { return m_substituteFaces; }
+    void setSubstituteUnknownFaces(bool on) { m_substituteFaces = on; }
     // Sizes outside (0, 2160] points are refused.
     bool setFontSize(double points);
     void setFontBold(bool on) { m_font.bold = on; }
@@ -123,6 +128,7 @@ public:
     static bool isColour(int colour) { return colour >= 0 && colour <= 0xFFFFFF; }
 
 private:
+    bool acceptsFace(const QString &name) const;
     QImage &target() { return m_autoRedraw ? m_persistent : m_shown; }
     QImage base() const;
     void rebuild();
@@ -145,6 +151,7 @@ private:
     double m_currentX = 0;
     double m_currentY = 0;
     bool m_autoRedraw = true;
+    bool m_substituteFaces = false;
     QImage m_picture;
     QImage m_persistent;
     QImage m_shown; // only while auto-redraw is off

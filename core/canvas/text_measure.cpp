@@ -21,8 +21,14 @@ QFont qtFont(const CanvasFont &font)
 {
     QFont f;
     const QString face = installedFace(font.name);
-    if (!face.isEmpty())
+    if (!face.isEmpty()) {
         f.setFamilies(QStringList { face });
+    } else {
+        // A face the system lacks: the font matching puts its own substitute in its place.
+        const QString name = isVerticalFace(font.name) ? font.name.mid(1) : font.name;
+        if (!name.trimmed().isEmpty())
+            f.setFamilies(QStringList { name.trimmed() });
+    }
     f.setPixelSize(pointsToDots(font.size));
     f.setBold(font.bold);
     f.setItalic(font.italic);

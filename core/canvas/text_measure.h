@@ -24,7 +24,8 @@ struct CanvasFont {
 // One preview dot is one screen pixel of a 96 dpi display.
 int pointsToDots(double points);
 
-// The installed font that draws a CanvasFont: its stand-in face, the size in whole dots, the
+// The installed font that draws a CanvasFont: its stand-in face (for a face the system lacks,
+// the name as given, which the font matching substitutes), the size in whole dots, the
 // styles, and no anti-aliasing or kerning, so that every dot drawn is a full colour and a
 // text's width is the sum of its characters' widths.
 QFont qtFont(const CanvasFont &font);

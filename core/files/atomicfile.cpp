@@ -76,7 +76,18 @@ public:
     {
         const QFileInfo fi(m_target);
         struct stat old;
-        const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &old) == 0;
+        const QByteArray target = QFile::encodeName(m_target);
+        const bool replacing = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+        // The rename needs only the folder's permission, so it would replace a file that the
+        // operator made read-only. Root passes every permission test: for it a file without any
+        // write bit is the read-only one.
+        if (replacing
+            && ((old.st_mode & 0222) == 0
+                || (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0
+                    && errno == EACCES))) {
+            setError(error, QStringLiteral("cannot write"), m_target, EACCES);
+            return false;
+        }
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QString name = fi.absolutePath() + QStringLiteral("/.") + fi.fileName()
                 + QStringLiteral(".%1.tmp").arg(
@@ -86,8 +97,8 @@ public:
             m_fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_fd >= 0) {
                 m_name = encoded;
-                if (replacing && S_ISREG(old.st_mode))
-                    ::fchmod(m_fd, old.st_mode & 07777);
+                if (replacing && !keepOwnerAndMode(old, error))
+                    return false;
                 return true;
             }
             if (errno != EEXIST) {
@@ -97,6 +108,28 @@ public:
         }
         setError(error, QStringLiteral("cannot create a file beside"), m_target, EEXIST);
         return false;
+    }
+
+    // The new file takes the old one's owner, group and mode; the owner first, since a change of
+    // owner clears the set-id bits. A file that cannot keep its owner is not replaced; a group
+    // the running user cannot give stays the user's own.
+    bool keepOwnerAndMode(const struct stat &old, QString *error)
+    {
+        struct stat now;
+        if (::fstat(m_fd, &now) != 0) {
+            setError(error, QStringLiteral("cannot write"), m_target, errno);
+            return false;
+        }
+        if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+            if (::fchown(m_fd, old.st_uid, old.st_gid) != 0 && now.st_uid != old.st_uid) {
+                setError(error, QStringLiteral("cannot keep the owner of"), m_target, errno);
+                return false;
+            }
+        }
+        // Best effort: a shared folder's file system may take no modes at all, and a write
+        // there must still go through.
+        ::fchmod(m_fd, old.st_mode & 07777);
+        return true;
     }
 
     bool write(const char *data, size_t size, QString *error)

@@ -11,6 +11,8 @@ namespace
 {
 
 const char kSharedName[] = "SEND.SET";
+// The last record that deleting a page reads in every file.
+constexpr int kLastReadRecord = 256;
 
 qint64 offsetOf(int page)
 {
@@ -179,14 +181,19 @@ bool PageSettingsFile::deleteRecord(int page, QString *error)
     if (!checkUsable(page, error))
         return false;
     const int count = *recordCount();
-    if (page >= count)
+    if (page > count)
         return true;
     bool ok = false;
-    const QByteArray moved
-        = readAt(offsetOf(page + 1), qint64(count - page) * kRecordSize, error, &ok);
+    QByteArray moved = readAt(offsetOf(page + 1), qint64(count - page) * kRecordSize, error, &ok);
     if (!ok)
         return false;
-    return writeAt(offsetOf(page), padToRecords(moved), error);
+    moved = padToRecords(moved);
+    // Up to record 256 every place takes the record after it, and the one after a short file's
+    // end reads as empty: the vacated last page becomes empty. A longer file has all of its
+    // records moved and its last one stays as well.
+    if (count < kLastReadRecord)
+        moved.append(QByteArray(kRecordSize, '\0'));
+    return writeAt(offsetOf(page), moved, error);
 }
 
 bool PageSettingsFile::copyToFollowing(int page, const PageRecord &record, QString *error)

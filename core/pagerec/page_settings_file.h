@@ -55,8 +55,9 @@ public:
     // file's end moves nothing.
     bool insertRecord(int page, QString *error = nullptr);
     // Removes record `page`: every record after it, up to the file's last one, moves one place
-    // down; the last record keeps its contents as well. A page at or beyond the file's last
-    // record moves nothing.
+    // down. In a file of fewer than 256 records the last record then reads as empty (30 zero
+    // bytes, the file keeps its size); in a longer one it keeps its contents as well. A page
+    // beyond the file's end changes nothing.
     bool deleteRecord(int page, QString *error = nullptr);
     // Writes `record` as every record from page + 1 up to 9999; the file then holds 9999
     // records. From page 9999 nothing is written.

@@ -1,11 +1,11 @@
 #include "core/richtext/richtext.h"
 
+#include "core/files/atomicfile.h"
 #include "core/lang/codepage.h"
 #include "core/richtext/rtfreader.h"
 #include "core/richtext/rtfwriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -71,14 +71,25 @@ struct Accumulator {
     }
 };
 
-// The last paragraph has no line end of its own: its mark is that of the text it ends with.
+// The last paragraph has no line end of its own: its mark is that of the text it ends with, or,
+// when it is empty, the formatting typed into it.
 void settleLastMark(RichContent &c)
 {
     RichParagraph &last = c.paragraphs.back();
     if (!last.runs.empty())
         last.mark = last.runs.back().attributes;
-    else if (c.paragraphs.size() > 1)
-        last.mark = c.paragraphs[c.paragraphs.size() - 2].mark;
+}
+
+// Text typed into an empty block takes the formatting of the paragraph separator before it, so
+// that separator carries the empty paragraph's own mark. When the line end of the text before
+// differs, the empty block's format keeps it, together with the separator's formatting it was
+// stored with: an edit of that separator makes the stored one void.
+constexpr int kLineEndBefore = QTextFormat::UserProperty + 1;
+constexpr int kSeparatorStored = QTextFormat::UserProperty + 2;
+
+QTextCharFormat storedFormat(const QTextBlockFormat &f, int property)
+{
+    return f.property(property).value<QTextFormat>().toCharFormat();
 }
 
 } // namespace
@@ -256,11 +267,26 @@ const CharAttributes &RichText::fragmentAttributes(BlockInfo &info, int document
 const CharAttributes &RichText::markAttributes(BlockInfo &info) const
 {
     if (!info.haveMark) {
-        const QTextBlock next = info.block.next();
-        info.mark = resolve(next.isValid() ? next.charFormat() : info.block.charFormat());
+        info.mark = markOf(info.block);
         info.haveMark = true;
     }
     return info.mark;
+}
+
+CharAttributes RichText::markOf(const QTextBlock &block) const
+{
+    // An empty paragraph has one formatting, the one typed into it.
+    if (block.length() <= 1)
+        return resolve(block.charFormat());
+    const QTextBlock next = block.next();
+    if (!next.isValid())
+        return resolve(block.charFormat());
+    const CharAttributes separator = resolve(next.charFormat());
+    const QTextBlockFormat f = next.blockFormat();
+    if (next.length() <= 1 && f.hasProperty(kLineEndBefore)
+        && resolve(storedFormat(f, kSeparatorStored)) == separator)
+        return resolve(storedFormat(f, kLineEndBefore));
+    return separator;
 }
 
 QString RichText::text() const
@@ -326,9 +352,10 @@ CharAttributes RichText::attributesBefore(int caret) const
         if (caret == info.textStart) {
             if (info.textLength > 0)
                 return attributesAt(caret + 1);
-            if (caret == 0)
-                return resolve(info.block.charFormat());
+            return resolve(info.block.charFormat());
         }
+    } else if (m_doc->lastBlock().length() <= 1) {
+        return resolve(m_doc->lastBlock().charFormat());
     }
     return attributesAt(caret);
 }
@@ -504,9 +531,10 @@ RichContent RichText::content() const
             const QTextFragment f = it.fragment();
             out.append(f.text(), resolve(f.charFormat()));
         }
-        const QTextBlock next = b.next();
-        if (next.isValid())
-            out.breakParagraph(resolve(next.charFormat()));
+        if (b.next().isValid())
+            out.breakParagraph(markOf(b));
+        else if (out.paragraphs.back().runs.empty())
+            out.paragraphs.back().mark = resolve(b.charFormat());
     }
     settleLastMark(out);
     return out;
@@ -528,8 +556,20 @@ void RichText::setContent(const RichContent &content)
         const RichParagraph &p = content.paragraphs[i];
         for (const RichRun &r : p.runs)
             c.insertText(r.text, toFormat(r.attributes));
-        if (i + 1 < content.paragraphs.size())
+        if (i + 1 == content.paragraphs.size())
+            break;
+        const RichParagraph &next = content.paragraphs[i + 1];
+        if (!next.runs.empty()) {
             c.insertBlock(QTextBlockFormat(), toFormat(p.mark));
+            continue;
+        }
+        QTextBlockFormat emptyBlock;
+        const QTextCharFormat separator = toFormat(next.mark);
+        if (!p.runs.empty() && !(p.mark == next.mark)) {
+            emptyBlock.setProperty(kLineEndBefore, QVariant(toFormat(p.mark)));
+            emptyBlock.setProperty(kSeparatorStored, QVariant(separator));
+        }
+        c.insertBlock(emptyBlock, separator);
     }
     c.endEditBlock();
     m_doc->setUndoRedoEnabled(undo);
@@ -575,11 +615,7 @@ LoadResult RichText::loadFile(const QString &path)
 SaveResult RichText::saveRtf(const QString &path) const
 {
     SaveResult r;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(toRtf()) < 0 || !f.commit()) {
-        r.ok = false;
-        r.error = path + QLatin1String(": ") + f.errorString();
-    }
+    r.ok = files::writeFileAtomically(path, toRtf(), &r.error);
     return r;
 }
 

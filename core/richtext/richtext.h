@@ -126,6 +126,8 @@ private:
     void enter(BlockInfo &info, const QTextBlock &block) const;
     const CharAttributes &fragmentAttributes(BlockInfo &info, int documentPosition) const;
     const CharAttributes &markAttributes(BlockInfo &info) const;
+    // The formatting of a block's line end; for an empty block the formatting typed into it.
+    CharAttributes markOf(const QTextBlock &block) const;
     int toDocument(int offset, bool roundUp) const;
     int fromDocument(int documentPosition) const;
     QTextCursor cursor() const;

@@ -662,6 +662,8 @@ private:
     }
 
     // The control keeps no empty paragraph after the last \par: it is the document's own end.
+    // An empty paragraph left last keeps the formatting in force at its \par, which text typed
+    // into it takes.
     void finish()
     {
         updateFormat();
@@ -671,8 +673,6 @@ private:
         RichParagraph &last = ps.back();
         if (!last.runs.empty())
             last.mark = last.runs.back().attributes;
-        else if (ps.size() > 1)
-            last.mark = ps[ps.size() - 2].mark;
     }
 
     const QByteArray &m_in;

@@ -185,4 +185,18 @@ TEST(BmpFile, FailedSaveReportsAndKeepsTheOldFile)
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+TEST(BmpFile, ReadOnlyPictureIsNotReplaced)
+{
+    QTemporaryDir dir;
+    Canvas c(2, 2);
+    const QString path = dir.filePath(QStringLiteral("CLR.BMP"));
+    writeFile(path, "old");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    QString error;
+    EXPECT_FALSE(c.saveBmp(path, &error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_EQ(readFile(path), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "CLR.BMP" });
+}
+
 } // namespace

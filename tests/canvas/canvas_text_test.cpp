@@ -3,6 +3,7 @@
 #include "tests/canvas/canvas_test_support.h"
 #include "tests/support/print_qstring.h"
 
+#include <QFontInfo>
 #include <QRect>
 #include <QTransform>
 #include <gtest/gtest.h>
@@ -426,6 +427,50 @@ TEST(CanvasText, UnknownFaceAndBadSizesAreRefused)
     EXPECT_EQ(c.font(), before);
     EXPECT_TRUE(c.setFontName(QStringLiteral("arial")));
     EXPECT_EQ(c.font().name, QStringLiteral("arial"));
+}
+
+TEST(CanvasText, SubstitutionDrawsAnUnknownFaceInTheSystemsSubstitute)
+{
+    const QString unknown = QStringLiteral("No Such Face 123");
+    QFont asked;
+    asked.setFamilies(QStringList { unknown });
+    const QString substitute = QFontInfo(asked).family();
+    if (!familyInstalled(substitute) || substitute.compare(QStringLiteral("Liberation Mono")) == 0)
+        GTEST_SKIP() << "the font configuration gives no usable substitute here";
+
+    auto draw = [](Canvas &c, const QString &face) {
+        c.setForeColour(0x0000FF);
+        c.setFontName(QStringLiteral("Courier New"));
+        c.setFontSize(24);
+        const bool taken = c.setFontName(face);
+        c.setCurrentX(1);
+        c.setCurrentY(1);
+        c.print(QStringLiteral("AgW"));
+        return taken;
+    };
+    Canvas substituting(120, 40);
+    substituting.setSubstituteUnknownFaces(true);
+    Canvas bySubstitute(120, 40);
+    Canvas keeping(120, 40);
+    EXPECT_TRUE(draw(substituting, unknown));
+    EXPECT_EQ(substituting.font().name, unknown);
+    ASSERT_TRUE(draw(bySubstitute, substitute));
+    EXPECT_FALSE(draw(keeping, unknown));
+    EXPECT_EQ(keeping.font().name, QStringLiteral("Courier New"));
+
+    EXPECT_GT(countDots(substituting, 0x0000FF), 0);
+    EXPECT_EQ(substituting.image(), bySubstitute.image());
+    EXPECT_NE(substituting.image(), keeping.image());
+    EXPECT_EQ(substituting.textWidth(QStringLiteral("AgW")),
+        bySubstitute.textWidth(QStringLiteral("AgW")));
+
+    // Only a name at all is still needed; a whole font takes the same rule.
+    EXPECT_FALSE(substituting.setFontName(QStringLiteral("@")));
+    EXPECT_FALSE(substituting.setFontName(QStringLiteral("  ")));
+    CanvasFont odd = substituting.font();
+    odd.name = QStringLiteral("Another Missing Face");
+    EXPECT_TRUE(substituting.setFont(odd));
+    EXPECT_FALSE(keeping.setFont(odd));
 }
 
 // Known widths: every character 10 dots, every cell 7 dots high.

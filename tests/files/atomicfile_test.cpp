@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +123,80 @@ TEST_F(AtomicFile, ReadOnlyFolderKeepsTheOldFile)
     QFile::setPermissions(m_base + "ro", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(content("ro/CONFIG.RGY"), QByteArray("old"));
     EXPECT_EQ(entries("ro"), QStringList { "CONFIG.RGY" });
+}
+
+TEST_F(AtomicFile, ReadOnlyFileIsRefusedAndKept)
+{
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        mode_t mode;
+        bool refused;
+    };
+    // Without any write bit a file is read-only for everyone; with only another class's write
+    // bit it is read-only for its owner but not for root.
+    const Case cases[] = {
+        { 0444, true },
+        { 0400, true },
+        { 0555, true },
+        { 0464, !root },
+        { 0644, false },
+    };
+    for (const Case &c : cases) {
+        for (const bool copy : { false, true }) {
+            const std::string what
+                = QByteArray::number(c.mode, 8).toStdString() + (copy ? " copy" : " write");
+            put("CONFIG.RGY", "old");
+            put("src", "new");
+            ASSERT_EQ(::chmod(QFile::encodeName(m_base + "CONFIG.RGY").constData(), c.mode), 0);
+            struct stat before;
+            ASSERT_EQ(::stat(QFile::encodeName(m_base + "CONFIG.RGY").constData(), &before), 0);
+            QString error;
+            const bool written = copy
+                ? files::copyFileAtomically(m_base + "src", m_base + "CONFIG.RGY", &error)
+                : files::writeFileAtomically(m_base + "CONFIG.RGY", "new", &error);
+            struct stat after;
+            ASSERT_EQ(::stat(QFile::encodeName(m_base + "CONFIG.RGY").constData(), &after), 0);
+            EXPECT_EQ(after.st_mode & 07777, c.mode) << what;
+            EXPECT_EQ(entries(), (QStringList { "CONFIG.RGY", "src" })) << what;
+            if (c.refused) {
+                EXPECT_FALSE(written) << what;
+                EXPECT_TRUE(error.contains(m_base + "CONFIG.RGY")) << what;
+                EXPECT_EQ(content("CONFIG.RGY"), QByteArray("old")) << what;
+                EXPECT_EQ(after.st_ino, before.st_ino) << what;
+            } else {
+                EXPECT_TRUE(written) << what << ": " << error.toStdString();
+                EXPECT_EQ(content("CONFIG.RGY"), QByteArray("new")) << what;
+            }
+            ::chmod(QFile::encodeName(m_base + "CONFIG.RGY").constData(), 0644);
+            QFile::remove(m_base + "CONFIG.RGY");
+            QFile::remove(m_base + "src");
+        }
+    }
+}
+
+TEST_F(AtomicFile, ReplacedFileKeepsItsOwnerAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another owner needs root";
+    const uid_t owner = 4321;
+    const gid_t group = 4322;
+    for (const bool copy : { false, true }) {
+        put("TAVLOX.RGY", "old");
+        put("src", "new");
+        const QByteArray name = QFile::encodeName(m_base + "TAVLOX.RGY");
+        ASSERT_EQ(::chown(name.constData(), owner, group), 0);
+        ASSERT_EQ(::chmod(name.constData(), 02660), 0);
+        QString error;
+        EXPECT_TRUE(copy ? files::copyFileAtomically(m_base + "src", m_base + "TAVLOX.RGY", &error)
+                         : files::writeFileAtomically(m_base + "TAVLOX.RGY", "new", &error))
+            << error.toStdString();
+        EXPECT_EQ(content("TAVLOX.RGY"), QByteArray("new"));
+        struct stat st;
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, owner) << copy;
+        EXPECT_EQ(st.st_gid, group) << copy;
+        EXPECT_EQ(st.st_mode & 07777, 02660u) << copy;
+    }
 }
 
 TEST_F(AtomicFile, CopiesWholeFiles)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -246,6 +247,67 @@ TEST_F(PageSettingsFileTest, DeleteMovesEveryRecordDownFromTheLast)
                 << "delete at " << c.page << ", record " << p;
         }
     }
+}
+
+TEST_F(PageSettingsFileTest, DeleteInAShortFileEmptiesTheVacatedLastPage)
+{
+    const QByteArray empty(30, '\0');
+    struct Case {
+        int records;
+        int page;
+        std::vector<QByteArray> after;
+    };
+    const Case cases[] = {
+        { 3, 2, { numbered(1), numbered(3), empty } },
+        { 3, 1, { numbered(2), numbered(3), empty } },
+        { 3, 3, { numbered(1), numbered(2), empty } },
+        { 1, 1, { empty } },
+        { 3, 4, { numbered(1), numbered(2), numbered(3) } },
+    };
+    for (const Case &c : cases) {
+        put("SEND.SET", numberedFile(c.records));
+        PageSettingsFile f;
+        ASSERT_TRUE(f.open(path("SEND.SET")));
+        ASSERT_TRUE(f.deleteRecord(c.page)) << c.records << "/" << c.page;
+        f.close();
+        const QByteArray after = contents("SEND.SET");
+        ASSERT_EQ(after.size(), c.records * 30) << c.records << "/" << c.page;
+        for (size_t i = 0; i < c.after.size(); ++i)
+            EXPECT_EQ(record(after, int(i) + 1), c.after[i])
+                << c.records << "/" << c.page << ", record " << i + 1;
+    }
+    // Next to the boundary: 255 records lose their last one, 256 keep it twice.
+    put("SEND.SET", numberedFile(255));
+    {
+        PageSettingsFile f;
+        ASSERT_TRUE(f.open(path("SEND.SET")));
+        ASSERT_TRUE(f.deleteRecord(254));
+    }
+    QByteArray after = contents("SEND.SET");
+    EXPECT_EQ(record(after, 253), numbered(253));
+    EXPECT_EQ(record(after, 254), numbered(255));
+    EXPECT_EQ(record(after, 255), empty);
+    put("SEND.SET", numberedFile(256));
+    {
+        PageSettingsFile f;
+        ASSERT_TRUE(f.open(path("SEND.SET")));
+        ASSERT_TRUE(f.deleteRecord(254));
+    }
+    after = contents("SEND.SET");
+    EXPECT_EQ(record(after, 254), numbered(255));
+    EXPECT_EQ(record(after, 255), numbered(256));
+    EXPECT_EQ(record(after, 256), numbered(256));
+}
+
+TEST_F(PageSettingsFileTest, DeleteInAShortFileWithACutShortLastRecord)
+{
+    put("SEND.SET", numberedFile(2) + numbered(3).left(12));
+    PageSettingsFile f;
+    ASSERT_TRUE(f.open(path("SEND.SET")));
+    ASSERT_TRUE(f.deleteRecord(1));
+    f.close();
+    EXPECT_EQ(contents("SEND.SET"),
+        numbered(2) + numbered(3).left(12) + QByteArray(18, '\0') + QByteArray(30, '\0'));
 }
 
 TEST_F(PageSettingsFileTest, InsertThenDeleteRestoresTheRecords)

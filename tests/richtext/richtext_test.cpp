@@ -267,6 +267,105 @@ TEST(SharedDocumentTest, SeesChangesMadeThroughTheDocument)
     EXPECT_EQ(rt.attributesAt(8).colour, kRed);
 }
 
+// --- empty lines ------------------------------------------------------------------------------
+
+// Typing into an empty line continues in the formatting in force at that line's \par, and a
+// line end before it keeps its own.
+class EmptyLineTest : public CodePageTest
+{
+protected:
+    // Types "x" at a caret through the adapter and through a cursor of the document; returns
+    // the formatting each gave.
+    std::pair<CharAttributes, CharAttributes> typeAt(const QByteArray &rtf, int caret)
+    {
+        RichText rt;
+        rt.loadBytes(rtf);
+        rt.setSelection(caret, 0);
+        rt.replaceSelection(QStringLiteral("x"));
+        const CharAttributes adapter = rt.attributesAt(caret + 1);
+        rt.loadBytes(rtf);
+        QTextCursor c(rt.document());
+        c.setPosition(rt.toDocumentPosition(caret + 1));
+        c.insertText(QStringLiteral("x"));
+        return { adapter, rt.attributesAt(caret + 1) };
+    }
+};
+
+TEST_F(EmptyLineTest, DemoTextTypesInTheColoursOfItsEmptyLines)
+{
+    QFile f(QStringLiteral(KX_DATA_DIR "/SEND.RTF"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray demo = f.readAll();
+    RichText rt;
+    rt.loadBytes(demo);
+    const QString text = rt.text();
+    ASSERT_EQ(text, QStringLiteral("歡迎光臨\r\nWELCOME\r\n\r\nLED顯示屏\r\n多謝惠顧\r\n"));
+    const CharAttributes yellow = attrs(kYellow, kMing, 12);
+    const CharAttributes red = attrs(kRed, kMing, 12);
+    // the third line, after "WELCOME" in green Arial, and the last line
+    const int third = text.indexOf(QStringLiteral("WELCOME")) + 9;
+    EXPECT_EQ(typeAt(demo, third), std::make_pair(yellow, yellow));
+    EXPECT_EQ(typeAt(demo, text.size()), std::make_pair(red, red));
+    EXPECT_EQ(rt.attributesBefore(third), yellow);
+    EXPECT_EQ(rt.attributesBefore(text.size()), red);
+    EXPECT_EQ(rt.attributesAt(third - 1), attrs(kGreen, QStringLiteral("Arial"), 12));
+    EXPECT_EQ(rt.attributesAt(third + 1), yellow);
+    // written back byte for byte
+    EXPECT_EQ(rt.toRtf(), demo);
+}
+
+TEST_F(EmptyLineTest, EveryEmptyLineKeepsItsOwnFormatting)
+{
+    const QByteArray rtf = "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255\\blue0;"
+                           "\\red0\\green0\\blue255;}\\cf1 A\\par\\cf2\\par\\cf3\\fs40\\par"
+                           "\\cf1\\fs24 B\\par\\cf2\\par}";
+    RichText rt;
+    rt.loadBytes(rtf);
+    ASSERT_EQ(rt.text(), QStringLiteral("A\r\n\r\n\r\nB\r\n"));
+    const CharAttributes red = attrs(kRed, kMing, 12);
+    const CharAttributes green = attrs(kGreen, kMing, 12);
+    const CharAttributes blue = attrs(kBlue, kMing, 20);
+    struct Case {
+        int caret;
+        CharAttributes typed;
+    };
+    const Case cases[] = { { 3, green }, { 5, blue }, { 10, green } };
+    for (const Case &c : cases) {
+        EXPECT_EQ(typeAt(rtf, c.caret), std::make_pair(c.typed, c.typed)) << "caret " << c.caret;
+        EXPECT_EQ(rt.attributesBefore(c.caret), c.typed) << "caret " << c.caret;
+    }
+    // positions 2 to 10: the line ends, and "B"
+    const CharAttributes at[] = { red, red, green, green, blue, blue, red, red, red };
+    for (int p = 2; p <= 10; ++p)
+        EXPECT_EQ(rt.attributesAt(p), at[p - 2]) << "at " << p;
+
+    const RichContent content = rt.content();
+    ASSERT_EQ(content.paragraphs.size(), 5u);
+    EXPECT_EQ(content.paragraphs[0].mark, red);
+    EXPECT_EQ(content.paragraphs[1].mark, green);
+    EXPECT_EQ(content.paragraphs[2].mark, blue);
+    EXPECT_EQ(content.paragraphs[4].mark, green);
+    RichText back;
+    back.loadBytes(rt.toRtf());
+    EXPECT_TRUE(back.content() == content);
+    EXPECT_EQ(back.toRtf(), rt.toRtf());
+}
+
+TEST_F(EmptyLineTest, RecolouredLineEndBeforeAnEmptyLineReportsItsNewColour)
+{
+    RichText rt;
+    rt.loadBytes("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255\\blue0;}"
+                 "\\cf1 A\\par\\cf2\\par}");
+    ASSERT_EQ(rt.attributesAt(2).colour, kRed);
+    rt.setSelection(1, 2);
+    SelectionAttributes blue;
+    blue.colour = kBlue;
+    rt.setSelectionAttributes(blue);
+    EXPECT_EQ(rt.attributesAt(2).colour, kBlue);
+    EXPECT_EQ(rt.attributesBefore(3).colour, kBlue);
+    EXPECT_EQ(rt.content().paragraphs[0].mark.colour, kBlue);
+}
+
 // --- files --------------------------------------------------------------------------------------
 
 class FileTest : public CodePageTest
@@ -302,6 +401,25 @@ TEST_F(FileTest, FailuresLeaveTheDocumentAlone)
     const SaveResult saved = rt.saveRtf(dir.filePath(QStringLiteral("no/such/folder/A.RTF")));
     EXPECT_FALSE(saved.ok);
     EXPECT_FALSE(saved.error.isEmpty());
+}
+
+TEST_F(FileTest, ReadOnlyTextIsNotReplaced)
+{
+    const QString path = dir.filePath(QStringLiteral("SEND.RTF"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    RichText rt;
+    rt.setText(QStringLiteral("new"));
+    const SaveResult saved = rt.saveRtf(path);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.error.contains(path)) << saved.error.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
 }
 
 TEST_F(FileTest, TruncatedFileLoadsAsFarAsItGoes)
