@@ -120,6 +120,9 @@ AutoSender::AutoSender(serial::SerialPort &port, services::WindowServices &windo
     , m_desk(Picture1, Rich1, deskOptions())
 {
     Picture1.setForeColour(kFirstForeColour);
+    // The sign PC may lack a face the operator's PC has: draw it in the face the system
+    // substitutes, not in the face of the character before.
+    Picture1.setSubstituteUnknownFaces(true);
 }
 
 AutoSender::~AutoSender() = default;

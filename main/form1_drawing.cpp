@@ -14,8 +14,12 @@ layout::DrawParams Form1::drawParams() const
 
 layout::Bands Form1::bands() const
 {
-    return { COLOR3.text(), layout::BandSign::of(vb::val(TextLEN.text()), vb::val(TextWID.text())),
-        layout::BandForms::BandsAndCycles };
+    // The band rows follow the size boxes; the one-row cycles run over the sign as last set, so
+    // a size box being retyped (empty for a moment) does not shrink them to one column.
+    layout::BandSign sign = layout::BandSign::of(vb::val(TextLEN.text()), vb::val(TextWID.text()));
+    sign.scrlen = scrlen;
+    sign.scrwid = scrwid;
+    return { COLOR3.text(), sign, layout::BandForms::BandsAndCycles };
 }
 
 desk::PageParams Form1::pageParams() const

@@ -117,6 +117,8 @@ void Form1::Label11_Click()
 
 void Form1::Label6_Click()
 {
+    // The address box is the address, also when it reads 0 and goes no lower.
+    COD = linkmenu::addressOf(PH.text());
     if (const auto down = linkmenu::addressDown(PH.text()))
         PH.setText(*down);
 }

@@ -34,6 +34,10 @@ void Form1::READCONFIG()
     CONFIG2 = settingsBlockAfterRead(values);
 
     sizeViewsAfterRead();
+    // Without line 1 the reader's buffer is empty, and an empty text is board type 0: a board
+    // kept from before stays, but the window never comes up with none and no display modes.
+    if (Combo3.listIndex() < 0)
+        Combo3.setListIndex(0);
     const int board = Combo3.listIndex();
     if (const auto list = tables::modeListForBoardType(board)) {
         Combo3.setText(Combo3.list(board));

@@ -77,6 +77,21 @@ TEST_F(PageDisplay, TheRgyLabelRecoloursThePreviewWithoutDrawingItAgain)
     EXPECT_EQ(w.Label4.caption(), QStringLiteral("RGY"));
 }
 
+// The one-row cycles run over the sign as last set, also while a size box is being retyped.
+TEST_F(PageDisplay, TheCycleFormCoversTheSignWhileTheLengthBoxIsEmpty)
+{
+    Form1 &w = startWithText("AA");
+    w.TextLEN.setText(QString());
+    w.COLOR3.setText(QStringLiteral("X1"));
+    Canvas &canvas = w.Picture1.canvas();
+    const int yellow = 0x00FFFF;
+    const int right = canvas.width() - 1;
+    ASSERT_GT(right, 8);
+    ASSERT_TRUE(canvas.filledBox(0, 0, right, 2, yellow));
+    w.Label4_Click();
+    EXPECT_NE(canvas.point(right, 0), yellow) << "the last column is recoloured too";
+}
+
 TEST_F(PageDisplay, ManualLayoutStepsOnePageWithF7AndBackWithF8)
 {
     Form1 &w = startWithText("AA\r\n\r\nBB\r\n\r\nCC");

@@ -156,6 +156,13 @@ TEST_F(LinkMenus, AddressLabelsStepTheAddress)
     EXPECT_EQ(w.COD, 256);
     emit w.Label6.clicked();
     EXPECT_EQ(w.COD, 255);
+    // An address set elsewhere (the continuous read leaves its last one) follows the box
+    // first, also when the box reads 0 and goes no lower.
+    w.PH.setText(QStringLiteral("000"));
+    w.COD = 9;
+    emit w.Label6.clicked();
+    EXPECT_EQ(w.PH.text(), QStringLiteral("000"));
+    EXPECT_EQ(w.COD, 0);
 }
 
 TEST_F(LinkMenus, OptionMenusSetTheirFlagAndChecks)

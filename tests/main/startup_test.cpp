@@ -23,6 +23,9 @@ TEST_F(Startup, InAnEmptyFolderComesUpWithTheDefaultsAndCreatesSendSet)
     EXPECT_EQ(w.curpage, 1);
     EXPECT_EQ(w.cy.text(), QStringLiteral("1"));
     EXPECT_EQ(w.TXTCHANGE, 0);
+    // Board type 0, as an empty line 1 gives, with its display modes to choose from.
+    EXPECT_EQ(w.Combo3.listIndex(), 0);
+    EXPECT_GT(w.Combo1.listCount(), 0);
     EXPECT_TRUE(w.form2().isVisible());
     EXPECT_EQ(w.form2().CSYS.text(), QStringLiteral("100"));
     EXPECT_EQ(w.form2().HCYS.text(), QStringLiteral("400"));

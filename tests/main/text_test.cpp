@@ -250,6 +250,21 @@ TEST_F(TextFiles, CancelledSaveUnderANewNameChangesNothing)
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 5);
 }
 
+// A play file the operator made read-only is not replaced, and the save does not claim success.
+TEST_F(TextFiles, ASaveThatCannotWriteThePlayFileLeavesNoSuccessText)
+{
+    Form1 &w = startWithDemo();
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("CONFIG.RGY")),
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QByteArray before = contents(QStringLiteral("CONFIG.RGY"));
+    w.PH.setText(QStringLiteral("7")); // a setting the save would write
+    w.setStatus(QString());
+    EXPECT_FALSE(w.BCWB_Click());
+    EXPECT_FALSE(w.status().startsWith(QStringLiteral("TEXT SAVE TO"))) << w.status().toStdString();
+    EXPECT_EQ(dialogs.prompts(), QStringList { texts::textSaveFailed });
+    EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), before);
+}
+
 // A stem from the play file names a file of the program folder only.
 TEST_F(TextFiles, AStemWithAFolderPartIsNeitherLoadedNorWritten)
 {
