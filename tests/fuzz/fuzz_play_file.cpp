@@ -1,5 +1,7 @@
 // The main program's play-file reader: the lines, their defaults and every line rule.
+#include "core/canvas/canvas.h"
 #include "core/lang/numbers.h"
+#include "core/layout/colour_bands.h"
 #include "core/playfile/line_rules.h"
 #include "core/playfile/play_file.h"
 #include "core/serial/port_settings.h"
@@ -54,6 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         }
     }
+    // The sign's size as the colour bands read it, with a band text from the file as well.
+    const double length = vb::val(values[ln::SignLength - 1].value_or(QString()));
+    const double height = vb::val(values[ln::SignHeight - 1].value_or(QString()));
+    Canvas canvas(16, 8);
+    for (const QString &bands : { values[ln::ExtraX - 1].value_or(QString()), QStringLiteral("1"),
+             QStringLiteral("X1"), QStringLiteral("x5") }) {
+        canvas.filledBox(0, 0, 15, 7, layout::kBandYellow);
+        layout::applyColourBands(
+            canvas, bands, layout::BandSign::of(length, height), layout::BandForms::BandsAndCycles);
+    }
+
     QStringList current;
     for (int n = 1; n <= playfile::kMainBlockLines; ++n)
         current << QString::number(n);
