@@ -107,10 +107,16 @@ std::optional<QString> playProblem(const PlayLines &lines, const QString &config
     const std::optional<int> board = wholeNumber(lines.line(ln::BoardType));
     if (!board || *board < 0 || *board > 9)
         return bad(ln::BoardType, QStringLiteral("BOARD TYPE 0-9"));
-    if (!(vb::val(lines.line(ln::SignLength)) >= 8))
+    const double length = vb::val(lines.line(ln::SignLength));
+    if (!(length >= 8))
         return bad(ln::SignLength, QStringLiteral("LENGTH 8 DOTS OR MORE"));
-    if (!(vb::val(lines.line(ln::SignHeight)) >= 1))
+    if (!playfile::signSizeInRange(length, 8, playfile::kMostLength))
+        return bad(ln::SignLength, QStringLiteral("LENGTH 9999 DOTS OR LESS"));
+    const double height = vb::val(lines.line(ln::SignHeight));
+    if (!(height >= 1))
         return bad(ln::SignHeight, QStringLiteral("HEIGHT 1 DOT OR MORE"));
+    if (!playfile::signSizeInRange(height, 1, playfile::kMostHeight))
+        return bad(ln::SignHeight, QStringLiteral("HEIGHT 999 DOTS OR LESS"));
     const std::optional<int> port = wholeNumber(lines.line(ln::PortNumber));
     if (!port || *port < 1)
         return bad(ln::PortNumber, QStringLiteral("COM PORT 1 OR MORE"));

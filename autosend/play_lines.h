@@ -64,7 +64,9 @@ PlayValues playValues(const PlayLines &lines);
 
 // The status text for the first value that must not reach the port, checked in line order:
 // a file that cannot be read or ends before line 10, a board type outside 0..9, a length
-// below 8 dots, a height below 1 dot, a port number below 1, a page outside 1..255 and an
+// outside 8..9999 dots, a height outside 1..999 dots (a file from a share folder may name a
+// sign no window would write, and its picture would be allocated before the port is opened),
+// a port number below 1, a page outside 1..255 and an
 // address that is no byte. Nothing when the play file may be sent.
 std::optional<QString> playProblem(const PlayLines &lines, const QString &config);
 

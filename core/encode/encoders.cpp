@@ -60,27 +60,31 @@ Layout layoutFor(int boardType, int lastBoardType)
 std::optional<int> rowBytes(double scrlen)
 {
     const double n = vb::roundHalfEven(scrlen - 1) + 1; // 11.5 -> 12, 10.5 -> 10
-    if (!(n >= 1) || n > 1 << 20)
+    if (!(n >= 1) || n > kMostRowBytes)
         return std::nullopt;
     return int(n);
 }
 
 int filledBytes(double scrlen)
 {
-    return scrlen > 0 ? int(std::floor(scrlen)) : 0;
+    return vb::clampedFloor(scrlen, 0, kMostRowBytes);
 }
 
 namespace
 {
 
-int wholePart(double v)
+// Rows of a plane: the whole part of the height, none for a height below 1 row; nothing for
+// a height that no page can be sent in, rather than a page of no rows.
+std::optional<int> wholeRows(double v)
 {
-    return v > 0 ? int(std::floor(v)) : 0;
+    if (!(v < kMostRows + 1.0))
+        return std::nullopt;
+    return vb::clampedFloor(v, 0, kMostRows);
 }
 
 // Rows per plane of the row-wise layouts: the 24 and 32 dots high boards always send that
 // many, rows below the picture dark, rows of the picture below them not at all.
-int planeRows(const EncodeParams &params)
+int planeRows(const EncodeParams &params, int h)
 {
     switch (params.boardType) {
     case 6:
@@ -90,18 +94,21 @@ int planeRows(const EncodeParams &params)
     case 9:
         return 32;
     default:
-        return wholePart(params.scrwid);
+        return h;
     }
 }
 
 // The second row of a pair lies 16 rows below the first, whatever the height.
 constexpr int kHalfOffset = 16;
 
-QList<RowRef> rowsOf(Layout layout, const EncodeParams &params)
+std::optional<QList<RowRef>> rowsOf(Layout layout, const EncodeParams &params)
 {
+    const std::optional<int> height = wholeRows(params.scrwid);
+    if (!height)
+        return std::nullopt;
     QList<RowRef> rows;
-    const int h = wholePart(params.scrwid);
-    const int pairs = wholePart(params.scrwid / 2);
+    const int h = *height;
+    const int pairs = h / 2;
     auto plane = [&rows](Plane p, int count) {
         for (int y = 0; y < count; ++y)
             rows.append({ p, y });
@@ -114,10 +121,10 @@ QList<RowRef> rowsOf(Layout layout, const EncodeParams &params)
         plane(Plane::Green, h);
         break;
     case Layout::Mono:
-        plane(Plane::Red, planeRows(params));
+        plane(Plane::Red, planeRows(params, h));
         break;
     case Layout::ColorRows:
-        for (int y = 0, n = planeRows(params); y < n; ++y) {
+        for (int y = 0, n = planeRows(params, h); y < n; ++y) {
             rows.append({ Plane::Red, y });
             rows.append({ Plane::Green, y });
         }
@@ -166,22 +173,26 @@ QImage readable(const QImage &page)
 }
 
 std::optional<QList<QByteArray>> encodeRows(
-    const QImage &page, const QList<RowRef> &order, const EncodeParams &params)
+    const QImage &page, const std::optional<QList<RowRef>> &order, const EncodeParams &params)
 {
     const std::optional<int> n = rowBytes(params.scrlen);
-    if (!n)
+    if (!n || !order)
         return std::nullopt;
     const QImage img = readable(page);
     QList<QByteArray> rows;
-    rows.reserve(order.size());
-    for (const RowRef &r : order)
+    rows.reserve(order->size());
+    for (const RowRef &r : *order)
         rows.append(encodeRow(img, r.y, r.plane, params, *n));
     return rows;
 }
 
 Status writeRows(SerialPort &port, const QImage &page, Layout layout, const EncodeParams &params)
 {
-    const std::optional<QList<QByteArray>> rows = encodeRows(page, rowsOf(layout, params), params);
+    const std::optional<QList<RowRef>> order = rowsOf(layout, params);
+    if (!order)
+        return Status::failure(QStringLiteral("a sign of height %1 dots has too many rows to send")
+                                   .arg(params.scrwid));
+    const std::optional<QList<QByteArray>> rows = encodeRows(page, order, params);
     if (!rows)
         return Status::failure(
             QStringLiteral("a sign of length %1 dots has no row to send").arg(params.scrlen * 8));
@@ -195,7 +206,8 @@ Status writeRows(SerialPort &port, const QImage &page, Layout layout, const Enco
 
 QList<RowRef> rowOrder(const EncodeParams &params)
 {
-    return rowsOf(layoutFor(params.boardType, params.lastBoardType), params);
+    return rowsOf(layoutFor(params.boardType, params.lastBoardType), params)
+        .value_or(QList<RowRef>());
 }
 
 QByteArray encodeRow(const QImage &page, int y, Plane plane, const EncodeParams &params, int n)
@@ -217,7 +229,8 @@ QByteArray encodeRow(const QImage &page, int y, Plane plane, const EncodeParams 
 
 std::optional<QList<QByteArray>> encodePage(const QImage &page, const EncodeParams &params)
 {
-    return encodeRows(page, rowOrder(params), params);
+    return encodeRows(
+        page, rowsOf(layoutFor(params.boardType, params.lastBoardType), params), params);
 }
 
 Status sendPage(SerialPort &port, const QImage &page, const EncodeParams &params)

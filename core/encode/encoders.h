@@ -58,11 +58,17 @@ struct EncodeParams {
 
 Layout layoutFor(int boardType, int lastBoardType = kLastBoardType);
 
+// The most bytes a row and the most rows a plane may have; the boxes of the main program hold
+// far fewer, and a page beyond them is refused instead of being sent for hours.
+constexpr int kMostRowBytes = 1 << 20;
+constexpr int kMostRows = 1 << 20;
+
 // N, the bytes of every row write: (scrlen - 1) rounded, halves to even, plus 1. Nothing when
 // that is below 1 (a sign shorter than 4 dots), which no row can be sized for.
 std::optional<int> rowBytes(double scrlen);
-// W, the bytes that carry dots: the whole part of scrlen. The last (length mod 8) dots of a
-// row are never sent; when N = W + 1 the last byte stays 0x00, also with inverse colours.
+// W, the bytes that carry dots: the whole part of scrlen, 0 to kMostRowBytes. The last (length mod
+// 8) dots of a row are never sent; when N = W + 1 the last byte stays 0x00, also with inverse
+// colours.
 int filledBytes(double scrlen);
 
 struct RowRef {
@@ -71,18 +77,21 @@ struct RowRef {
     bool operator==(const RowRef &o) const { return plane == o.plane && y == o.y; }
 };
 
-// The rows of one page bitmap in wire order for `params`' board type (empty for Layout::None).
+// The rows of one page bitmap in wire order for `params`' board type (empty for Layout::None,
+// and for a height of more than kMostRows rows).
 QList<RowRef> rowOrder(const EncodeParams &params);
 
 // One row of one plane: W filled bytes then zeros up to `n` bytes.
 QByteArray encodeRow(const QImage &page, int y, Plane plane, const EncodeParams &params, int n);
 
-// The whole page bitmap, one N-byte array per write; nothing when the sign is too short.
+// The whole page bitmap, one N-byte array per write; nothing when the sign is too short, or so
+// high that it has more than kMostRows rows.
 std::optional<QList<QByteArray>> encodePage(const QImage &page, const EncodeParams &params);
 
 // The board-type table: the encoder of `params.boardType` writes the page bitmap to `port`,
 // one write per row; a board type outside the table writes nothing. Stops at the first failed
-// write and returns it. The caller lets pending events run once before, as the encoders did.
+// write and returns it; a page that encodePage refuses fails before anything is written. The caller
+// lets pending events run once before, as the encoders did.
 serial::Status sendPage(serial::SerialPort &port, const QImage &page, const EncodeParams &params);
 
 // The encoders by their own names; each writes its layout whatever the board type says, and

@@ -42,14 +42,24 @@ bool isSurrogatePair(const char *p)
 }
 
 // Opening a converter costs far more than converting one character, and layout asks for the
-// width of every character: keep one converter per direction and thread, reset before each use.
+// width of every character: keep one converter per direction and thread, reset before each use,
+// closed when the thread ends.
 iconv_t converter(const char *to, const char *from)
 {
     struct Cached {
         QByteArray to, from;
         iconv_t cd;
     };
-    thread_local std::vector<Cached> cache;
+    struct Cache {
+        std::vector<Cached> entries;
+        ~Cache()
+        {
+            for (const Cached &c : entries)
+                iconv_close(c.cd);
+        }
+    };
+    thread_local Cache converters;
+    std::vector<Cached> &cache = converters.entries;
     for (const Cached &c : cache) {
         if (c.to == to && c.from == from) {
             iconv(c.cd, nullptr, nullptr, nullptr, nullptr);

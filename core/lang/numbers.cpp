@@ -133,6 +133,25 @@ std::optional<int32_t> toLong(double x)
     return toRange<int32_t>(x);
 }
 
+std::optional<int32_t> floorToLong(double x)
+{
+    const double f = std::floor(x);
+    if (!std::isfinite(f) || f < static_cast<double>(std::numeric_limits<int32_t>::min())
+        || f > static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::nullopt;
+    return static_cast<int32_t>(f);
+}
+
+int clampedFloor(double x, int low, int high)
+{
+    const double f = std::floor(x);
+    if (!(f > low))
+        return low;
+    if (f >= high)
+        return high;
+    return static_cast<int>(f);
+}
+
 std::optional<int32_t> idiv(double a, double b)
 {
     const auto l = toLong(a);

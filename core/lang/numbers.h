@@ -21,6 +21,13 @@ std::optional<uint8_t> toByte(double x);
 std::optional<int16_t> toInteger(double x);
 std::optional<int32_t> toLong(double x);
 
+// The whole part of x (rounded toward minus infinity) when it fits in 32 bits; nullopt outside
+// the range or for NaN / infinity.
+std::optional<int32_t> floorToLong(double x);
+// The whole part of x brought into low..high; NaN gives low. For counts and positions whose far
+// values all act alike, such as rows or columns past the edge of a picture.
+int clampedFloor(double x, int low, int high);
+
 // Integer division and remainder: both operands rounded half to even to 32 bits first;
 // quotient truncated toward zero, remainder with the sign of the dividend. nullopt for an
 // operand outside 32 bits, a zero divisor, or a quotient that does not fit (-2^31 \ -1).

@@ -1,5 +1,7 @@
 #include "core/layout/char_drawing.h"
 
+#include <cmath>
+
 namespace layout
 {
 
@@ -12,6 +14,13 @@ void takeFormatting(Canvas &canvas, const richtext::CharAttributes &a, bool vert
     canvas.setFontItalic(a.italic);
     canvas.setFontStrikethrough(a.strikeThrough);
     canvas.setFontUnderline(a.underline);
+}
+
+bool mayReachPicture(const Canvas &canvas, double x, double y, int width, int height)
+{
+    const double reach = 2 * (std::ceil(canvas.font().size * 96 / 72) + 2);
+    return x + width + reach > 0 && x - reach < canvas.width() && y + height + reach > 0
+        && y - reach < canvas.height();
 }
 
 MeasureCache::Entry &MeasureCache::current()

@@ -18,6 +18,13 @@ namespace layout
 // with whatever could be set.
 void takeFormatting(Canvas &canvas, const richtext::CharAttributes &attributes, bool vertical);
 
+// Whether a character in the canvas's present font, its cell's top-left corner at (x, y) and
+// `width` by `height` dots, can put a dot on the picture. Strokes may leave the cell (italics,
+// accents, the turned cells of an "@" face), but never by more than the font's size in dots: the
+// cell widened by twice that on every side is what is tested. A character that cannot may be left
+// undrawn, its advance and the line height still taken from its measures.
+bool mayReachPicture(const Canvas &canvas, double x, double y, int width, int height);
+
 // The widths and heights a walk measures, remembered per font: the same measure in the same
 // font gives the same dots, and a long text repeats few characters in few fonts. Lives for one
 // walk, so a measure put on the canvas later is never shadowed.

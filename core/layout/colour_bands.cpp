@@ -23,7 +23,7 @@ void recolourIfYellow(Canvas &canvas, int x, int y, int colour)
 void bandForm(Canvas &canvas, double n, const BandSign &sign)
 {
     // Columns x = 0, 1, ... while x <= L - 1.
-    const int columns = int(std::min<double>(canvas.width(), std::floor(sign.length)));
+    const int columns = vb::clampedFloor(sign.length, 0, canvas.width());
     int colour = kBandRed;
     double r = 0;
     for (double t = 0;; t += n) {
@@ -42,10 +42,13 @@ void bandForm(Canvas &canvas, double n, const BandSign &sign)
 void cycleForm(Canvas &canvas, int digit, const BandSign &sign)
 {
     int colour = digit == 1 ? kBandRed : digit == 3 ? kBandGreen : kBandYellow;
-    // Rows y = 0, 1, ... while y <= scrwid - 1; the colour moves on at every one of them.
-    const long rows = sign.scrwid >= 1 ? long(std::floor(sign.scrwid - 1)) + 1 : 0;
+    // Rows y = 0, 1, ... while y <= scrwid - 1; the colour moves on at every one of them. Rows
+    // below the canvas only move the colour on, so of them just their count modulo 3 counts,
+    // taken in doubles because a height from a file may be far beyond any integer.
+    const double rows = sign.scrwid >= 1 ? std::floor(sign.scrwid - 1) + 1 : 0;
     const double limit = 8 * sign.scrlen;
-    const int visibleRows = int(std::min<long>(rows, canvas.height()));
+    const int visibleRows = vb::clampedFloor(rows, 0, canvas.height());
+    const int hiddenSteps = int(std::fmod(rows - visibleRows, 3.0));
     // Columns past the canvas hold no dots, so the walk ends there at the latest.
     long x = -1;
     do {
@@ -55,7 +58,7 @@ void cycleForm(Canvas &canvas, int digit, const BandSign &sign)
                 recolourIfYellow(canvas, int(x), y, colour);
                 colour = nextBandColour(colour);
             }
-            for (long k = (rows - visibleRows) % 3; k > 0; --k)
+            for (int k = hiddenSteps; k > 0; --k)
                 colour = nextBandColour(colour);
         }
     } while (double(x) < limit && x + 1 < canvas.width());

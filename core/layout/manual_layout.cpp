@@ -52,6 +52,7 @@ ManualPageEnd drawPage(PageText &text, Canvas &canvas, const DrawParams &params,
     double x = g.xorg;
     double y = g.yorg;
     ManualPageEnd end;
+    MeasureCache measure(canvas);
     for (;;) {
         if (q > len)
             break;
@@ -62,7 +63,7 @@ ManualPageEnd drawPage(PageText &text, Canvas &canvas, const DrawParams &params,
         if (isLineEndAt(text, q)) {
             // The line height is the font the last character left, also from an earlier page.
             x = g.xorg;
-            y += canvas.textHeight() + g.ygap;
+            y += measure.height() + g.ygap;
             q += 2;
             continue;
         }
@@ -70,10 +71,15 @@ ManualPageEnd drawPage(PageText &text, Canvas &canvas, const DrawParams &params,
         const QString glyph = glyphAt(text, q, &span);
         takeFormatting(canvas, text.attributesAt(q), params.vertical);
         x += g.xgap;
-        canvas.setCurrentX(x);
-        canvas.setCurrentY(y);
-        canvas.print(glyph);
-        x = canvas.currentX();
+        // A page with long lines puts most of its characters beyond the picture; measuring
+        // them is enough to keep every later position where drawing would have left it.
+        const int width = measure.width(glyph);
+        if (mayReachPicture(canvas, x, y, width, measure.height())) {
+            canvas.setCurrentX(x);
+            canvas.setCurrentY(y);
+            canvas.print(glyph);
+        }
+        x += width;
         q += span;
     }
     canvas.setCurrentX(x);

@@ -3,6 +3,7 @@
 #include "core/files/programfolder.h"
 #include "core/lang/numbers.h"
 #include "core/lang/strings.h"
+#include "core/playfile/play_file.h"
 
 #include <QDir>
 #include <cmath>
@@ -71,6 +72,22 @@ QString portDigits(const QString &comk)
 std::optional<int> pageFromLine(const QString &lineText)
 {
     return roundedIn(lineText, 1, 9999);
+}
+
+bool signSizeInRange(double value, double low, double high)
+{
+    return std::isfinite(value) && value >= low && value <= high;
+}
+
+bool signSizeReadable(int lineNumber, const QString &lineText)
+{
+    const double most = lineNumber == line::SignLength ? kMostLength
+        : lineNumber == line::SignHeight               ? kMostHeight
+                                                       : 0;
+    if (most == 0)
+        return true;
+    const double v = vb::val(lineText);
+    return std::isfinite(v) && v <= most;
 }
 
 std::optional<QString> flagText(double flag)

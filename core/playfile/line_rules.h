@@ -51,6 +51,15 @@ QString portDigits(const QString &comk);
 // outside 1..9999 (the bar keeps its page). curpage takes the value itself.
 std::optional<int> pageFromLine(const QString &lineText);
 
+// Lines 2 and 3: the sign's length and height in dots, no more than the size boxes hold.
+inline constexpr double kMostLength = 9999;
+inline constexpr double kMostHeight = 999;
+// A finite value from low to high.
+bool signSizeInRange(double value, double low, double high);
+// The reader's check of line 2 or 3: false for a value above the most the box holds (or no
+// finite number), which the reader refuses so that the box keeps its text.
+bool signSizeReadable(int lineNumber, const QString &lineText);
+
 // Lines 7, 8, 19 and 20 are written as the character whose code is 48 + the flag; nothing for
 // a flag that gives no character.
 std::optional<QString> flagText(double flag);

@@ -4,6 +4,7 @@
 #include "core/files/programfolder.h"
 #include "core/lang/codepage.h"
 #include "core/lang/textfile.h"
+#include "core/playfile/line_rules.h"
 
 #include <QFile>
 
@@ -121,6 +122,11 @@ Lines readerValues(const Lines &lines)
     Lines values;
     for (int i = 0; i < kLineCount; ++i)
         values[i] = lines[i] ? lines[i] : lineDefault(i + 1);
+    // A size no box would hold is left out, so the box keeps its text; its picture would be
+    // allocated at once.
+    for (const int n : { line::SignLength, line::SignHeight })
+        if (values[n - 1] && !signSizeReadable(n, *values[n - 1]))
+            values[n - 1].reset();
     QString &hp = *(values[line::HP - 1]);
     if (hp.isEmpty())
         hp = QStringLiteral("0");

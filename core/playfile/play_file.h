@@ -109,7 +109,8 @@ ReadResult readLines(const QString &path);
 
 // The values the reader applies: a line's text, or for a missing line its default. A missing
 // line without a default is left out, so that its control keeps its value rather than taking
-// the text of the line before it. Line 63 (HP) empty or missing is "0".
+// the text of the line before it. A sign length or height that its box cannot hold
+// (signSizeReadable) is left out as well. Line 63 (HP) empty or missing is "0".
 Lines readerValues(const Lines &lines);
 
 // readerValues(readLines(path).lines).

@@ -176,13 +176,32 @@ INSTANTIATE_TEST_SUITE_P(Values, PlayCheck,
         ProblemCase { 1, "9", true }, ProblemCase { 1, "9.5", false },
         ProblemCase { 1, "10", false }, ProblemCase { 1, "-1", false },
         ProblemCase { 2, "8", true }, ProblemCase { 2, "7.9", false }, ProblemCase { 2, "", false },
-        ProblemCase { 3, "1", true }, ProblemCase { 3, "0", false }, ProblemCase { 4, "1", true },
-        ProblemCase { 4, "0", false }, ProblemCase { 4, "COM1", false },
-        ProblemCase { 5, "1", true }, ProblemCase { 5, "255", true }, ProblemCase { 5, "0", false },
+        // The most the size boxes hold; beyond, the picture alone would take gigabytes.
+        ProblemCase { 2, "9999", true }, ProblemCase { 2, "9999.5", false },
+        ProblemCase { 2, "10000", false }, ProblemCase { 2, "8388608", false },
+        ProblemCase { 2, "1e10", false }, ProblemCase { 2, "1e999", false },
+        ProblemCase { 3, "1", true }, ProblemCase { 3, "0", false }, ProblemCase { 3, "999", true },
+        ProblemCase { 3, "1000", false }, ProblemCase { 3, "99999999", false },
+        ProblemCase { 3, "2147483648", false }, ProblemCase { 3, "1e10", false },
+        ProblemCase { 4, "1", true }, ProblemCase { 4, "0", false },
+        ProblemCase { 4, "COM1", false }, ProblemCase { 5, "1", true },
+        ProblemCase { 5, "255", true }, ProblemCase { 5, "0", false },
         ProblemCase { 5, "256", false }, ProblemCase { 5, "0.4", false },
         ProblemCase { 6, "0", true }, ProblemCase { 6, "255", true },
         ProblemCase { 6, "255.5", false }, ProblemCase { 6, "-1", false },
         ProblemCase { 6, "300", false }));
+
+TEST(PlayCheck, TheRefusalOfASizeNamesTheRange)
+{
+    QStringList file = goodFile();
+    file[2] = QStringLiteral("99999999");
+    EXPECT_EQ(autosend::playProblem(autosend::takePlayLines(fileOf(file), true, kConfig), kConfig),
+        QStringLiteral("TAVLOX.RGY LINE 3 ERROR: \"99999999\" (HEIGHT 999 DOTS OR LESS)"));
+    file = goodFile();
+    file[1] = QStringLiteral("8388608");
+    EXPECT_EQ(autosend::playProblem(autosend::takePlayLines(fileOf(file), true, kConfig), kConfig),
+        QStringLiteral("TAVLOX.RGY LINE 2 ERROR: \"8388608\" (LENGTH 9999 DOTS OR LESS)"));
+}
 
 TEST(PlayCheck, AFileThatCannotBeReadOrEndsBeforeLine10SendsNothing)
 {

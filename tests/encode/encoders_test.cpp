@@ -219,6 +219,36 @@ TEST(EncodePage, SignTooShortForARow)
     EXPECT_EQ(port.writeCount(), 0);
 }
 
+TEST(EncodePage, SignTooHighForAPageIsRefusedBeforeAnyWrite)
+{
+    // 2^31 and more would not fit the row counter; 1e10 rows would send for days.
+    for (const double height : { 1048577.0, 2147483648.0, 1e10, 1e300 }) {
+        SCOPED_TRACE(height);
+        for (const int type : { 0, 1, 4, 5, 10 }) {
+            EncodeParams p = params(type, 8, 1);
+            p.scrwid = height;
+            EXPECT_FALSE(encode::encodePage(page(8, 1), p).has_value()) << type;
+            EXPECT_EQ(encode::rowOrder(p), QList<RowRef>()) << type;
+            sim::FakePort port;
+            ASSERT_TRUE(port.open(1, "").ok());
+            const serial::Status s = encode::sendPage(port, page(8, 1), p);
+            EXPECT_FALSE(s.ok()) << type;
+            EXPECT_EQ(port.writeCount(), 0) << type;
+        }
+    }
+    // The highest height still sent: every row of it, the rows below the picture dark.
+    EncodeParams p = params(1, 8, 1);
+    p.scrwid = encode::kMostRows + 0.5;
+    EXPECT_EQ(encode::rowOrder(p).size(), encode::kMostRows);
+}
+
+TEST(EncodePage, FilledBytesOfAFarTooLongSignStopAtTheLongestRow)
+{
+    EXPECT_EQ(encode::filledBytes(1e300), encode::kMostRowBytes);
+    EXPECT_EQ(encode::filledBytes(-1e300), 0);
+    EXPECT_FALSE(encode::rowBytes(1e300).has_value());
+}
+
 // A 16 x 2 picture with one dot of every kind, encoded by every board type.
 QImage sample()
 {

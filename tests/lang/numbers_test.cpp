@@ -90,6 +90,37 @@ TEST(Numbers, ConversionsFailOutsideRange)
     }
 }
 
+TEST(Numbers, WholePartsFailOrClampOutsideRange)
+{
+    struct Case {
+        double x;
+        std::optional<long long> floored;
+        int clamped; // into 0..999
+    };
+    const Case cases[] = {
+        { 0, 0, 0 },
+        { 2.9, 2, 2 },
+        { -0.1, -1, 0 },
+        { 998.99, 998, 998 },
+        { 999.5, 999, 999 },
+        { 1000, 1000, 999 },
+        { 2147483647.9, 2147483647, 999 },
+        { 2147483648.0, std::nullopt, 999 },
+        { -2147483648.5, std::nullopt, 0 },
+        { -2147483648.0, -2147483648LL, 0 },
+        { 1e300, std::nullopt, 999 },
+        { -1e300, std::nullopt, 0 },
+        { kNaN, std::nullopt, 0 },
+        { kInf, std::nullopt, 999 },
+        { -kInf, std::nullopt, 0 },
+    };
+    for (const Case &c : cases) {
+        const auto f = vb::floorToLong(c.x);
+        EXPECT_EQ(f ? std::optional<long long>(*f) : std::nullopt, c.floored) << "x: " << c.x;
+        EXPECT_EQ(vb::clampedFloor(c.x, 0, 999), c.clamped) << "x: " << c.x;
+    }
+}
+
 TEST(Numbers, IntegerDivisionAndRemainder)
 {
     struct Case {

@@ -136,6 +136,46 @@ TEST(ColourBands, CycleOnASixteenRowSignContinuesFromTheLastRow)
     EXPECT_EQ(countDots(*canvas, kYellow), 16);
 }
 
+TEST(ColourBands, CycleRowsBelowThePictureMoveTheColourOnAsIfDrawn)
+{
+    // A sign higher than its picture: the rows below the picture still count, so column 1 of
+    // the 3-row picture starts as column 1 of the whole sign does.
+    for (const int height : { 4, 5, 6, 7, 11 }) {
+        SCOPED_TRACE(height);
+        auto whole = filled(2, height, kYellow);
+        applyColourBands(
+            *whole, QStringLiteral("x1"), BandSign::of(2, height), BandForms::BandsAndCycles);
+        auto cut = filled(2, 3, kYellow);
+        applyColourBands(
+            *cut, QStringLiteral("x1"), BandSign::of(2, height), BandForms::BandsAndCycles);
+        for (int x = 0; x < 2; ++x)
+            for (int y = 0; y < 3; ++y)
+                EXPECT_EQ(cut->point(x, y), whole->point(x, y)) << x << "," << y;
+    }
+}
+
+TEST(ColourBands, SizesFarBeyondAnyIntegerRecolourOnlyThePicture)
+{
+    // A play file may say 1e300: the walk stays on the picture and ends.
+    auto canvas = filled(3, 3, kYellow);
+    applyColourBands(*canvas, QStringLiteral("X1"), BandSign { 3, 1e300, 3.0 / 8, 1e300 },
+        BandForms::BandsAndCycles);
+    EXPECT_EQ(column(*canvas, 0), std::vector<int>({ R, Y, G }));
+    EXPECT_EQ(
+        countDots(*canvas, kYellow) + countDots(*canvas, kRed) + countDots(*canvas, kGreen), 9);
+
+    for (const double length : { -1e300, 1e300 }) {
+        auto bands = filled(3, 3, kYellow);
+        applyColourBands(*bands, QStringLiteral("1"), BandSign { length, 3, length / 8, 3 },
+            BandForms::BandsAndCycles);
+        EXPECT_EQ(countDots(*bands, kRed), length > 0 ? 3 : 0) << length;
+    }
+    auto tall = filled(3, 3, kYellow);
+    applyColourBands(
+        *tall, QStringLiteral("1e300"), BandSign::of(3, 1e300), BandForms::BandsAndCycles);
+    EXPECT_EQ(countDots(*tall, kRed), 9);
+}
+
 TEST(ColourBands, EveryColumnOfTheSignIsCycled)
 {
     for (const char *bands : { "x1", "x4", "x9" }) {

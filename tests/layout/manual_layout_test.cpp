@@ -163,6 +163,60 @@ TEST_F(ManualDrawing, NothingWrapsAndStartZeroCountsAsOne)
     EXPECT_LT(r.bottom(), 16);
 }
 
+// A page drawn into a small picture shows exactly what the top-left corner of a much larger
+// picture shows of it, and leaves the drawing position and the caret where the larger one does,
+// however far its lines run past the small picture's edges.
+TEST(ManualDrawingBeyondThePicture, LeavesEveryDotAndPositionAsDrawingAllWould)
+{
+    if (!faceInstalled(kFace) || !faceInstalled(QStringLiteral("新細明體")))
+        GTEST_SKIP() << "the stand-in faces are not installed";
+    richtext::CharAttributes italic = attrs(kGreen, 20);
+    italic.italic = true;
+    const richtext::CharAttributes chinese = attrs(kYellow, 16, QStringLiteral("新細明體"));
+    auto text = [&] {
+        FakeText t;
+        t.add(QString(300, QLatin1Char('W')), kRed, 12).add("\r\n", kRed, 12);
+        t.add(QStringLiteral("fjgy") + QString(150, QLatin1Char('M')), italic);
+        t.add(QStringLiteral("\r\n漢字測試漢字\r\n"), chinese);
+        for (int i = 0; i < 40; ++i)
+            t.add(QStringLiteral("Ag\r\n"), kWhite, 12);
+        t.add(QString(50, QLatin1Char('j')), kBlue, 30);
+        return t;
+    };
+    struct Case {
+        double xorg, yorg, xgap, ygap;
+        bool vertical;
+    };
+    constexpr int kLeft = 400, kTop = 200;
+    const Case cases[] = {
+        { 0, 0, 0, 0, false },
+        { -37, -9, 1, 0, false }, // characters left of and above the picture come into it
+        { 5, 3, 2, 3, true }, { -3000, 0, 0, 0, false },
+        { 1e300, -1e300, 0, 0, false }, // nothing can be drawn, nothing may overflow
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.xorg);
+        DrawParams params;
+        params.geometry = { c.xorg, c.yorg, c.xgap, c.ygap };
+        params.vertical = c.vertical;
+        Canvas small(64, 48);
+        FakeText a = text();
+        const ManualPageEnd endSmall = drawPage(a, small, params, 1);
+        // The same page moved into the middle of a large picture, far from all of its edges.
+        params.geometry.xorg += kLeft;
+        params.geometry.yorg += kTop;
+        Canvas large(kLeft + 64 + kLeft, kTop + 48 + kTop);
+        FakeText b = text();
+        const ManualPageEnd endLarge = drawPage(b, large, params, 1);
+        EXPECT_EQ(small.image(), large.image().copy(kLeft, kTop, 64, 48));
+        EXPECT_EQ(small.currentX() + kLeft, large.currentX());
+        EXPECT_EQ(small.currentY() + kTop, large.currentY());
+        EXPECT_EQ(small.font(), large.font());
+        EXPECT_EQ(endSmall.end, endLarge.end);
+        EXPECT_EQ(a.selection, b.selection);
+    }
+}
+
 TEST_F(ManualDrawing, DrawingKeepsThePictureAndStartsFromAClearedPreview)
 {
     QImage pic(10, 10, QImage::Format_RGB32);

@@ -189,6 +189,44 @@ TEST_F(PlayFileTest, MissingLinesTakeTheirDefaultOrStayAbsent)
     EXPECT_EQ(config1[15], QStringLiteral("was16"));
 }
 
+TEST_F(PlayFileTest, ASizeNoBoxHoldsIsLeftOutSoTheBoxKeepsItsText)
+{
+    struct Case {
+        const char *length;
+        const char *height;
+        bool lengthKept;
+        bool heightKept;
+    };
+    const Case cases[] = {
+        { "9999", "999", true, true },
+        { "0160", "032", true, true },
+        { "-5", "0", true, true }, // small sizes are the size handlers' to treat
+        { "10000", "1000", false, false },
+        { "9999.5", "999.1", false, false },
+        { "8388608", "99999999", false, false },
+        { "1e10", "1e300", false, false },
+        { "2147483648", "2147483648", false, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.length);
+        QList<QByteArray> lines = typicalLines();
+        lines[1] = c.length;
+        lines[2] = c.height;
+        const Lines values = playfile::readerValues(playfile::parseLines(writerForm(lines)));
+        EXPECT_EQ(values[1], c.lengthKept ? std::optional<QString>(c.length) : std::nullopt);
+        EXPECT_EQ(values[2], c.heightKept ? std::optional<QString>(c.height) : std::nullopt);
+        EXPECT_EQ(values[3], QString::fromLatin1(typicalLines()[3])); // the lines after it stay
+
+        QStringList current;
+        for (int n = 1; n <= 22; ++n)
+            current << QStringLiteral("was%1").arg(n);
+        const QStringList config1
+            = playfile::blockLines(playfile::mainBlockAfterRead(values, current));
+        EXPECT_EQ(config1[1], c.lengthKept ? QString::fromLatin1(c.length) : "was2");
+        EXPECT_EQ(config1[2], c.heightKept ? QString::fromLatin1(c.height) : "was3");
+    }
+}
+
 TEST_F(PlayFileTest, FileEndingAfterTheMainBlock)
 {
     QByteArray bytes;
