@@ -337,6 +337,8 @@ void Form1::connectHandlers()
     connect(&Label11, &forms::Label::clicked, this, &Form1::Label11_Click);
     connect(&Label6, &forms::Label::clicked, this, &Form1::Label6_Click);
     connect(&CSDFWQ, &forms::MenuItem::clicked, this, &Form1::CSDFWQ_Click);
+    // The Flash window.
+    connect(&FLASHPLAY, &forms::MenuItem::clicked, this, &Form1::FLASHPLAY_Click);
     connect(&YSWLLJ, &forms::MenuItem::clicked, this, &Form1::YSWLLJ_Click);
     connect(&Label12, &forms::Label::clicked, this, &Form1::Label12_Click);
     connect(&Label14, &forms::Label::clicked, this, &Form1::Label14_Click);
