@@ -145,8 +145,8 @@ void Form1::buildMenus()
 
     // Commands that come with the play-file commands, drawing, tools, synchronised play and
     // the settings window's frames.
-    for (forms::MenuItem *later : { &XJWJ, &DKBFWJ, &BCBFWJ, &HBG, &mnuetu, &HT2000, &MNURTF,
-             &mnuetxt, &JSQ, &JSMS, &BCTP, &BCTP1, &ADD1D, &BZRGB, &SZDSFSB, &FSDS, &TBBF, &SMCZ,
-             &TZBF, &ZDQD, &HELPED })
+    for (forms::MenuItem *later :
+        { &XJWJ, &DKBFWJ, &BCBFWJ, &HBG, &mnuetu, &HT2000, &MNURTF, &mnuetxt, &JSQ, &JSMS, &BCTP,
+            &BCTP1, &ADD1D, &BZRGB, &SZDSFSB, &FSDS, &TBBF, &SMCZ, &TZBF, &ZDQD, &HELPED })
         later->setEnabled(false);
 }
