@@ -24,6 +24,7 @@
 #include "core/layout/walk_busy.h"
 #include "core/serial/serial_port.h"
 #include "core/transfer/link_guard.h"
+#include "core/transfer/send_host.h"
 #include "forms/buttons.h"
 #include "forms/formtimer.h"
 #include "forms/label.h"
@@ -34,6 +35,7 @@
 #include "forms/richeditor.h"
 #include "forms/scrollbar.h"
 #include "forms/textbox.h"
+#include "main/form4.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -313,6 +315,32 @@ private:
     // Key events reach the window's event filter once for each widget they propagate to.
     const QEvent *m_lastKey = nullptr;
     QPointer<QWidget> m_lastKeyReceiver;
+
+public:
+    // ---- the Flash window and the Flash frames of the send (form1_flash.cpp) ---------------
+    void FLASHPLAY_Click();
+    // The Flash mode is on while the menu's caption is anything but "FLASH".
+    bool flashMode() const;
+    // The Flash window while it is loaded; form4() loads it first (its load runs then).
+    Form4 *loadedForm4() const { return m_form4.get(); }
+    Form4 &form4();
+    // The Flash window was closed: the mode goes off and the window is unloaded.
+    void form4Unloaded();
+    // The movie's picture, a sign-sized rectangle from the movie control's top-left, into the
+    // preview's persistent image at (XSXXX, XSYYY). Persistent drawing stays on afterwards, or
+    // goes off so that the page text drawn next lies over the frame without replacing it.
+    void copyMovieToPreview(bool persistentAfter);
+    // Test seam: the movie control the Flash window gets when it loads.
+    using MoviePlayerFactory = std::function<std::unique_ptr<forms::MoviePlayer>(QWidget *)>;
+    void setMoviePlayerFactory(MoviePlayerFactory factory);
+
+private:
+    class FlashFrames;
+    // The frames the send of all pages appends: nothing while the mode is off.
+    transfer::FlashSource *flashFrames();
+    std::unique_ptr<Form4> m_form4;
+    std::shared_ptr<FlashFrames> m_flashFrames;
+    MoviePlayerFactory m_moviePlayerFactory;
 
 public:
     // ---- controls -------------------------------------------------------------------------

@@ -91,6 +91,6 @@ enum : unsigned { Disabled = 1, Checked = 2, Hidden = 4 };
     X(YSWLLJ, &Form1::WSFS, "輸入可共享的目錄名(\\\\網絡電腦名\\)", KX_CLICK(YSWLLJ_Click), 1, 0) \
     X(WSFSsep, &Form1::WSFS, "-", nullptr, 0, MenuFlag::Hidden) \
     X(ZDQD, &Form1::WSFS, "啟動時自動連網?", nullptr, 0, MenuFlag::Disabled | MenuFlag::Hidden) \
-    X(FLASHPLAY, nullptr, "FLASH", nullptr, 0, MenuFlag::Disabled) \
+    X(FLASHPLAY, nullptr, "FLASH", KX_CLICK(FLASHPLAY_Click), 0, 0) \
     X(HELPED, nullptr, "幫助", nullptr, 0, MenuFlag::Disabled)
 // clang-format on

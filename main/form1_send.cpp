@@ -137,8 +137,7 @@ void Form1::SENDALLPAGES()
     request.lastPage = int(vb::roundHalfEven(curpage));
     request.eraseWait = m_flashEraseAfterHeader ? transfer::EraseWaitAt::PageHeader
                                                 : transfer::EraseWaitAt::CommandHeader;
-    // The Flash window brings its frames; until then the Flash mode is off.
-    request.flash = nullptr;
+    request.flash = flashFrames();
     const transfer::SendResult result
         = transfer::sendAllPages(*m_port, m_linkGuard, *m_services, *m_host, request);
     forms::beep(result.beeps);

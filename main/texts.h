@@ -82,4 +82,25 @@ inline const QString pictureFilter = QStringLiteral("24位圖(*.bmp)|*.BMP");
 inline const QString picturePreset = QStringLiteral("CLR.BMP ");
 inline const QString importFilter = QStringLiteral("打開文本文件(*.TXT)|*.TXT|(*.*)|*.*");
 
+// The Flash window and the main window's Flash menu.
+inline const QString flashOff = QStringLiteral("FLASH");
+inline const QString flashOn = QStringLiteral("FLASHˇ");
+inline const QString flashCaption = QStringLiteral("FLASH SHOW");
+inline const QString flashSaved = QStringLiteral("FLASH設置已保存到FLASH1.FLA文件!");
+// A save that failed: the old file stays as it was.
+inline const QString flashNotSaved = QStringLiteral("FLASH設置保存錯誤,原文件未改: ");
+inline const QString flashFilter = QStringLiteral("SWF Files(*.SWF)|*.SWF|(*.*)|*.*");
+inline const QString flashPreset = QStringLiteral("LOVE.SWF");
+inline const QString flashHelpTitle = QStringLiteral("請 閱 讀 ...");
+inline const QString flashHelp = QStringLiteral(
+    "0,開始<=結束幕,如果結束幕=0,則不會發送FLASH動畫幕;\r\n"
+    "1, 點右鍵可放大變小FLASH,還可移動位置;\r\n"
+    "2,上下查看FLASH幕,依需要調整開始和結束幕;\r\n"
+    "3,總幕數顯示在標題上,加上文字幕,不能大于控制卡最大幕數,可打開DRUX.EXE計算幕;\r\n"
+    "4,如屏很長,可調X,Y起點和動畫區域;\r\n"
+    "5,文字最后幕的下一幕文字(也可不打字)將貼在FLASH上,當前的BMP圖片沒用;\r\n"
+    "6,文字最后幕的下一幕顯示方式要選快速/動畫或約定的方式,速度時間合為0~15級速度;\r\n"
+    "7,點[保存]將FLASH文件名及一些設置保存到[FLASH1.FLA]; \r\n"
+    "8,其它窗體鼠標不要蓋在FLASH和LED預覽框上;\r\n");
+
 } // namespace texts

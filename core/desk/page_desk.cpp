@@ -127,6 +127,22 @@ std::optional<pagerec::PageRecord> PageDesk::renderForSending(
     return record;
 }
 
+void PageDesk::renderOverPicture(int page, PageView &view)
+{
+    if (const std::optional<pagerec::PageRecord> record = readRecord(page)) {
+        pagerec = *record;
+        const pagerec::PageRecord shown = pagerec;
+        view.showRecord(shown, RecordControls::All);
+    }
+    view.moveScrollBar(page);
+    const PageParams params = view.pageParams();
+    layout::RichPageText text(m_text);
+    if (const auto drawn
+        = layout::renderPage(text, m_canvas, params.draw, params.mode, walk, params.bands))
+        FSTXT = *drawn;
+    view.showCanvas();
+}
+
 void PageDesk::applyBands(const layout::Bands &bands)
 {
     layout::applyColourBands(m_canvas, bands.text, bands.sign, bands.forms);

@@ -104,6 +104,10 @@ public:
     // walk and banded. None when the record could not be read and `missing` says stop.
     std::optional<pagerec::PageRecord> renderForSending(
         int page, const QString &folder, PageView &view, MissingRecord missing);
+    // RENDERFRAMEPAGE: as renderForSending, but the canvas keeps the picture it holds (a movie
+    // frame copied into it) and the page's text is drawn over it; a record that cannot be read
+    // leaves the controls as they were.
+    void renderOverPicture(int page, PageView &view);
     // Finds page `page` from the start of the text (manual layout) and draws it.
     void drawManualPage(int page, const PageParams &params);
     // The automatic layout's drawing of the page at walk.startpos.

@@ -1,0 +1,203 @@
+// The Flash mode of the main window: the menu FLASHPLAY that switches it, the Flash window's
+// copy into the preview, and the frames the send of all pages appends to the text pages.
+#include "core/lang/numbers.h"
+#include "forms/events.h"
+#include "main/form1.h"
+#include "main/form4.h"
+#include "main/texts.h"
+
+#ifdef KX_HAVE_RUFFLE
+#include "forms/ruffle/ruffleplayer.h"
+#endif
+
+#include <QLabel>
+
+namespace
+{
+
+// The movie control of a build without the player: every movie fails with a clear text.
+class NoMoviePlayer : public forms::MoviePlayer
+{
+public:
+    explicit NoMoviePlayer(QWidget *parent)
+        : m_label(parent)
+    {
+    }
+    QWidget *widget() override { return &m_label; }
+    forms::MovieLoad load(const QString &path) override
+    {
+        m_path = path;
+        const forms::MovieError error = forms::MovieError::PlayerMissing;
+        m_label.setText(forms::movieErrorText(error, path));
+        return { error, forms::movieErrorText(error, path) };
+    }
+    QString movie() const override { return m_path; }
+    int totalFrames() const override { return 0; }
+    int currentFrame() override { return 0; }
+    void goToFrame(int) override { }
+    void play() override { }
+    void stop() override { }
+    void back() override { }
+    void forward() override { }
+    void setBackgroundColor(quint32 rgb) override { m_background = rgb; }
+    quint32 backgroundColor() const override { return m_background; }
+    QImage grab() override { return m_label.grab().toImage(); }
+
+private:
+    QLabel m_label;
+    QString m_path;
+    quint32 m_background = 0x0000ff;
+};
+
+std::unique_ptr<forms::MoviePlayer> defaultMoviePlayer(QWidget *parent)
+{
+#ifdef KX_HAVE_RUFFLE
+    return std::make_unique<forms::RufflePlayer>(parent);
+#else
+    return std::make_unique<NoMoviePlayer>(parent);
+#endif
+}
+
+} // namespace
+
+// The Flash frames as the page transfer steps through them. Every call finds the Flash window
+// anew: the operator may close it while the send lets events run, and the frames then end.
+class Form1::FlashFrames : public transfer::FlashSource
+{
+public:
+    explicit FlashFrames(Form1 &w)
+        : m_w(w)
+    {
+    }
+
+    int frameCount() override
+    {
+        Form4 *f = m_w.loadedForm4();
+        m_frames = f ? f->framesToSend() : 0;
+        return m_frames;
+    }
+
+    void begin() override
+    {
+        // The page after the last text page is made current before the bar moves, so the
+        // loader's manual layout draws nothing; its record gives the frames their settings.
+        const int next = m_w.VScroll2.value() + 1;
+        m_w.look_flag = 0;
+        m_w.curpage = next;
+        m_w.VScroll2.setValue(next);
+        forms::pump();
+        m_w.show();
+        Form4 *f = m_w.loadedForm4();
+        if (!f)
+            return;
+        f->show();
+        f->raise();
+        m_frame = int(vb::roundHalfEven(vb::val(f->DQM.text()))) - 1;
+        m_steps = 0;
+        f->Flash1().goToFrame(m_frame);
+    }
+
+    void capture() override { m_w.copyMovieToPreview(false); }
+
+    QImage renderFramePage() override
+    {
+        forms::pump();
+        m_w.desk.renderOverPicture(m_w.recordPage(), m_w);
+        return m_w.Picture1.canvas().image();
+    }
+
+    void nextFrame() override
+    {
+        ++m_frame;
+        // After the last frame the preview draws persistently again, as everything else that
+        // draws on it (and saves it) expects.
+        if (++m_steps > m_frames) {
+            m_w.Picture1.canvas().setAutoRedraw(true);
+            m_w.Picture1.refresh();
+        }
+        if (Form4 *f = m_w.loadedForm4())
+            f->Flash1().goToFrame(m_frame);
+    }
+
+private:
+    Form1 &m_w;
+    int m_frames = 0;
+    int m_frame = 0;
+    int m_steps = 0;
+};
+
+bool Form1::flashMode() const
+{
+    return FLASHPLAY.caption() != texts::flashOff;
+}
+
+void Form1::setMoviePlayerFactory(MoviePlayerFactory factory)
+{
+    m_moviePlayerFactory = std::move(factory);
+}
+
+Form4 &Form1::form4()
+{
+    if (!m_form4) {
+        QWidget *parent = nullptr;
+        auto player
+            = m_moviePlayerFactory ? m_moviePlayerFactory(parent) : defaultMoviePlayer(parent);
+        m_form4 = std::make_unique<Form4>(*this, std::move(player));
+        m_form4->Form_Load();
+    }
+    return *m_form4;
+}
+
+void Form1::FLASHPLAY_Click()
+{
+    if (flashMode()) {
+        FLASHPLAY.setCaption(texts::flashOff);
+        if (m_form4)
+            m_form4->hide();
+        return;
+    }
+    FLASHPLAY.setCaption(texts::flashOn);
+    Form4 &f = form4();
+    f.Flash1().setBackgroundColor(255);
+    f.Flash1().widget()->resize(qMax(0, int(vb::roundHalfEven(vb::val(TextLEN.text())))),
+        qMax(0, int(vb::roundHalfEven(vb::val(TextWID.text())))));
+    f.CDXXX.setText(TextLEN.text());
+    f.GDYYY.setText(TextWID.text());
+    f.show();
+}
+
+void Form1::form4Unloaded()
+{
+    FLASHPLAY.setCaption(texts::flashOff);
+    // Unloaded once the close has finished; the next switch-on loads the window afresh.
+    if (m_form4)
+        m_form4.release()->deleteLater();
+}
+
+void Form1::copyMovieToPreview(bool persistentAfter)
+{
+    Form4 *f = loadedForm4();
+    if (!f)
+        return;
+    const auto whole = [](const QString &text) {
+        const double v = vb::roundHalfEven(vb::val(text));
+        return int(qBound(-1000000.0, v, 1000000.0));
+    };
+    const QImage picture = f->moviePicture(whole(TextLEN.text()), whole(TextWID.text()));
+    Canvas &canvas = Picture1.canvas();
+    canvas.cls();
+    canvas.setAutoRedraw(true);
+    canvas.drawImage(whole(f->XSXXX.text()), whole(f->XSYYY.text()), picture);
+    if (!persistentAfter)
+        canvas.setAutoRedraw(false);
+    Picture1.refresh();
+}
+
+transfer::FlashSource *Form1::flashFrames()
+{
+    if (!flashMode() || !m_form4)
+        return nullptr;
+    if (!m_flashFrames)
+        m_flashFrames = std::make_shared<FlashFrames>(*this);
+    return m_flashFrames.get();
+}
