@@ -58,6 +58,7 @@ bool Form1::BCWB_Click()
         forms::msgBox(texts::textSaveFailed);
         return false;
     }
+    showForm3();
     return true;
 }
 
@@ -112,6 +113,7 @@ void Form1::LCWD_Click()
         }
         setStatus(texts::textSavedAs + PPATH + newStem + QStringLiteral(".RTF/SET "));
         TXTCHANGE = 0;
+        showForm3();
         return;
     }
 }
@@ -151,6 +153,7 @@ void Form1::DRWB_Click()
     TXTCHANGE = 0;
     SAVEPLAY1();
     SAVEPLAY();
+    showForm3();
 }
 
 // Replaces the text by a plain-text file's lines, each ending in CR LF; the stem stays, so the
