@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QWidget>
 
 namespace
 {
@@ -27,9 +29,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    // A double click that a control lets pass reaches the background too; only one on no
+    // control counts.
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonDblClick) {
+        if (event->type() == QEvent::MouseButtonDblClick
+            && !static_cast<QWidget *>(watched)->childAt(
+                static_cast<QMouseEvent *>(event)->position().toPoint())) {
             m_handler();
             return true;
         }

@@ -111,8 +111,23 @@ TEST_F(PlayCommands, DoubleClickOnTheBackgroundShowsTheList)
     Form1 &w = startWithData();
     QWidget *client = w.findChild<QWidget *>(QStringLiteral("Form1Client"));
     ASSERT_NE(client, nullptr);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 500),
-        client->mapToGlobal(QPointF(5, 500)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QPoint background(-1, -1);
+    for (int y = 0; y < client->height() && background.x() < 0; y += 4)
+        for (int x = 0; x < client->width() && background.x() < 0; x += 4)
+            if (!client->childAt(x, y))
+                background = QPoint(x, y);
+    ASSERT_GE(background.x(), 0);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(background),
+        client->mapToGlobal(QPointF(background)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &dbl);
+    ASSERT_TRUE(w.form3().isVisible());
+    w.form3().close();
+    // A double click on a control is the control's own.
+    QWidget *label = w.Label3.widget();
+    QMouseEvent onLabel(QEvent::MouseButtonDblClick, QPointF(2, 2),
+        label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &onLabel);
+    EXPECT_FALSE(w.form3().isVisible());
     QApplication::sendEvent(client, &dbl);
     ASSERT_TRUE(w.form3().isVisible());
     EXPECT_EQ(w.form3().windowTitle(), QStringLiteral("LUMTARA 播放列表"));
