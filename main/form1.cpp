@@ -4,6 +4,7 @@
 #include "forms/events.h"
 #include "main/form1_host.h"
 #include "main/form2.h"
+#include "main/form3.h"
 #include "main/texts.h"
 
 #include <QApplication>
@@ -220,6 +221,10 @@ void Form1::connectHandlers()
     connect(&Label6, &forms::Label::clicked, this, &Form1::Label6_Click);
     connect(&Label12, &forms::Label::clicked, this, &Form1::Label12_Click);
     connect(&Label14, &forms::Label::clicked, this, &Form1::Label14_Click);
+
+    // play-file commands, the command channel, the play-list window
+    connect(&RGYRTF, &forms::TextBox::changed, this, &Form1::RGYRTF_Change);
+    connectPlayList();
 }
 
 void Form1::setStatus(const QString &text)

@@ -45,6 +45,7 @@
 #include <memory>
 
 class Form2;
+class Form3;
 class QScrollArea;
 
 class Form1 : public QMainWindow, public desk::PageView
@@ -315,6 +316,12 @@ private:
     // Key events reach the window's event filter once for each widget they propagate to.
     const QEvent *m_lastKey = nullptr;
     QPointer<QWidget> m_lastKeyReceiver;
+    // ---- play-file commands, the command channel, the play-list window
+    std::unique_ptr<Form3> m_form3;
+    void connectPlayList();
+    void openPlayFileByName(const QString &name);
+    void openTextByName(const QString &name);
+    void newText(const QString &name);
 
 public:
     // ---- the Flash window and the Flash frames of the send (form1_flash.cpp) ---------------
@@ -343,6 +350,26 @@ private:
     MoviePlayerFactory m_moviePlayerFactory;
 
 public:
+    // ---- play-file commands, the command channel, the play-list window (form1_playcmds.cpp,
+    //      form1_channel.cpp) ---------------------------------------------------------------
+    void XJWJ_Click();
+    void DKBFWJ_Click();
+    void BCBFWJ_Click();
+    void RGYRTF_Change();
+    void Form_DblClick();
+    // The play-list window; the first access creates it, showing it loads it.
+    Form3 &form3();
+    void showForm3();
+    // What the play-list window reads and sets of this window.
+    QString channelText() const { return RGYRTF.text(); }
+    void writeChannel(const QString &text) { RGYRTF.setText(text); }
+    void setTextFileLabel(const QString &caption) { PLAY.setCaption(caption); }
+    void setSTFORM3(const QString &text) { STFORM3.setText(text); }
+    void closePageSettings();
+    void openDefaultPageSettings();
+    // The current play file was given a new name: CONFIG, the pointer and the caption follow.
+    void followPlayFileRename(const QString &newName);
+
     // ---- controls -------------------------------------------------------------------------
     forms::Label Label1; // "屏長"
     forms::TextBox TextLEN;

@@ -15,9 +15,9 @@ enum : unsigned { Disabled = 1, Checked = 2, Hidden = 4 };
 // clang-format off
 #define KX_FORM1_MENUS(X) \
     X(WJCZ, nullptr, "播放文件", nullptr, 0, 0) \
-    X(XJWJ, &Form1::WJCZ, "新文件", nullptr, 0, MenuFlag::Disabled) \
-    X(DKBFWJ, &Form1::WJCZ, "打開(*.RGY)", nullptr, 0, MenuFlag::Disabled) \
-    X(BCBFWJ, &Form1::WJCZ, "保存為(*.RGY)", nullptr, 0, MenuFlag::Disabled) \
+    X(XJWJ, &Form1::WJCZ, "新文件", KX_CLICK(XJWJ_Click), 0, 0) \
+    X(DKBFWJ, &Form1::WJCZ, "打開(*.RGY)", KX_CLICK(DKBFWJ_Click), 0, 0) \
+    X(BCBFWJ, &Form1::WJCZ, "保存為(*.RGY)", KX_CLICK(BCBFWJ_Click), 0, 0) \
     X(EXITXT, &Form1::WJCZ, "退出(&X)", KX_CLICK(EXITXT_Click), 1, 0) \
     X(mnue, nullptr, "編輯器", nullptr, 0, 0) \
     X(HBG, &Form1::mnue, "畫線/框", nullptr, 0, MenuFlag::Disabled) \

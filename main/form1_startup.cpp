@@ -7,6 +7,7 @@
 #include "forms/events.h"
 #include "main/form1.h"
 #include "main/form2.h"
+#include "main/form3.h"
 #include "main/texts.h"
 
 #include <QFileInfo>
@@ -145,6 +146,8 @@ void Form1::endProgram()
     MSComm1().close();
     if (m_form2)
         m_form2->hide();
+    if (m_form3)
+        m_form3->hide();
     hide();
     emit programEnded();
 }

@@ -59,6 +59,7 @@ bool Form1::BCWB_Click()
     }
     // Only a save that went through in full says so.
     setStatus(texts::textSavedTo + PPATH + stem + kRtf);
+    showForm3();
     return true;
 }
 
@@ -113,6 +114,7 @@ void Form1::LCWD_Click()
         }
         setStatus(texts::textSavedAs + PPATH + newStem + QStringLiteral(".RTF/SET "));
         TXTCHANGE = 0;
+        showForm3();
         return;
     }
 }
@@ -152,6 +154,7 @@ void Form1::DRWB_Click()
     TXTCHANGE = 0;
     SAVEPLAY1();
     SAVEPLAY();
+    showForm3();
 }
 
 // Replaces the text by a plain-text file's lines, each ending in CR LF; the stem stays, so the

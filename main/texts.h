@@ -102,5 +102,40 @@ inline const QString flashHelp = QStringLiteral(
     "6,文字最后幕的下一幕顯示方式要選快速/動畫或約定的方式,速度時間合為0~15級速度;\r\n"
     "7,點[保存]將FLASH文件名及一些設置保存到[FLASH1.FLA]; \r\n"
     "8,其它窗體鼠標不要蓋在FLASH和LED預覽框上;\r\n");
+// ---- play-file commands and the command channel ----------------------------------------------
+inline const QString newPlayPrompt = QStringLiteral("注意:原CONFIG.RGY文件不能刪掉!");
+inline const QString newPlayTitle = QStringLiteral(" 在當前程序目錄下!");
+inline const QString newPlayDefault = QStringLiteral("LED01.RGY");
+inline const QString newPlayStatus = QStringLiteral("New playfile:");
+inline const QString openPlayTitle = QStringLiteral("須程序目錄下!");
+inline const QString savePlayTitle = QStringLiteral("*.RGY 須在程序目錄下!");
+inline const QString playFilter = QStringLiteral("播放文件(*.RGY)|*.RGY");
+inline const QString playFileStatus = QStringLiteral("播放文件=");
+inline const QString textSavedWithPlay = QStringLiteral("文字保存到 ");
+inline const QString playSaveAsTextFailed
+    = QStringLiteral("出錯!請再打開CONFIG.RGY!\r\n備份文字,可按[CTRL+A]選中;\r\n按[CTRL+C]複製;"
+                     "\r\n以后,再按[CTRL+V]粘貼回來");
+// A new play file whose copy of CONFIG.RGY could not be made: the current one stays.
+inline const QString newPlayFailed = QStringLiteral("不能建立播放文件: ");
+// A new text whose files could not be made.
+inline const QString newTextFailed = QStringLiteral("不能建立文字文件: ");
+inline const QString textChosenStatus = QStringLiteral("play text file:");
+inline QString fileMissing(const QString &name)
+{
+    return QStringLiteral("The ") + name + QStringLiteral(" file does not exist!");
+}
+inline QString fileExists(const QString &name)
+{
+    return QStringLiteral("The ") + name + QStringLiteral(" file already exists!");
+}
+inline QString notAFileName(const QString &name)
+{
+    return QStringLiteral("\"") + name
+        + QStringLiteral("\" is no file name of the program folder!");
+}
+inline QString newTextSaved(const QString &path)
+{
+    return QStringLiteral("Text has been saved to ") + path + QStringLiteral("!");
+}
 
 } // namespace texts
