@@ -9,11 +9,16 @@ kx_install() {
         [ -n "$pkg" ] || continue
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
     done < "$ROOT/tools/packages.txt"
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if [ ${#missing[@]} -gt 0 ]; then
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo=sudo
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+    # The Flash window's movie player, from npm into the build folder. Without it the window
+    # says so when it loads a movie, and the tests of the real player are skipped.
+    source "$ROOT/tools/ruffle.sh"
+    KX_BUILD=$BUILD kx_ruffle || echo "Ruffle could not be installed: the Flash window will not play movies" >&2
 }
 
 # kx_build [TARGET...]: configures and builds the named targets, or everything without any.
