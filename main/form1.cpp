@@ -340,6 +340,23 @@ void Form1::connectHandlers()
     connect(&YSWLLJ, &forms::MenuItem::clicked, this, &Form1::YSWLLJ_Click);
     connect(&Label12, &forms::Label::clicked, this, &Form1::Label12_Click);
     connect(&Label14, &forms::Label::clicked, this, &Form1::Label14_Click);
+
+    // Editor and preview tools, option dialogs, help and outside tools.
+    connect(&HBG, &forms::MenuItem::clicked, this, &Form1::HBG_Click);
+    connect(&mnuetu, &forms::MenuItem::clicked, this, &Form1::mnuetu_Click);
+    connect(&HT2000, &forms::MenuItem::clicked, this, &Form1::HT2000_Click);
+    connect(&MNURTF, &forms::MenuItem::clicked, this, &Form1::MNURTF_Click);
+    connect(&mnuetxt, &forms::MenuItem::clicked, this, &Form1::mnuetxt_Click);
+    connect(&JSQ, &forms::MenuItem::clicked, this, &Form1::JSQ_Click);
+    connect(&JSMS, &forms::MenuItem::clicked, this, &Form1::JSMS_Click);
+    connect(&BCTP, &forms::MenuItem::clicked, this, &Form1::BCTP_Click);
+    connect(&BCTP1, &forms::MenuItem::clicked, this, &Form1::BCTP1_Click);
+    connect(&ADD1D, &forms::MenuItem::clicked, this, &Form1::ADD1D_Click);
+    connect(&WBPB, &forms::MenuItem::clicked, this, &Form1::WBPB_Click);
+    connect(&BZRGB, &forms::MenuItem::clicked, this, &Form1::BZRGB_Click);
+    connect(&ZDQD, &forms::MenuItem::clicked, this, &Form1::ZDQD_Click);
+    connect(&HELPED, &forms::MenuItem::clicked, this, &Form1::HELPED_Click);
+    connectTools();
 }
 
 void Form1::setStatus(const QString &text)
