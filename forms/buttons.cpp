@@ -60,4 +60,9 @@ QString CommandButton::caption() const
     return m_button->text();
 }
 
+void CommandButton::setCaption(const QString &caption)
+{
+    m_button->setText(caption);
+}
+
 } // namespace forms

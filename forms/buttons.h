@@ -46,6 +46,7 @@ class CommandButton : public Control
 public:
     CommandButton(QWidget *parent, const QString &name, const QString &caption);
     QString caption() const;
+    void setCaption(const QString &caption);
     // Runs the click handler, as a click does.
     void click() { emit clicked(); }
 

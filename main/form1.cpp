@@ -225,6 +225,8 @@ void Form1::connectHandlers()
     // play-file commands, the command channel, the play-list window
     connect(&RGYRTF, &forms::TextBox::changed, this, &Form1::RGYRTF_Change);
     connectPlayList();
+    // Editor and preview tools.
+    connectTools();
 }
 
 void Form1::setStatus(const QString &text)

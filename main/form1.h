@@ -20,6 +20,9 @@
 //   form1_options.cpp   clock language and hours, red/green swap, inverse colours
 // The page loading itself is core/desk: the window answers its PageView.
 #include "core/desk/page_desk.h"
+#include "core/drawing/drawing_texts.h"
+#include "core/drawing/shapes.h"
+#include "core/drawing/tool_files.h"
 #include "core/exchange/author_handover.h"
 #include "core/layout/walk_busy.h"
 #include "core/serial/serial_port.h"
@@ -370,6 +373,92 @@ public:
     // The current play file was given a new name: CONFIG, the pointer and the caption follow.
     void followPlayFileRename(const QString &newName);
 
+    // ---- editor and preview tools: font of the selection, re-flow, line and box tool, the
+    // preview's mouse, page pictures from the preview, option dialogs, help, outside tools
+    // (form1_tools.cpp, form1_preview_mouse.cpp, form1_reflow.cpp, form1_bmp.cpp,
+    // form1_tooloptions.cpp) ------------------------------------------------------------------
+    void Rich1_MouseDown(int button, int shift, int x, int y);
+    void WBPB_Click();
+    void HBG_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void HTX_Change();
+    void HTX_DblClick();
+    void HYS_DblClick();
+    void PX0_Change();
+    void PY0_Change();
+    void PX1_Change();
+    void PY1_Change();
+    void PX0ADD_Click() { PX0.setText(drawing::steppedBox(PX0.text(), 1)); }
+    void PX0DEC_Click() { PX0.setText(drawing::steppedBox(PX0.text(), -1)); }
+    void PY0ADD_Click() { PY0.setText(drawing::steppedBox(PY0.text(), 1)); }
+    void PY0DEC_Click() { PY0.setText(drawing::steppedBox(PY0.text(), -1)); }
+    void PX1ADD_Click() { PX1.setText(drawing::steppedBox(PX1.text(), 1)); }
+    void PX1DEC_Click() { PX1.setText(drawing::steppedBox(PX1.text(), -1)); }
+    void PY1ADD_Click() { PY1.setText(drawing::steppedBox(PY1.text(), 1)); }
+    void PY1DEC_Click() { PY1.setText(drawing::steppedBox(PY1.text(), -1)); }
+    void Picture1_MouseDown(int button, int shift, int x, int y);
+    void Picture1_MouseUp(int button, int shift, int x, int y);
+    void Picture1_MouseMove(int button, int shift, int x, int y);
+    void Form_MouseMove();
+    // A zone choice of the settings window: the tool draws hollow boxes in the zone's colour.
+    // The settings window sets its mode word itself.
+    void showZonePicking(const QString &colour);
+    int snapno() const { return m_snapshots.slot(); }
+    void BCTP_Click();
+    void BCTP1_Click();
+    void ADD1D_Click();
+    void BZRGB_Click();
+    void ZDQD_Click();
+    void HELPED_Click();
+    void mnuetu_Click();
+    void HT2000_Click();
+    void MNURTF_Click();
+    void mnuetxt_Click();
+    void JSQ_Click();
+    void JSMS_Click();
+    void getpath();
+
+    forms::Frame Frame2 { m_client, QStringLiteral("Frame2"), drawing::kFrameCaption };
+    forms::TextBox HYS { Frame2.widget(), QStringLiteral("HYS") };
+    forms::TextBox HTX { Frame2.widget(), QStringLiteral("HTX") };
+    forms::TextBox PX0 { Frame2.widget(), QStringLiteral("PX0") };
+    forms::TextBox PY0 { Frame2.widget(), QStringLiteral("PY0") };
+    forms::TextBox PX1 { Frame2.widget(), QStringLiteral("PX1") };
+    forms::TextBox PY1 { Frame2.widget(), QStringLiteral("PY1") };
+    forms::CommandButton PX0DEC { Frame2.widget(), QStringLiteral("PX0DEC"), QStringLiteral("-") };
+    forms::CommandButton PX0ADD { Frame2.widget(), QStringLiteral("PX0ADD"), QStringLiteral("+") };
+    forms::CommandButton PY0DEC { Frame2.widget(), QStringLiteral("PY0DEC"), QStringLiteral("-") };
+    forms::CommandButton PY0ADD { Frame2.widget(), QStringLiteral("PY0ADD"), QStringLiteral("+") };
+    forms::CommandButton PX1DEC { Frame2.widget(), QStringLiteral("PX1DEC"), QStringLiteral("-") };
+    forms::CommandButton PX1ADD { Frame2.widget(), QStringLiteral("PX1ADD"), QStringLiteral("+") };
+    forms::CommandButton PY1DEC { Frame2.widget(), QStringLiteral("PY1DEC"), QStringLiteral("-") };
+    forms::CommandButton PY1ADD { Frame2.widget(), QStringLiteral("PY1ADD"), QStringLiteral("+") };
+    forms::CommandButton Command3 { Frame2.widget(), QStringLiteral("Command3"),
+        drawing::kSaveCaption };
+    forms::CommandButton Command4 { Frame2.widget(), QStringLiteral("Command4"),
+        QStringLiteral("<<") };
+    forms::CommandButton Command5 { Frame2.widget(), QStringLiteral("Command5"),
+        QStringLiteral(">>") };
+    forms::CommandButton Command2 { Frame2.widget(), QStringLiteral("Command2"),
+        QStringLiteral("退出") };
+    forms::Label Label17 { Frame2.widget(), QStringLiteral("Label17"), drawing::kCornerHeads };
+    forms::TextBox ZB { m_client, QStringLiteral("ZB"), forms::TextBox::MultiLine };
+
+private:
+    void connectTools();
+    void placeTools();
+    void REDRAWSHAPE();
+    void cornerChanged();
+    // Sets the page's picture to the file just saved from the preview.
+    void savedPictureToRecord(const QString &stem);
+    drawing::SnapshotRing m_snapshots;
+    int drag_x = 0;
+    int drag_y = 0;
+
+public:
     // ---- controls -------------------------------------------------------------------------
     forms::Label Label1; // "屏長"
     forms::TextBox TextLEN;

@@ -20,17 +20,17 @@ enum : unsigned { Disabled = 1, Checked = 2, Hidden = 4 };
     X(BCBFWJ, &Form1::WJCZ, "保存為(*.RGY)", KX_CLICK(BCBFWJ_Click), 0, 0) \
     X(EXITXT, &Form1::WJCZ, "退出(&X)", KX_CLICK(EXITXT_Click), 1, 0) \
     X(mnue, nullptr, "編輯器", nullptr, 0, 0) \
-    X(HBG, &Form1::mnue, "畫線/框", nullptr, 0, MenuFlag::Disabled) \
-    X(mnuetu, &Form1::mnue, "BMP編輯98/95", nullptr, 0, MenuFlag::Disabled) \
-    X(HT2000, &Form1::mnue, "BMP編輯2000/XP", nullptr, 0, MenuFlag::Disabled) \
-    X(MNURTF, &Form1::mnue, "RTF編輯", nullptr, 1, MenuFlag::Disabled) \
-    X(mnuetxt, &Form1::mnue, "TXT編輯", nullptr, 0, MenuFlag::Disabled) \
-    X(JSQ, &Form1::mnue, "計算器", nullptr, 1, MenuFlag::Disabled) \
-    X(JSMS, &Form1::mnue, "計算存儲幕數", nullptr, 0, MenuFlag::Disabled) \
+    X(HBG, &Form1::mnue, "畫線/框", KX_CLICK(HBG_Click), 0, 0) \
+    X(mnuetu, &Form1::mnue, "BMP編輯98/95", KX_CLICK(mnuetu_Click), 0, 0) \
+    X(HT2000, &Form1::mnue, "BMP編輯2000/XP", KX_CLICK(HT2000_Click), 0, 0) \
+    X(MNURTF, &Form1::mnue, "RTF編輯", KX_CLICK(MNURTF_Click), 1, 0) \
+    X(mnuetxt, &Form1::mnue, "TXT編輯", KX_CLICK(mnuetxt_Click), 0, 0) \
+    X(JSQ, &Form1::mnue, "計算器", KX_CLICK(JSQ_Click), 1, 0) \
+    X(JSMS, &Form1::mnue, "計算存儲幕數", KX_CLICK(JSMS_Click), 0, 0) \
     X(TPCZ, nullptr, "圖片", nullptr, 0, 0) \
     X(DRTP, &Form1::TPCZ, "調入（本地圖片)", KX_CLICK(DRTP_Click), 0, 0) \
-    X(BCTP, &Form1::TPCZ, "保存顯示區(原樣)", nullptr, 0, MenuFlag::Disabled) \
-    X(BCTP1, &Form1::TPCZ, "保存顯示區(讀顏色值)", nullptr, 0, MenuFlag::Disabled) \
+    X(BCTP, &Form1::TPCZ, "保存顯示區(原樣)", KX_CLICK(BCTP_Click), 0, 0) \
+    X(BCTP1, &Form1::TPCZ, "保存顯示區(讀顏色值)", KX_CLICK(BCTP1_Click), 0, 0) \
     X(QKTP, &Form1::TPCZ, "清圖片(調入CLR.BMP)", KX_CLICK(QKTP_Click), 0, 0) \
     X(QXZT, &Form1::TPCZ, "清 疊加的文字", KX_CLICK(QXZT_Click), 0, 0) \
     X(WBCZ, nullptr, "文字", nullptr, 0, 0) \
@@ -40,8 +40,8 @@ enum : unsigned { Disabled = 1, Checked = 2, Hidden = 4 };
     X(QCWB, &Form1::WBCZ, "清空文字區", KX_CLICK(QCWB_Click), 0, 0) \
     X(DRTXT, &Form1::WBCZ, "調入文本文件(*.TXT)", KX_CLICK(DRTXT_Click), 1, 0) \
     X(ZDPB, &Form1::WBCZ, "文字自動排版模式", KX_CLICK(ZDPB_Click), 1, MenuFlag::Checked) \
-    X(ADD1D, &Form1::WBCZ, "增加預覽框 [長,高]的點數[02,04]", nullptr, 1, MenuFlag::Disabled) \
-    X(WBPB, &Form1::WBCZ, "文本自動排版換行 ", nullptr, 1, MenuFlag::Disabled) \
+    X(ADD1D, &Form1::WBCZ, "增加預覽框 [長,高]的點數[02,04]", KX_CLICK(ADD1D_Click), 1, 0) \
+    X(WBPB, &Form1::WBCZ, "文本自動排版換行 ", KX_CLICK(WBPB_Click), 1, MenuFlag::Disabled) \
     X(YLXG, nullptr, "刷新文字", nullptr, 0, 0) \
     X(QWSX, &Form1::YLXG, "全文刷新|(F2)", KX_CLICK(QWSX_Click), 0, 0) \
     X(SXSQM, &Form1::YLXG, "刷新當前幕|(F5)", KX_CLICK(REFRESHPAGE), 0, 0) \
@@ -67,7 +67,7 @@ enum : unsigned { Disabled = 1, Checked = 2, Hidden = 4 };
     X(YWSZ, &Form1::SZCS, "英文", KX_CLICK(YWSZ_Click), 0, 0) \
     X(XS24, &Form1::SZCS, "24-時", KX_CLICK(XS24_Click), 1, 0) \
     X(XS12, &Form1::SZCS, "12-時", KX_CLICK(XS12_Click), 0, 0) \
-    X(BZRGB, &Form1::xtsz, "設可顯示的最小顏色值(R/G/B)", nullptr, 1, MenuFlag::Disabled) \
+    X(BZRGB, &Form1::xtsz, "設可顯示的最小顏色值(R/G/B)", KX_CLICK(BZRGB_Click), 1, 0) \
     X(vvdr, &Form1::xtsz, "特殊功能", nullptr, 1, 0) \
     X(FDXXB, &Form1::vvdr, "下載分段表", KX_CLICK(FDXXB_Click), 0, 0) \
     X(SZDSFSB, &Form1::vvdr, "定時發送信息(電腦)", nullptr, 1, MenuFlag::Disabled) \
@@ -90,7 +90,7 @@ enum : unsigned { Disabled = 1, Checked = 2, Hidden = 4 };
     X(CSDFWQ, &Form1::WSFS, "發送文件到服務器目錄", KX_CLICK(CSDFWQ_Click), 0, 0) \
     X(YSWLLJ, &Form1::WSFS, "輸入可共享的目錄名(\\\\網絡電腦名\\)", KX_CLICK(YSWLLJ_Click), 1, 0) \
     X(WSFSsep, &Form1::WSFS, "-", nullptr, 0, MenuFlag::Hidden) \
-    X(ZDQD, &Form1::WSFS, "啟動時自動連網?", nullptr, 0, MenuFlag::Disabled | MenuFlag::Hidden) \
+    X(ZDQD, &Form1::WSFS, "啟動時自動連網?", KX_CLICK(ZDQD_Click), 0, MenuFlag::Hidden) \
     X(FLASHPLAY, nullptr, "FLASH", KX_CLICK(FLASHPLAY_Click), 0, 0) \
-    X(HELPED, nullptr, "幫助", nullptr, 0, MenuFlag::Disabled)
+    X(HELPED, nullptr, "幫助", KX_CLICK(HELPED_Click), 0, 0)
 // clang-format on

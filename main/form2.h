@@ -37,6 +37,15 @@ public:
     // Shows the window with its segment-table frame and loads FD.PLY of the folder into it.
     void showSegmentTable(const QString &folder);
 
+    // ---- zone picking on the main window's preview (form2_picking.cpp) --------------------
+    // The preview's mouse mode word in the hidden box XY.
+    QString previewMouseMode() const { return XY.text(); }
+    void setPreviewMouseMode(const QString &mode) { XY.setText(mode); }
+    // The picked corners of the zone the mode word names, in the zone boxes' units (8-dot
+    // column, 1-based row); false, and nothing written, for any other mode word.
+    bool setPickedZoneStart(const QString &mode, const QString &column, const QString &row);
+    bool setPickedZoneEnd(const QString &mode, const QString &column, const QString &row);
+
     // ---- handlers -------------------------------------------------------------------------
     void Command30_Click();
     void Command32_Click();

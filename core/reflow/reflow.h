@@ -15,6 +15,9 @@ inline const QString kKeepQuestion = QStringLiteral("已排版好! 不 恢復到
 inline const QString kBackupFile = QStringLiteral("TMP.RTF");
 inline const QString kSourceFile = QStringLiteral("CH.TXT");
 inline const QString kResultFile = QStringLiteral("CHB.TXT");
+// The status line's note when a file the re-flow needs cannot be written; the text is then
+// as it was.
+inline const QString kNotReflowed = QStringLiteral("文字沒有重排:");
 
 // The first byte of a double-byte character in the code page (iconv name). Big5 and GBK both
 // lead with 0x81..0xFE; testing for "above 160" instead would split GBK's characters whose
