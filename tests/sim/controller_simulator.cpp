@@ -40,7 +40,157 @@ void writeAll(int fd, const QByteArray &bytes)
     }
 }
 
+quint8 at(const QByteArray &s, qsizetype i)
+{
+    return quint8(s[i]);
+}
+
+enum class Preamble { Yes, No, Undecided };
+
+// Ten 55 AA pairs and the 0x55 of the header, or not; undecided while the bytes so far fit.
+Preamble preambleAt(const QByteArray &s, qsizetype pos)
+{
+    for (int i = 0; i < 21; ++i) {
+        if (pos + i >= s.size())
+            return Preamble::Undecided;
+        if (at(s, pos + i) != ((i % 2 == 0) ? 0x55 : 0xAA))
+            return Preamble::No;
+    }
+    return Preamble::Yes;
+}
+
+qsizetype transferLength(const DecodedFrame &f)
+{
+    qsizetype n = 1 + (f.preamble ? 20 : 0) + 2 + 1 + f.modes.size() + f.clock.size();
+    for (const DecodedPage &page : f.pages)
+        for (const DecodedPage::Row &row : page.rows)
+            n += row.bytes.size();
+    return n;
+}
+
+constexpr int kTimingLines = 100;
+constexpr int kTimingRecord = 11;
+
 } // namespace
+
+QList<DecodedBlock> decodeBlocks(const QByteArray &s, const SignGeometry &geometry,
+    const TableLayout &layout, const QList<qsizetype> &clearsAt)
+{
+    QList<DecodedBlock> blocks;
+    qsizetype pos = 0;
+    while (pos < s.size()) {
+        const qsizetype start = pos;
+        DecodedBlock b;
+        b.address = at(s, pos++);
+        const Preamble p = preambleAt(s, pos);
+        if (p == Preamble::Undecided) {
+            blocks.append(b);
+            break;
+        }
+        if (p == Preamble::Yes) {
+            b.preamble = true;
+            pos += 20;
+        }
+        if (pos + 2 > s.size()) {
+            blocks.append(b);
+            break;
+        }
+        if (at(s, pos) != 0x55) {
+            b.payload = s.mid(pos);
+            blocks.append(b);
+            break;
+        }
+        b.command = at(s, pos + 1);
+        pos += 2;
+        // Takes n payload bytes when they are all in; false (the frame unfinished) otherwise.
+        auto take = [&](qsizetype n) {
+            if (pos + n > s.size()) {
+                b.payload += s.mid(pos);
+                pos = s.size();
+                return false;
+            }
+            b.payload += s.mid(pos, n);
+            pos += n;
+            return true;
+        };
+        auto endMarker = [&] {
+            if (pos >= s.size())
+                return false;
+            b.endMarker = at(s, pos++) == 0xFE;
+            return true;
+        };
+        switch (b.command) {
+        case 0xAA: {
+            b.transfer = decodeStream(s.mid(start), geometry).value(0);
+            b.finished = b.transfer.complete;
+            pos = b.finished ? start + transferLength(b.transfer) : s.size();
+            break;
+        }
+        case 0xAB:
+            b.finished = take(12);
+            break;
+        case 0xCC:
+            b.finished = take(10);
+            break;
+        case 0xA5:
+            b.finished = take(14);
+            break;
+        case 0xEE:
+            b.finished = true;
+            break;
+        case 0xDD: {
+            qsizetype end = -1;
+            for (qsizetype c : clearsAt)
+                if (c >= pos) {
+                    end = c;
+                    break;
+                }
+            if (end < 0 || end > s.size()) {
+                take(s.size() - pos + 1);
+                break;
+            }
+            b.finished = take(end - pos);
+            break;
+        }
+        case 0x5A: {
+            if (!take(4))
+                break;
+            b.fontCode = quint8(b.payload[0]);
+            b.fontLength = qint64(quint8(b.payload[1])) * 65536 + quint8(b.payload[2]) * 256
+                + quint8(b.payload[3]);
+            const bool data = take(b.fontLength);
+            b.fontData = b.payload.mid(4);
+            b.finished = data && endMarker();
+            break;
+        }
+        case 0xBB:
+            if (layout.kind == TableLayout::Kind::Timing) {
+                const bool data = take(kTimingLines * kTimingRecord);
+                for (qsizetype i = 0; i + kTimingRecord <= b.payload.size(); i += kTimingRecord)
+                    b.timingRecords.append(b.payload.mid(i, kTimingRecord));
+                b.finished = data && endMarker();
+            } else {
+                const int entry = layout.widePages ? 4 : 2;
+                b.finished = take(qsizetype(qMax(layout.segments, 0)) * entry);
+                for (qsizetype i = 0; i + entry <= b.payload.size(); i += entry) {
+                    auto u = [&](qsizetype k) { return int(quint8(b.payload[i + k])); };
+                    b.segments.append(layout.widePages
+                            ? qMakePair(u(0) * 256 + u(1), u(2) * 256 + u(3))
+                            : qMakePair(u(0), u(1)));
+                }
+            }
+            break;
+        default:
+            take(s.size() - pos + 1);
+            break;
+        }
+        b.length = pos - start;
+        blocks.append(b);
+        if (!b.finished)
+            break;
+    }
+    return blocks;
+}
 
 ControllerSimulator::ControllerSimulator(const QString &signFolder, const QString &linkName)
     : m_folder(signFolder)
@@ -146,13 +296,79 @@ void ControllerSimulator::run()
                 const QByteArray bytes(buf + 1, n - 1);
                 m_received.append(bytes);
                 m_arrivals.append({ std::chrono::steady_clock::now(), bytes });
-                m_frames = decodeStream(m_received, m_geometry);
+                decodeReceived();
             } else if (buf[0] & TIOCPKT_FLUSHREAD) {
+                // The line reports a flush ahead of the data still waiting to be read, though
+                // that data was written before the flush: take it in first.
+                drainPendingData();
                 ++m_clears;
+                m_clearsAt.append(m_received.size());
+                decodeReceived();
             }
         }
         handleArrival();
     }
+}
+
+void ControllerSimulator::drainPendingData()
+{
+    char buf[8192];
+    for (;;) {
+        struct pollfd p = { m_master, POLLIN, 0 };
+        if (::poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN))
+            return;
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        if (n <= 0)
+            return;
+        if (buf[0] != TIOCPKT_DATA) {
+            if (buf[0] & TIOCPKT_FLUSHREAD) {
+                ++m_clears;
+                m_clearsAt.append(m_received.size());
+            }
+            continue;
+        }
+        const QByteArray bytes(buf + 1, n - 1);
+        m_received.append(bytes);
+        m_arrivals.append({ std::chrono::steady_clock::now(), bytes });
+    }
+}
+
+void ControllerSimulator::decodeAll()
+{
+    m_blocks.clear();
+    m_blocksEnd = 0;
+    decodeReceived();
+}
+
+void ControllerSimulator::decodeReceived()
+{
+    m_frames = decodeStream(m_received, m_geometry);
+    // A finished frame never changes as more arrives, so only the rest is read again.
+    if (!m_blocks.isEmpty() && !m_blocks.last().finished)
+        m_blocks.removeLast();
+    QList<qsizetype> clears;
+    for (qsizetype c : m_clearsAt)
+        if (c >= m_blocksEnd)
+            clears.append(c - m_blocksEnd);
+    for (const DecodedBlock &b :
+        decodeBlocks(m_received.mid(m_blocksEnd), m_geometry, m_layout, clears)) {
+        m_blocks.append(b);
+        if (b.finished)
+            m_blocksEnd += b.length;
+    }
+    int readBacks = 0;
+    for (const DecodedBlock &b : m_blocks)
+        readBacks += b.command == 0xEE && b.finished;
+    while (m_readBackMarks.size() < readBacks)
+        m_readBackMarks.append(m_clears);
+}
+
+int ControllerSimulator::finishedCount(quint8 command) const
+{
+    int n = 0;
+    for (const DecodedBlock &b : m_blocks)
+        n += b.command == command && b.finished;
+    return n;
 }
 
 void ControllerSimulator::handleArrival()
@@ -166,14 +382,38 @@ void ControllerSimulator::handleArrival()
             responder = m_responder;
             received = m_received;
         } else {
-            int complete = 0;
-            for (const DecodedFrame &f : m_frames)
-                complete += f.complete;
+            QList<DecodedFrame> transfers;
+            QList<quint8> segmentTables; // the address of each
+            for (const DecodedBlock &b : m_blocks) {
+                if (b.command == 0xAA && b.finished)
+                    transfers.append(b.transfer);
+                if (b.command == 0xBB && b.finished && m_layout.kind == TableLayout::Kind::Segments)
+                    segmentTables.append(b.address);
+            }
+            // The segment table's sender waits for the reply without clearing its input first.
+            while (m_segmentsAnswered < segmentTables.size()) {
+                if (m_replyKind == ReplyKind::Standard) {
+                    const int n = m_address >= 0 ? m_address : segmentTables[m_segmentsAnswered];
+                    out.append(char(0x55)).append(char(0xAA)).append(char(n));
+                } else if (m_replyKind == ReplyKind::Scripted) {
+                    out.append(m_reply);
+                }
+                if (m_replyKind != ReplyKind::None)
+                    ++m_replies;
+                ++m_segmentsAnswered;
+            }
+            // The read-back's sender clears its input before it waits for the answer.
+            while (m_readBacksAnswered < m_readBackMarks.size()
+                && m_clears > m_readBackMarks[m_readBacksAnswered]) {
+                out.append(m_readBackReply);
+                ++m_readBacksAnswered;
+            }
+            const int complete = int(transfers.size());
             while (m_answered < complete) {
                 if (m_replyAt == ReplyAt::InputCleared && m_clears <= m_clearsAtLastReply)
                     break;
                 int seen = 0;
-                for (const DecodedFrame &f : m_frames) {
+                for (const DecodedFrame &f : transfers) {
                     if (!f.complete)
                         continue;
                     if (seen++ != m_answered)
@@ -204,7 +444,20 @@ void ControllerSimulator::setGeometry(const SignGeometry &geometry)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_geometry = geometry;
-    m_frames = decodeStream(m_received, m_geometry);
+    decodeAll();
+}
+
+void ControllerSimulator::setTableLayout(const TableLayout &layout)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_layout = layout;
+    decodeAll();
+}
+
+void ControllerSimulator::setReadBackReply(const QByteArray &bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_readBackReply = bytes;
 }
 
 void ControllerSimulator::setAddress(int address)
@@ -271,10 +524,32 @@ QList<DecodedFrame> ControllerSimulator::transfers() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     QList<DecodedFrame> out;
-    for (const DecodedFrame &f : m_frames)
-        if (f.complete)
-            out.append(f);
+    for (const DecodedBlock &b : m_blocks)
+        if (b.command == 0xAA && b.finished)
+            out.append(b.transfer);
     return out;
+}
+
+QList<DecodedBlock> ControllerSimulator::blocks() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_blocks;
+}
+
+QList<DecodedBlock> ControllerSimulator::finishedBlocks(quint8 command) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QList<DecodedBlock> out;
+    for (const DecodedBlock &b : m_blocks)
+        if (b.command == command && b.finished)
+            out.append(b);
+    return out;
+}
+
+int ControllerSimulator::readBacksAnswered() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_readBacksAnswered;
 }
 
 int ControllerSimulator::inputClears() const
@@ -295,6 +570,12 @@ void ControllerSimulator::clear()
     m_received.clear();
     m_arrivals.clear();
     m_frames.clear();
+    m_blocks.clear();
+    m_blocksEnd = 0;
+    m_clearsAt.clear();
+    m_readBackMarks.clear();
+    m_readBacksAnswered = 0;
+    m_segmentsAnswered = 0;
     m_clears = 0;
     m_clearsAtLastReply = 0;
     m_answered = 0;
@@ -314,12 +595,12 @@ bool ControllerSimulator::waitForBytes(int count, int timeoutMs) const
 
 bool ControllerSimulator::waitForTransfers(int count, int timeoutMs) const
 {
-    return waitFor(timeoutMs, [&] {
-        int n = 0;
-        for (const DecodedFrame &f : m_frames)
-            n += f.complete;
-        return n >= count;
-    });
+    return waitFor(timeoutMs, [&] { return finishedCount(0xAA) >= count; });
+}
+
+bool ControllerSimulator::waitForBlocks(quint8 command, int count, int timeoutMs) const
+{
+    return waitFor(timeoutMs, [&] { return finishedCount(command) >= count; });
 }
 
 bool ControllerSimulator::waitForReplies(int count, int timeoutMs) const

@@ -1,0 +1,43 @@
+#include "core/blocks/block_values.h"
+
+#include "core/lang/numbers.h"
+
+namespace blocks
+{
+
+std::optional<quint8> lengthByte(const QString &text)
+{
+    const double length = vb::val(text);
+    if (length >= 2048)
+        return quint8(0);
+    const std::optional<int32_t> columns = vb::idiv(length, 8);
+    if (!columns)
+        return std::nullopt;
+    return vb::toByte(*columns);
+}
+
+std::optional<quint8> heightByte(const QString &text)
+{
+    const double height = vb::val(text);
+    if (height >= 256)
+        return quint8(0);
+    return vb::toByte(height);
+}
+
+int colourPlanes(int boardType)
+{
+    switch (boardType) {
+    case 0:
+    case 2:
+    case 5:
+    case 7:
+    case 9:
+        return 2;
+    case 10:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+} // namespace blocks

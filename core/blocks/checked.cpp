@@ -1,0 +1,24 @@
+#include "core/blocks/checked.h"
+
+namespace blocks
+{
+
+void PayloadBuilder::add(std::optional<quint8> byte, const char *box, const QString &refusalText)
+{
+    if (m_refusal)
+        return;
+    if (!byte) {
+        m_refusal = Refusal { QString::fromLatin1(box), refusalText };
+        return;
+    }
+    m_bytes.append(char(*byte));
+}
+
+Payload PayloadBuilder::result() const
+{
+    if (m_refusal)
+        return *m_refusal;
+    return m_bytes;
+}
+
+} // namespace blocks
