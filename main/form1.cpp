@@ -304,6 +304,10 @@ void Form1::connectHandlers()
     connect(&ZCYS, &forms::MenuItem::clicked, this, &Form1::ZCYS_Click);
     connect(&YSFS, &forms::MenuItem::clicked, this, &Form1::YSFS_Click);
     connect(&FDXXB, &forms::MenuItem::clicked, this, &Form1::FDXXB_Click);
+    connect(&SZDSFSB, &forms::MenuItem::clicked, this, &Form1::SZDSFSB_Click);
+    connect(&FSDS, &forms::MenuItem::clicked, this, &Form1::FSDS_Click);
+    connect(&DSXX, &forms::MenuItem::clicked, this, &Form1::DSXX_Click);
+    connect(&SMCZ, &forms::MenuItem::clicked, this, &Form1::SMCZ_Click);
     connect(&QWSX, &forms::MenuItem::clicked, this, &Form1::QWSX_Click);
     // The menu item carries the key's name; it does what the key does.
     connect(&SXSQM, &forms::MenuItem::clicked, this, &Form1::REFRESHPAGE);

@@ -315,7 +315,7 @@ protected:
         controller = std::make_unique<sim::ControllerSimulator>(folder);
         if (!controller->start())
             GTEST_SKIP() << "no pseudo-terminal: " << controller->error().toStdString();
-        ASSERT_TRUE(port.setSettings(QStringLiteral("9600,N,8,1")).ok());
+        ASSERT_TRUE(port.setSettings({ 9600, serial::Parity::None, 8, 1 }).ok());
         ASSERT_TRUE(port.open(1, folder).ok());
     }
 
