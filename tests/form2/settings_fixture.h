@@ -44,14 +44,17 @@ protected:
 
     // The main window started, the settings window on a fake port, the link 9600 with mark and
     // space parity, address 1, the normal protocol.
-    Form2 &start()
+    // With `onTheLine` the settings window keeps its real port.
+    Form2 &start(bool onTheLine = false)
     {
         window = std::make_unique<Form1>();
         window->Form_Load();
-        auto owned = std::make_unique<sim::FakePort>();
-        port = owned.get();
         Form2 &f = window->form2();
-        f.setPort(std::move(owned));
+        if (!onTheLine) {
+            auto owned = std::make_unique<sim::FakePort>();
+            port = owned.get();
+            f.setPort(std::move(owned));
+        }
         window->COMSET = QStringLiteral("9600,M");
         window->CHECK = QStringLiteral("M");
         window->DRUX = QStringLiteral("9600");
