@@ -243,7 +243,6 @@ Form2::Form2(Form1 &main)
         b.setMaxLength(s.maxLength);
         b.setToolTipText(QString::fromUtf8(s.tip));
     }
-    Text3.setText(texts::fontHint);
     Combo3.setToolTipText(QStringLiteral("LED掃描板型,看\"SCAN.BMP\";"));
     Frame4.setToolTipText(QStringLiteral("每行必須 10 個字符,且要回車;"));
     FD.setText(designSegmentTable());

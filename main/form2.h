@@ -56,8 +56,8 @@ public:
     void fillFromSettingsBlock(const QStringList &lines);
     void setPortNumber(int number) { m_portNumber = number; }
     int portNumber() const { return m_portNumber; }
-    // Shows the window with its segment-table frame and loads FD.PLY of the folder into it.
-    void showSegmentTable(const QString &folder);
+    // Shows the window with its segment-table frame and loads the program folder's FD.PLY.
+    void showSegmentTable();
     // Shown, raised and given the focus.
     void showWindow();
 

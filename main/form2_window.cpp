@@ -99,7 +99,7 @@ void Form2::loadTableInto(forms::TextBox &target, const QString &fileName)
     target.setText(text);
 }
 
-void Form2::showSegmentTable(const QString &)
+void Form2::showSegmentTable()
 {
     showWindow();
     Frame4.setVisible(true);
@@ -112,7 +112,7 @@ void Form2::openFromSegmentMenu()
 {
     setPortNumber(m_main.portNumber);
     m_main.SETFORM2();
-    showSegmentTable(m_main.PPATH);
+    showSegmentTable();
 }
 
 void Form2::openFromPcTimingMenu()

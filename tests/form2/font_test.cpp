@@ -83,6 +83,34 @@ TEST_F(FontDownload, AStopEndsAtTheNextMarkWithoutTheEndMarker)
     EXPECT_FALSE(port->isOpen());
 }
 
+TEST_F(FontDownload, AFileThatShrinksDuringTheSendStopsItWithAClearText)
+{
+    const QByteArray font = fontOf(3000);
+    put(QStringLiteral("FONT.BIN"), font);
+    Form2 &f = start();
+    window->CHECK = QStringLiteral("N");
+    window->COMSET = QStringLiteral("9600,N");
+    f.Text3.setText(path(QStringLiteral("FONT.BIN")));
+    f.ZKYS.setText(QStringLiteral("0"));
+    // The file loses its second half while the download waits after the length bytes.
+    QTimer during;
+    during.setInterval(0);
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (f.Timer1.enabled()) {
+            QFile file(path(QStringLiteral("FONT.BIN")));
+            ASSERT_TRUE(file.resize(1500));
+            f.Timer1.setEnabled(false);
+        }
+    });
+    during.start();
+    f.Command27.click();
+    EXPECT_EQ(port->written(),
+        frameHead(1, true, 0x5A) + QByteArray::fromHex("10 000bb8") + font.left(1500));
+    EXPECT_EQ(f.SM.text(), texts::fontReadFailed);
+    EXPECT_FALSE(port->isOpen());
+    EXPECT_FALSE(window->linkGuard().busy());
+}
+
 TEST_F(FontDownload, ChecksBeforeTheFirstByte)
 {
     const struct {

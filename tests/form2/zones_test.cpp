@@ -3,6 +3,8 @@
 #include "core/blocks/texts.h"
 #include "tests/form2/settings_fixture.h"
 
+#include <QTest>
+
 namespace
 {
 
@@ -37,6 +39,21 @@ TEST_F(Tools, ApplyingAZoneMovesTheAddressIntoItsRange)
     f.LEDX_DblClick();
     EXPECT_EQ(w.TextLEN.text(), QStringLiteral("240"));
     EXPECT_EQ(w.TextWID.text(), QStringLiteral("32"));
+}
+
+TEST_F(Tools, DoubleClicksOnTheBoxes)
+{
+    Form2 &f = start();
+    zoneExample(f);
+    QTest::mouseDClick(f.LEDY.widget(), Qt::LeftButton);
+    EXPECT_EQ(window->TextLEN.text(), QStringLiteral("240"));
+    EXPECT_EQ(window->TextWID.text(), QStringLiteral("32"));
+    f.ZKLX.setText(QStringLiteral("32"));
+    QTest::mouseDClick(f.ZKLX.widget(), Qt::LeftButton);
+    EXPECT_EQ(f.SFX.text(), QStringLiteral("042"));
+    f.halt_flag = 0;
+    QTest::mouseDClick(f.ZKYS.widget(), Qt::LeftButton);
+    EXPECT_EQ(f.halt_flag, 255);
 }
 
 TEST_F(Tools, AZoneOfNoSizeLeavesTheMainWindowAsItIs)
