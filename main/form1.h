@@ -80,6 +80,10 @@ public:
     // The program has ended: windows hidden, files closed, programEnded() emitted.
     bool ended() const { return m_ended; }
     void FDXXB_Click();
+    void SZDSFSB_Click();
+    void FSDS_Click();
+    void DSXX_Click();
+    void SMCZ_Click();
     void SETFORM2();
 
     // ---- the play file (form1_playfile.cpp) ------------------------------------------------

@@ -123,9 +123,27 @@ void Form1::ys100()
 
 void Form1::FDXXB_Click()
 {
-    form2().setPortNumber(portNumber);
-    SETFORM2();
-    form2().showSegmentTable(PPATH);
+    form2().openFromSegmentMenu();
+}
+
+void Form1::SZDSFSB_Click()
+{
+    form2().openFromPcTimingMenu();
+}
+
+void Form1::FSDS_Click()
+{
+    form2().askTimingAccessCode();
+}
+
+void Form1::DSXX_Click()
+{
+    form2().openFromTimingMenu();
+}
+
+void Form1::SMCZ_Click()
+{
+    form2().openFromDigitCodeMenu();
 }
 
 // The settings window is filled from the settings block once per run.

@@ -1,12 +1,15 @@
 #include "main/form2.h"
 
+#include "core/blocks/texts.h"
 #include "core/files/programfolder.h"
 #include "core/lang/numbers.h"
 #include "core/lang/textfile.h"
 #include "core/playfile/line_rules.h"
 #include "core/playfile/play_file.h"
+#include "core/serial/posix_serial_port.h"
 #include "core/tables/tables.h"
 #include "forms/events.h"
+#include "forms/timer_services.h"
 #include "main/form1.h"
 #include "main/texts.h"
 
@@ -33,8 +36,8 @@ const BoxSpec kBoxes[] = {
     { line::CSYS, &Form2::CSYS, "100", 0, "" },
     { line::HCYS, &Form2::HCYS, "400", 0, "" },
     { line::Text3, &Form2::Text3, "先調入時種用字庫J_Q.BIN\r\n", 0, "" },
-    { line::ZKLX, &Form2::ZKLX, "16", 0, "16 或 32字體代號;" },
-    { line::ZKYS, &Form2::ZKYS, "5", 0, "" },
+    { line::ZKLX, &Form2::ZKLX, "16", 3, "16 或 32字體代號;看\"FONT.BMP\";雙擊讀默認設置" },
+    { line::ZKYS, &Form2::ZKYS, "1", 0, "發送延時(1~65536);電腦CPU有關" },
     { line::XQD, &Form2::XQD, "000", 3, "Left start X_coordinate,8dots/1unit," },
     { line::N20X, &Form2::N20X, "000", 3, "X座標,1=8點,2=16點 255=不顯示" },
     { line::N20Y, &Form2::N20Y, "000", 3, "255=固定時鐘區 000=選擇時鐘顯示方式才有;" },
@@ -106,18 +109,42 @@ QString fillDefault(int n)
 
 #define KX_CONTROL(n, ...) n(this, QStringLiteral(#n), ##__VA_ARGS__)
 
+// The services of the window's long operations: its status box SM, its own Timer1.
+class Form2::Services : public forms::TimerServices
+{
+public:
+    explicit Services(Form2 &w)
+        : forms::TimerServices(w.Timer1)
+        , m_w(w)
+    {
+    }
+    void showStatus(const QString &text) override { m_w.SM.setText(text); }
+
+protected:
+    bool ending() const override { return forms::TimerServices::ending() || m_w.m_main.ended(); }
+
+private:
+    Form2 &m_w;
+};
+
 Form2::Form2(Form1 &main)
     : m_main(main)
-    , KX_CONTROL(TX00, QStringLiteral("發送延時"))
-    , KX_CONTROL(CSYS)
-    , KX_CONTROL(HCYS)
-    , KX_CONTROL(dnck, QStringLiteral("電腦口"))
-    , KX_CONTROL(ytck, QStringLiteral("網絡|無線"))
-    , KX_CONTROL(Command30, QStringLiteral("保存"))
+    , m_port(std::make_unique<serial::PosixSerialPort>())
+    , Timer1(this)
+    , KX_CONTROL(Frame2, QStringLiteral("數字碼操作"))
+    , KX_CONTROL(SM)
+    , KX_CONTROL(Option3, QStringLiteral("ASCII"))
+    , KX_CONTROL(Option4, QStringLiteral("數字"))
+    , KX_CONTROL(Command1, QStringLiteral("發送"))
+    , KX_CONTROL(Command2, QStringLiteral("讀回"))
+    , KX_CONTROL(Command3, QStringLiteral("連續讀"))
+    , KX_CONTROL(Command21, QStringLiteral("停止"))
     , KX_CONTROL(Frame5, QStringLiteral("下載 時鐘 / 漢字 字庫"))
     , KX_CONTROL(Text3, forms::TextBox::MultiLine)
     , KX_CONTROL(ZKLX)
     , KX_CONTROL(ZKYS)
+    , KX_CONTROL(Command26, QStringLiteral("調入"))
+    , KX_CONTROL(Command27, QStringLiteral("發送"))
     , KX_CONTROL(XQD)
     , KX_CONTROL(N20X)
     , KX_CONTROL(N20Y)
@@ -133,6 +160,8 @@ Form2::Form2(Form1 &main)
     , KX_CONTROL(SFY)
     , KX_CONTROL(MIAOX)
     , KX_CONTROL(MIAOY)
+    , KX_CONTROL(Command18, QStringLiteral("查 看"))
+    , KX_CONTROL(Command29, QStringLiteral("發送"))
     , KX_CONTROL(Combo3)
     , KX_CONTROL(XZY)
     , KX_CONTROL(GDSG)
@@ -142,6 +171,7 @@ Form2::Form2(Form1 &main)
     , KX_CONTROL(JZCPU)
     , KX_CONTROL(bak1)
     , KX_CONTROL(bak2)
+    , KX_CONTROL(Command31, QStringLiteral("發LED屬性"))
     , KX_CONTROL(FYQX0)
     , KX_CONTROL(FYQY0)
     , KX_CONTROL(FYQX1)
@@ -152,14 +182,61 @@ Form2::Form2(Form1 &main)
     , KX_CONTROL(ZXQY1)
     , KX_CONTROL(LEDX)
     , KX_CONTROL(LEDY)
+    , KX_CONTROL(FYQXY, QStringLiteral("  x0,y0 ~  x1,y1"))
+    , KX_CONTROL(ZXQXY, QStringLiteral("  x0,y0 ~  x1,y1"))
+    , KX_CONTROL(Label16, QStringLiteral("翻頁區"))
+    , KX_CONTROL(Label19, QStringLiteral("主顯區"))
+    , KX_CONTROL(Command33, QStringLiteral("查看分區"))
+    , KX_CONTROL(Command34, QStringLiteral("發送分區"))
+    , KX_CONTROL(XY)
+    , KX_CONTROL(Label20, QStringLiteral("    計算存儲量"))
+    , KX_CONTROL(Text1, forms::TextBox::MultiLine)
+    , KX_CONTROL(TX00, QStringLiteral("發送延時"))
+    , KX_CONTROL(CSYS)
+    , KX_CONTROL(HCYS)
+    , KX_CONTROL(dnck, QStringLiteral("電腦口"))
+    , KX_CONTROL(ytck, QStringLiteral("網絡|無線"))
+    , KX_CONTROL(Command28, QStringLiteral("計算延時"))
+    , KX_CONTROL(Command24, QStringLiteral("退出等待"))
+    , KX_CONTROL(Command30, QStringLiteral("保存"))
     , KX_CONTROL(Frame4, QStringLiteral("下載信息分段表"))
     , KX_CONTROL(FD, forms::TextBox::MultiLine)
-    , KX_CONTROL(SM)
-    , KX_CONTROL(XY)
+    , KX_CONTROL(Option1, QStringLiteral("100段"))
+    , KX_CONTROL(Option2, QStringLiteral("自選段"))
+    , KX_CONTROL(xzfd)
+    , KX_CONTROL(Check1, QStringLiteral(">256"))
+    , KX_CONTROL(Command19, QStringLiteral("調入"))
+    , KX_CONTROL(Command20, QStringLiteral("保存"))
+    , KX_CONTROL(Command23, QStringLiteral("發送"))
+    , KX_CONTROL(Command25, QStringLiteral("清空"))
+    , KX_CONTROL(Command22, QStringLiteral("關閉"))
+    , KX_CONTROL(Frame3, QStringLiteral("電腦定時設置"))
+    , KX_CONTROL(TIMING, forms::TextBox::MultiLine)
+    , KX_CONTROL(SEND)
+    , KX_CONTROL(Command12, QStringLiteral("保存"))
+    , KX_CONTROL(Command13, QStringLiteral("調入"))
+    , KX_CONTROL(Command14, QStringLiteral("解除屏蔽"))
+    , KX_CONTROL(Command15, QStringLiteral("按下啟動"))
+    , KX_CONTROL(Command16, QStringLiteral("增加1行"))
+    , KX_CONTROL(Label12, QStringLiteral("     HELP"))
+    , KX_CONTROL(Frame1, QStringLiteral("LED定時表下載"))
+    , KX_CONTROL(DS, forms::TextBox::MultiLine)
+    , KX_CONTROL(Command4, QStringLiteral("發送"))
+    , KX_CONTROL(Command6, QStringLiteral("增加1行"))
+    , KX_CONTROL(Command7, QStringLiteral("清空"))
+    , KX_CONTROL(Command8, QStringLiteral("取消定時"))
+    , KX_CONTROL(Command9, QStringLiteral("保存"))
+    , KX_CONTROL(Command10, QStringLiteral("調入"))
     , KX_CONTROL(Command32, QStringLiteral("保存"))
+    , KX_CONTROL(Command35, QStringLiteral("發所有參數"))
+    , KX_CONTROL(Command36, QStringLiteral("關閉"))
+    , KX_CONTROL(Command11, QStringLiteral("read LED Properties"))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(texts::settingsCaption);
+    m_services = std::make_unique<Services>(*this);
+    Timer1.setInterval(500);
+    Timer1.setEnabled(false);
     for (const BoxSpec &s : kBoxes) {
         forms::TextBox &b = this->*(s.box);
         b.setText(QString::fromUtf8(s.start));
@@ -169,103 +246,47 @@ Form2::Form2(Form1 &main)
     Combo3.setToolTipText(QStringLiteral("LED掃描板型,看\"SCAN.BMP\";"));
     Frame4.setToolTipText(QStringLiteral("每行必須 10 個字符,且要回車;"));
     FD.setText(designSegmentTable());
-    Frame4.setEnabled(false);
-    SM.setText(QStringLiteral("0000"));
+    SM.setText(texts::settingsIdle);
     XY.setText(QStringLiteral("XY"));
     XY.setVisible(false);
-    Command32.setToolTipText(
-        QStringLiteral("保存 本界面的全部設置  ,最好再在主界面點[保存 文字];"));
     layoutControls();
-
-    connect(&Command30, &forms::CommandButton::clicked, this, &Form2::Command30_Click);
-    connect(&Command32, &forms::CommandButton::clicked, this, &Form2::Command32_Click);
-    connect(&Text3, &forms::TextBox::changed, this, &Form2::Text3_Change);
-    connect(&ZXQX0, &forms::TextBox::changed, this, &Form2::ZXQX0_Change);
-    connect(&ZXQY0, &forms::TextBox::changed, this, &Form2::ZXQY0_Change);
-    connect(&Combo3, &forms::ComboBox::changed, this, &Form2::Combo3_Change);
-    connect(&Combo3, &forms::Control::lostFocus, this, &Form2::Combo3_LostFocus);
+    connectHandlers();
 }
 
-Form2::~Form2() = default;
-
-void Form2::layoutControls()
+Form2::~Form2()
 {
-    auto *grid = new QGridLayout(this);
-    auto label = [](const char *text) { return new QLabel(QString::fromUtf8(text)); };
+    if (m_port)
+        m_port->close();
+}
 
-    auto *send = new QGridLayout(TX00.widget());
-    send->addWidget(label("發1幕后延時"), 0, 0);
-    send->addWidget(CSYS.widget(), 0, 1);
-    send->addWidget(label("等返回的延時"), 1, 0);
-    send->addWidget(HCYS.widget(), 1, 1);
-    send->addWidget(dnck.widget(), 2, 0);
-    send->addWidget(ytck.widget(), 2, 1);
-    send->addWidget(Command30.widget(), 3, 0, 1, 2);
-    grid->addWidget(TX00.widget(), 0, 0);
-
-    auto *font = new QGridLayout(Frame5.widget());
-    font->addWidget(Text3.widget(), 0, 0, 1, 2);
-    font->addWidget(ZKLX.widget(), 1, 0);
-    font->addWidget(ZKYS.widget(), 1, 1);
-    Text3.widget()->setMaximumHeight(48);
-    grid->addWidget(Frame5.widget(), 0, 1);
-
-    auto *clock = new QGridLayout;
-    const char *fields[] = { "X_left", "20", "12年", "10月", "20日", "星期", "12:30", ":00" };
-    forms::TextBox *xs[] = { &XQD, &N20X, &N09X, &YUEX, &RIX, &XQX, &SFX, &MIAOX };
-    forms::TextBox *ys[] = { nullptr, &N20Y, &N09Y, &YUEY, &RIY, &XQY, &SFY, &MIAOY };
-    for (int i = 0; i < 8; ++i) {
-        clock->addWidget(label(fields[i]), 0, i);
-        clock->addWidget(xs[i]->widget(), 1, i);
-        if (ys[i])
-            clock->addWidget(ys[i]->widget(), 2, i);
-    }
-    grid->addLayout(clock, 1, 0, 1, 2);
-
-    auto *attributes = new QGridLayout;
-    attributes->addWidget(label("LED板類型,下左移,  固定上滾,左移延時,顯示延時,1~8倒列,流水, "
-                                "Erase,Write"),
-        0, 0, 1, 9);
-    forms::Control *row[] = { &Combo3, &XZY, &GDSG, &ZYYS, &XSYS, &D0D7, &JZCPU, &bak1, &bak2 };
-    for (int i = 0; i < 9; ++i)
-        attributes->addWidget(row[i]->widget(), 1, i);
-    grid->addLayout(attributes, 2, 0, 1, 2);
-
-    auto *zones = new QGridLayout;
-    zones->addWidget(label("翻頁區"), 0, 0);
-    forms::TextBox *flip[] = { &FYQX0, &FYQY0, &FYQX1, &FYQY1 };
-    forms::TextBox *main[] = { &ZXQX0, &ZXQY0, &ZXQX1, &ZXQY1 };
-    for (int i = 0; i < 4; ++i) {
-        zones->addWidget(flip[i]->widget(), 0, i + 1);
-        zones->addWidget(main[i]->widget(), 1, i + 1);
-    }
-    zones->addWidget(label("主顯區"), 1, 0);
-    zones->addWidget(label("整屏"), 2, 0);
-    zones->addWidget(LEDX.widget(), 2, 1);
-    zones->addWidget(LEDY.widget(), 2, 2);
-    grid->addLayout(zones, 3, 0, 1, 2);
-
-    auto *segments = new QGridLayout(Frame4.widget());
-    segments->addWidget(FD.widget(), 0, 0);
-    grid->addWidget(Frame4.widget(), 0, 2, 4, 1);
-
-    grid->addWidget(SM.widget(), 4, 0);
-    grid->addWidget(Command32.widget(), 4, 1);
+void Form2::setPort(std::unique_ptr<serial::SerialPort> port)
+{
+    if (m_port)
+        m_port->close();
+    m_port = std::move(port);
 }
 
 void Form2::Form_Load()
 {
     m_main.toggleCHYS();
-    // The window cannot be closed: the main window's senders read its boxes at every send.
+    // The window cannot be closed: the main window's senders read its boxes at every send. The
+    // title bar offers no close, and a close that still arrives is refused (closeEvent).
     setWindowFlag(Qt::WindowCloseButtonHint, false);
 }
 
 void Form2::closeEvent(QCloseEvent *event)
 {
-    if (forms::quitting())
+    if (forms::quitting() || m_main.ended())
         event->accept();
     else
         event->ignore();
+}
+
+void Form2::showWindow()
+{
+    show();
+    raise();
+    activateWindow();
 }
 
 void Form2::presetSendDelays()
@@ -334,55 +355,13 @@ void Form2::fillFromSettingsBlock(const QStringList &lines)
     }
 }
 
-void Form2::showSegmentTable(const QString &folder)
-{
-    show();
-    Frame4.setVisible(true);
-    Frame4.setEnabled(true);
-    Frame4.setCaption(Frame4.caption() + QStringLiteral("(FD.PLY)"));
-    if (const auto path = files::findFileNoCase(folder, QStringLiteral("FD.PLY"))) {
-        if (const auto lines = textfile::readAnsiLines(*path)) {
-            QString text;
-            for (const QString &l : *lines)
-                text += l + QLatin1String("\r\n");
-            FD.setText(text);
-        }
-    }
-}
-
-void Form2::Command30_Click()
-{
-    m_main.saveplay2();
-    m_main.SAVEPLAY();
-}
-
-void Form2::Command32_Click()
-{
-    m_main.saveplay2();
-    m_main.SAVEPLAY();
-}
-
-// A font path that names no existing file becomes the program folder's j_q.bin.
-void Form2::Text3_Change()
-{
-    if (!QFileInfo(Text3.text()).isFile())
-        Text3.setText(m_main.PPATH + QStringLiteral("j_q.bin"));
-}
-
-void Form2::ZXQX0_Change()
-{
-    if (vb::val(ZXQX0.text()) == 0)
-        ZXQX0.setText(QStringLiteral("001"));
-}
-
-void Form2::ZXQY0_Change()
-{
-    if (vb::val(ZXQY0.text()) == 0)
-        ZXQY0.setText(QStringLiteral("001"));
-}
-
 void Form2::Combo3_Change()
 {
     if (Combo3.listIndex() < 0)
         Combo3.setListIndex(0);
+}
+
+services::WindowServices &Form2::windowServices()
+{
+    return *m_services;
 }

@@ -2,15 +2,37 @@
 // The settings window. It holds the controller parameters of the current play file (the
 // settings block, play-file lines 23-62) in its boxes, which the main window's senders read at
 // every send, so it is loaded at start-up and stays loaded until the program ends: closing it
-// only hides it. Its senders and tables come with their own commands.
-#include "forms/buttons.h"
+// only hides it. It sends the parameter blocks through a serial port of its own, with the main
+// window's link settings, address and protocol flag, and the main window's line guard, so a
+// sender of either window never cuts the other's frame short.
+//
+// Its implementation is split by concern: form2.cpp (boxes, settings block, start-up),
+// form2_layout.cpp, form2_window.cpp (send delays, saving, the opening menus, the access code),
+// form2_attributes.cpp, form2_zones.cpp, form2_capacity.cpp, form2_clock.cpp, form2_font.cpp
+// and form2_sendall.cpp.
+#include "core/blocks/checked.h"
+#include "core/blocks/clock_positions.h"
+#include "core/blocks/zones.h"
+#include "core/frame/frame.h"
+#include "core/transfer/send_host.h"
+#include "forms/formtimer.h"
+#include "forms/label.h"
 #include "forms/lists.h"
 #include "forms/textbox.h"
+#include "forms/buttons.h"
+#include "main/form2_controls.h"
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 class Form1;
+
+namespace serial
+{
+class SerialPort;
+}
 
 class Form2 : public QWidget
 {
@@ -34,8 +56,26 @@ public:
     void fillFromSettingsBlock(const QStringList &lines);
     void setPortNumber(int number) { m_portNumber = number; }
     int portNumber() const { return m_portNumber; }
-    // Shows the window with its segment-table frame and loads FD.PLY of the folder into it.
-    void showSegmentTable(const QString &folder);
+    // Shows the window with its segment-table frame and loads the program folder's FD.PLY.
+    void showSegmentTable();
+    // Shown, raised and given the focus.
+    void showWindow();
+
+    // The main window's menus that open the window: each copies the main window's port
+    // number, fills the window once from the settings block, then shows its area.
+    void openFromSegmentMenu(); // FDXXB
+    void openFromPcTimingMenu(); // SZDSFSB
+    void openFromTimingMenu(); // DSXX
+    void openFromDigitCodeMenu(); // SMCZ
+    // FSDS: the access code, then the check mark of FSDS and the menu DSXX.
+    void askTimingAccessCode();
+
+    // ---- public methods of the window ------------------------------------------------------
+    void FSLEDSX();
+    void ys300ms();
+    void FSFQ();
+    void CALCPAGES();
+    void DRAWCLOCK();
 
     // ---- zone picking on the main window's preview (form2_picking.cpp) --------------------
     // The preview's mouse mode word in the hidden box XY.
@@ -47,41 +87,134 @@ public:
     bool setPickedZoneEnd(const QString &mode, const QString &column, const QString &row);
 
     // ---- handlers -------------------------------------------------------------------------
+    void Timer1_Timer();
+    void Command22_Click();
+    void Command24_Click();
+    void Command28_Click();
     void Command30_Click();
     void Command32_Click();
+    void Command31_Click();
+    void Command33_Click();
+    void Command34_Click();
+    void FYQXY_DblClick();
+    void ZXQXY_Click();
+    void Label16_DblClick();
+    void Label19_DblClick();
+    void LEDX_DblClick();
+    void LEDY_DblClick() { LEDX_DblClick(); }
+    void Label20_DblClick();
+    void Command35_Click();
+    void Command18_Click();
+    void Command29_Click();
+    void ZKLX_DblClick();
+    void Command26_Click();
+    void Command27_Click();
+    void ZKYS_DblClick();
     void Text3_Change();
     void ZXQX0_Change();
     void ZXQY0_Change();
     void Combo3_Change();
     void Combo3_LostFocus() { Combo3_Change(); }
 
+    // ---- state and test seams ---------------------------------------------------------------
+    // The window's own serial port (MSComm1).
+    serial::SerialPort &MSComm1() { return *m_port; }
+    void setPort(std::unique_ptr<serial::SerialPort> port);
+    // The settings window's stop flag: 255 asks the font download to stop at its next mark.
+    int halt_flag = 0;
+    // The access code of the timing download.
+    static QString timingAccessCode();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class Services;
+    services::WindowServices &windowServices();
     forms::TextBox *box(int line);
     const forms::TextBox *box(int line) const;
     void applyLine(int line, const QString &value);
     void layoutControls();
+    void connectHandlers();
+    // What the window's senders share: the link from the main window's state now, the 100 ms
+    // pause of the parity switch on the main window's timer, the window's services.
+    frame::Link link(bool forcePreamble = false) const;
+    frame::Wait paritySwitchWait();
+    void sound(const transfer::SendResult &result);
+    void loadTableInto(forms::TextBox &target, const QString &fileName);
+    blocks::ZoneBoxes zoneBoxes() const;
+    blocks::ClockPositions clockPositions() const;
+    blocks::ClockPreview clockPreview() const;
+    void applySize(const QString &textLen, const QString &textWid);
+    void showText1();
+    void showFrame3();
 
     Form1 &m_main;
     int m_portNumber = 1;
+    std::unique_ptr<serial::SerialPort> m_port;
+    std::unique_ptr<Services> m_services;
 
 public:
+    // ---- controls -------------------------------------------------------------------------
+    forms::FormTimer Timer1;
+
+    // Digit codes.
+    forms::Frame Frame2; // "數字碼操作"
+    forms::TextBox SM; // the window's status box
+    forms::OptionButton Option3, Option4;
+    forms::CommandButton Command1, Command2, Command3, Command21;
+
+    // Clock and Chinese font download.
+    forms::Frame Frame5;
+    forms::TextBox Text3, ZKLX, ZKYS;
+    forms::CommandButton Command26, Command27;
+
+    // Clock positions.
+    forms::TextBox XQD, N20X, N20Y, N09X, N09Y, YUEX, YUEY, RIX, RIY, XQX, XQY, SFX, SFY, MIAOX,
+        MIAOY;
+    forms::CommandButton Command18, Command29;
+
+    // LED attributes.
+    forms::ComboBox Combo3; // scan board type
+    forms::TextBox XZY, GDSG, ZYYS, XSYS, D0D7, JZCPU, bak1, bak2;
+    forms::CommandButton Command31;
+
+    // Display zones.
+    forms::TextBox FYQX0, FYQY0, FYQX1, FYQY1, ZXQX0, ZXQY0, ZXQX1, ZXQY1, LEDX, LEDY;
+    forms::Label FYQXY, ZXQXY, Label16, Label19;
+    forms::CommandButton Command33, Command34;
+    forms::TextBox XY; // hidden: the preview's mouse mode
+
+    // Storage capacity.
+    forms::Label Label20;
+    forms::TextBox Text1;
+
+    // Send delays.
     forms::Frame TX00; // "發送延時"
     forms::TextBox CSYS, HCYS;
     forms::OptionButton dnck, ytck;
-    forms::CommandButton Command30;
-    forms::Frame Frame5; // clock and font download
-    forms::TextBox Text3, ZKLX, ZKYS;
-    forms::TextBox XQD, N20X, N20Y, N09X, N09Y, YUEX, YUEY, RIX, RIY, XQX, XQY, SFX, SFY, MIAOX,
-        MIAOY;
-    forms::ComboBox Combo3; // scan board type
-    forms::TextBox XZY, GDSG, ZYYS, XSYS, D0D7, JZCPU, bak1, bak2;
-    forms::TextBox FYQX0, FYQY0, FYQX1, FYQY1, ZXQX0, ZXQY0, ZXQX1, ZXQY1, LEDX, LEDY;
-    forms::Frame Frame4; // segment table
+    forms::CommandButton Command28, Command24, Command30;
+
+    // Segment table.
+    forms::Frame Frame4;
     forms::TextBox FD;
-    forms::TextBox SM; // the window's status box
-    forms::TextBox XY; // hidden: the preview's mouse mode
-    forms::CommandButton Command32;
+    forms::OptionButton Option1, Option2;
+    forms::TextBox xzfd;
+    ctl::CheckBox Check1;
+    forms::CommandButton Command19, Command20, Command23, Command25, Command22;
+
+    // PC-side schedule.
+    forms::Frame Frame3;
+    forms::TextBox TIMING, SEND;
+    forms::CommandButton Command12, Command13, Command14, Command15, Command16;
+    forms::Label Label12;
+
+    // Controller timing table.
+    forms::Frame Frame1;
+    forms::TextBox DS;
+    forms::CommandButton Command4, Command6, Command7, Command8, Command9, Command10;
+
+    // The whole window.
+    forms::CommandButton Command32, Command35, Command36, Command11;
 };

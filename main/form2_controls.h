@@ -1,0 +1,26 @@
+#pragma once
+// A check box, which only the settings window has so far; it keeps the controls' semantics:
+// setting the value from code runs the click handler when the value really changes.
+#include "forms/control.h"
+
+class QCheckBox;
+
+namespace ctl
+{
+
+class CheckBox : public forms::Control
+{
+    Q_OBJECT
+public:
+    CheckBox(QWidget *parent, const QString &name, const QString &caption);
+    bool value() const;
+    void setValue(bool on);
+
+signals:
+    void clicked();
+
+private:
+    QCheckBox *m_box;
+};
+
+} // namespace ctl
