@@ -70,9 +70,9 @@ enum : unsigned { Disabled = 1, Checked = 2, Hidden = 4 };
     X(BZRGB, &Form1::xtsz, "設可顯示的最小顏色值(R/G/B)", KX_CLICK(BZRGB_Click), 1, 0) \
     X(vvdr, &Form1::xtsz, "特殊功能", nullptr, 1, 0) \
     X(FDXXB, &Form1::vvdr, "下載分段表", KX_CLICK(FDXXB_Click), 0, 0) \
-    X(SZDSFSB, &Form1::vvdr, "定時發送信息(電腦)", nullptr, 1, MenuFlag::Disabled) \
-    X(FSDS, &Form1::vvdr, "下載定時表?", nullptr, 2, MenuFlag::Disabled) \
-    X(DSXX, &Form1::vvdr, "下載定時信息表(LED定時)", nullptr, 0, 0) \
+    X(SZDSFSB, &Form1::vvdr, "定時發送信息(電腦)", KX_CLICK(SZDSFSB_Click), 1, 0) \
+    X(FSDS, &Form1::vvdr, "下載定時表?", KX_CLICK(FSDS_Click), 2, 0) \
+    X(DSXX, &Form1::vvdr, "下載定時信息表(LED定時)", KX_CLICK(DSXX_Click), 0, 0) \
     X(HLJH1, &Form1::xtsz, "紅/綠交換", nullptr, 1, 0) \
     X(HLZC, &Form1::HLJH1, "紅綠正常", KX_CLICK(HLZC_Click), 0, 0) \
     X(HLJH, &Form1::HLJH1, "紅綠交換", KX_CLICK(HLJH_Click), 0, 0) \
@@ -83,7 +83,7 @@ enum : unsigned { Disabled = 1, Checked = 2, Hidden = 4 };
     X(Ffsled, nullptr, "發送", nullptr, 0, 0) \
     X(FSLED, &Form1::Ffsled, "發送LED信息|(F12)", KX_CLICK(FSLED_Click), 0, 0) \
     X(TBBF, &Form1::Ffsled, "同步播放(按鍵/自動)", nullptr, 1, MenuFlag::Disabled) \
-    X(SMCZ, &Form1::Ffsled, "數字碼信息操作/設置參數", nullptr, 1, MenuFlag::Disabled) \
+    X(SMCZ, &Form1::Ffsled, "數字碼信息操作/設置參數", KX_CLICK(SMCZ_Click), 1, 0) \
     X(TZBF, nullptr, "停止", nullptr, 0, MenuFlag::Disabled | MenuFlag::Hidden) \
     X(zdzi, nullptr, "[正字]", KX_CLICK(zdzi_Click), 0, 0) \
     X(WSFS, nullptr, "|網絡傳送|", nullptr, 0, 0) \

@@ -53,8 +53,8 @@ void Form2::Command33_Click()
     forms::dialogs().messageBox(message);
 }
 
-// The preview's mouse handlers draw the picked box and write its corners; the drawing tool
-// they use is the main window's.
+// The preview's mouse handlers draw the picked box and write its corners, with the main
+// window's drawing tool set to a hollow box in the zone's colour.
 void Form2::FYQXY_DblClick()
 {
     forms::beep();
@@ -63,7 +63,7 @@ void Form2::FYQXY_DblClick()
         return;
     XY.setText(texts::pickFlipMode);
     SM.setText(texts::pickFlipStatus);
-    m_main.AAA = 0;
+    m_main.showZonePicking(QStringLiteral("65280")); // a hollow box in green
 }
 
 void Form2::ZXQXY_Click()
@@ -74,7 +74,7 @@ void Form2::ZXQXY_Click()
         return;
     XY.setText(texts::pickMainMode);
     SM.setText(texts::pickMainStatus);
-    m_main.AAA = 0;
+    m_main.showZonePicking(QStringLiteral("255")); // a hollow box in red
 }
 
 void Form2::applySize(const QString &textLen, const QString &textWid)

@@ -1,7 +1,7 @@
 // The settings window's parameter blocks on the fake port: the worked examples byte for byte,
 // the refusals that send nothing, the line guard shared with the main window.
 #include "core/blocks/texts.h"
-#include "core/frame/texts.h"
+#include "core/texts.h"
 #include "tests/form2/settings_fixture.h"
 
 namespace

@@ -1,7 +1,7 @@
 // The clock font download: the length bytes, the progress texts, the stop at the 1000-byte
 // mark, the end marker, and the checks made before the first byte.
 #include "core/blocks/texts.h"
-#include "core/frame/texts.h"
+#include "core/texts.h"
 #include "tests/form2/settings_fixture.h"
 
 namespace

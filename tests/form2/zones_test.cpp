@@ -98,10 +98,16 @@ TEST_F(Tools, PickingAZoneSetsTheModeWord)
     f.FYQXY_DblClick();
     EXPECT_EQ(f.XY.text(), QStringLiteral("FYQHBG"));
     EXPECT_EQ(f.SM.text(), QStringLiteral("選擇 翻頁區"));
+    // The main window's tool is a hollow box in the zone's colour, its frame shown.
+    Form1 &w = *window;
+    EXPECT_EQ(w.HTX.text(), QStringLiteral("B"));
+    EXPECT_EQ(w.HYS.text(), QStringLiteral("65280"));
+    EXPECT_FALSE(w.Frame2.widget()->isHidden());
     dialogs.answerYes();
     f.ZXQXY_Click();
     EXPECT_EQ(f.XY.text(), QStringLiteral("ZXQHBG"));
     EXPECT_EQ(f.SM.text(), QStringLiteral("選擇主顯區"));
+    EXPECT_EQ(w.HYS.text(), QStringLiteral("255"));
     EXPECT_EQ(dialogs.beeps(), 2);
     dialogs.answerNo();
     f.FYQXY_DblClick();

@@ -1,6 +1,6 @@
 #include "core/transfer/block_send.h"
 
-#include "core/frame/texts.h"
+#include "core/texts.h"
 
 #include "tests/sim/fake_port.h"
 #include "tests/support/print_qstring.h"
