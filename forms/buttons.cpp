@@ -1,5 +1,6 @@
 #include "forms/buttons.h"
 
+#include <QColor>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +59,19 @@ CommandButton::CommandButton(QWidget *parent, const QString &name, const QString
 QString CommandButton::caption() const
 {
     return m_button->text();
+}
+
+void CommandButton::setCaption(const QString &caption)
+{
+    m_button->setText(caption);
+}
+
+void CommandButton::setBackColor(uint32_t color)
+{
+    m_backColor = color & 0x00FFFFFF;
+    const QColor c(
+        int(m_backColor & 0xFF), int((m_backColor >> 8) & 0xFF), int((m_backColor >> 16) & 0xFF));
+    m_button->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
 }
 
 } // namespace forms

@@ -340,6 +340,11 @@ void Form1::connectHandlers()
     connect(&YSWLLJ, &forms::MenuItem::clicked, this, &Form1::YSWLLJ_Click);
     connect(&Label12, &forms::Label::clicked, this, &Form1::Label12_Click);
     connect(&Label14, &forms::Label::clicked, this, &Form1::Label14_Click);
+    // scheduled send and synchronised play
+    connect(&SEND, &forms::TextBox::changed, this, &Form1::SEND_Change);
+    connect(&SZDSFSB, &forms::MenuItem::clicked, this, &Form1::SZDSFSB_Click);
+    connect(&TBBF, &forms::MenuItem::clicked, this, &Form1::TBBF_Click);
+    connect(&TZBF, &forms::MenuItem::clicked, this, &Form1::TZBF_Click);
 }
 
 void Form1::setStatus(const QString &text)

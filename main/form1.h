@@ -308,6 +308,26 @@ private:
     QPointer<QWidget> m_lastKeyReceiver;
 
 public:
+    // ---- scheduled send and synchronised play (form1_timed.cpp, form1_sync.cpp) -----------
+    // The settings window's timing run hands an entry over: the entry into Text1, then
+    // "SEND..." into SEND, whose change runs the scheduled send.
+    void startScheduledSend(const QString &entry);
+    void SEND_Change();
+    void SENDTIMED();
+    void SZDSFSB_Click();
+    void TBBF_Click();
+    void TZBF_Click();
+    double sync_secs = 0;
+    int sync_flag = 0;
+
+private:
+    void answerScheduledSend();
+    void syncGoToPageOne();
+    void syncSendPage(quint8 modeValue, int lastPage);
+    bool syncWaitForTrigger();
+    bool m_syncTriggerWait = false; // the play waits for its key or its interval
+
+public:
     // ---- controls -------------------------------------------------------------------------
     forms::Label Label1; // "屏長"
     forms::TextBox TextLEN;

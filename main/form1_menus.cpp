@@ -145,8 +145,8 @@ void Form1::buildMenus()
 
     // Commands that come with the play-file commands, drawing, tools, synchronised play, the
     // Flash window and the settings window's frames.
-    for (forms::MenuItem *later : { &XJWJ, &DKBFWJ, &BCBFWJ, &HBG, &mnuetu, &HT2000, &MNURTF,
-             &mnuetxt, &JSQ, &JSMS, &BCTP, &BCTP1, &ADD1D, &BZRGB, &SZDSFSB, &FSDS, &TBBF, &SMCZ,
-             &TZBF, &ZDQD, &FLASHPLAY, &HELPED })
+    for (forms::MenuItem *later :
+        { &XJWJ, &DKBFWJ, &BCBFWJ, &HBG, &mnuetu, &HT2000, &MNURTF, &mnuetxt, &JSQ, &JSMS, &BCTP,
+            &BCTP1, &ADD1D, &BZRGB, &FSDS, &SMCZ, &ZDQD, &FLASHPLAY, &HELPED })
         later->setEnabled(false);
 }

@@ -176,6 +176,7 @@ Form2::Form2(Form1 &main)
     Command32.setToolTipText(
         QStringLiteral("保存 本界面的全部設置  ,最好再在主界面點[保存 文字];"));
     layoutControls();
+    setupTiming();
 
     connect(&Command30, &forms::CommandButton::clicked, this, &Form2::Command30_Click);
     connect(&Command32, &forms::CommandButton::clicked, this, &Form2::Command32_Click);

@@ -3,12 +3,17 @@
 // settings block, play-file lines 23-62) in its boxes, which the main window's senders read at
 // every send, so it is loaded at start-up and stays loaded until the program ends: closing it
 // only hides it. Its senders and tables come with their own commands.
+#include "core/timing/timing_texts.h"
 #include "forms/buttons.h"
+#include "forms/formtimer.h"
+#include "forms/label.h"
 #include "forms/lists.h"
 #include "forms/textbox.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class Form1;
 
@@ -75,4 +80,44 @@ public:
     forms::TextBox SM; // the window's status box
     forms::TextBox XY; // hidden: the preview's mouse mode
     forms::CommandButton Command32;
+
+    // ---- PC timing table and timing run (form2_timing.cpp) --------------------------------
+public:
+    void Command12_Click(); // save the table
+    void Command13_Click(); // load a table
+    void Command14_Click(); // unblock
+    void Command15_Click(); // start / stop the timing run
+    void Command16_Click(); // the sample line
+    void Label12_Click(); // help
+    // The timing run; returns when it is stopped or the program ends.
+    void RUNPCTIMER();
+    bool timingRunning() const { return m_timingRunning; }
+    // The main window's menu: the frame shown with TIME.TIM of the folder in the table.
+    void showTimingTable(const QString &folder);
+    // Test seam: the clock of the due test.
+    void setTimingClock(std::function<QDateTime()> clock) { m_timingClock = std::move(clock); }
+
+    forms::Frame Frame3 { this, QStringLiteral("Frame3"), texts::timingFrameCaption };
+    forms::Label Label11 { Frame3.widget(), QStringLiteral("Label11"), texts::timingLegend };
+    forms::TextBox TIMING { Frame3.widget(), QStringLiteral("TIMING"), forms::TextBox::MultiLine };
+    forms::CommandButton Command12 { Frame3.widget(), QStringLiteral("Command12"),
+        texts::timingSaveCaption };
+    forms::CommandButton Command13 { Frame3.widget(), QStringLiteral("Command13"),
+        texts::timingLoadCaption };
+    forms::CommandButton Command14 { Frame3.widget(), QStringLiteral("Command14"),
+        texts::timingUnblockCaption };
+    forms::CommandButton Command15 { Frame3.widget(), QStringLiteral("Command15"),
+        texts::timingStartDesign };
+    forms::CommandButton Command16 { Frame3.widget(), QStringLiteral("Command16"),
+        texts::timingSampleCaption };
+    forms::Label Label12 { Frame3.widget(), QStringLiteral("Label12"), texts::timingHelpCaption };
+    forms::TextBox SEND { Frame3.widget(), QStringLiteral("SEND") }; // the hand-over's answer
+
+private:
+    class TimingRun;
+    void setupTiming();
+    bool timingStopped() const;
+    forms::FormTimer m_timingTimer { this, QStringLiteral("Timer1") };
+    std::function<QDateTime()> m_timingClock;
+    bool m_timingRunning = false;
 };
