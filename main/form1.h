@@ -309,9 +309,9 @@ private:
 
 public:
     // ---- scheduled send and synchronised play (form1_timed.cpp, form1_sync.cpp) -----------
-    // The settings window's timing run hands an entry over: the entry into Text1, then
-    // "SEND..." into SEND, whose change runs the scheduled send.
-    void startScheduledSend(const QString &entry);
+    // The settings window's timing run hands over the entry it has put into Text1: "SEND..."
+    // into SEND, whose change runs the scheduled send.
+    void startScheduledSend();
     void SEND_Change();
     void SENDTIMED();
     void SZDSFSB_Click();

@@ -12,9 +12,8 @@ void Form1::SZDSFSB_Click()
     form2().showTimingTable(PPATH);
 }
 
-void Form1::startScheduledSend(const QString &entry)
+void Form1::startScheduledSend()
 {
-    setStatus(entry);
     // A hand-over the program ended in the middle of would leave the box as it is now, and the
     // same text written again would not run the send.
     if (SEND.text() == texts::handOverSend)

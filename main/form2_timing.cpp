@@ -39,8 +39,9 @@ public:
     bool stopRequested() override { return m_w.timingStopped(); }
     void handOver(const QString &entry) override
     {
+        m_w.m_main.setStatus(entry);
         m_w.SEND.setText(texts::handOverSend);
-        m_w.m_main.startScheduledSend(entry);
+        m_w.m_main.startScheduledSend();
         // The scheduled send answers before the write above returns; a send that another
         // sender made wait answers later, and any change of the box ends the wait as well.
         forms::waitUntil([this] { return m_w.SEND.text() != texts::handOverSend; });
