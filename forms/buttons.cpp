@@ -1,5 +1,6 @@
 #include "forms/buttons.h"
 
+#include <QColor>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +64,14 @@ QString CommandButton::caption() const
 void CommandButton::setCaption(const QString &caption)
 {
     m_button->setText(caption);
+}
+
+void CommandButton::setBackColor(uint32_t color)
+{
+    m_backColor = color & 0x00FFFFFF;
+    const QColor c(
+        int(m_backColor & 0xFF), int((m_backColor >> 8) & 0xFF), int((m_backColor >> 16) & 0xFF));
+    m_button->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
 }
 
 } // namespace forms

@@ -3,6 +3,8 @@
 // semantics.
 #include "forms/control.h"
 
+#include <cstdint>
+
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -47,6 +49,9 @@ public:
     CommandButton(QWidget *parent, const QString &name, const QString &caption);
     QString caption() const;
     void setCaption(const QString &caption);
+    // The back colour as 0x00BBGGRR; some commands keep their state in it.
+    uint32_t backColor() const { return m_backColor; }
+    void setBackColor(uint32_t color);
     // Runs the click handler, as a click does.
     void click() { emit clicked(); }
 
@@ -55,6 +60,7 @@ signals:
 
 private:
     QPushButton *m_button;
+    uint32_t m_backColor = 0x00C0C0C0;
 };
 
 } // namespace forms

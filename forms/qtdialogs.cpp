@@ -93,11 +93,18 @@ MessageAnswer QtDialogs::messageBox(
 {
     const bool yesNo = buttons == MessageButtons::YesNo;
     if (quitting())
-        return yesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        return yesNo
+            ? MessageAnswer::No
+            : (buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel : MessageAnswer::Ok);
     QMessageBox box(dialogParent());
     box.setWindowTitle(titleOr(title));
     box.setText(prompt);
     box.setTextFormat(Qt::PlainText);
+    if (buttons == MessageButtons::OkCancel) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
     if (!yesNo) {
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();

@@ -61,6 +61,20 @@ void ScriptedDialogs::answerNo()
     queue(a);
 }
 
+void ScriptedDialogs::answerOk()
+{
+    Answer a = makeAnswer(Kind::Message);
+    a.message = MessageAnswer::Ok;
+    queue(a);
+}
+
+void ScriptedDialogs::answerCancel()
+{
+    Answer a = makeAnswer(Kind::Message);
+    a.message = MessageAnswer::Cancel;
+    queue(a);
+}
+
 void ScriptedDialogs::answerInput(const QString &text)
 {
     Answer a = makeAnswer(Kind::Input);
@@ -165,7 +179,9 @@ MessageAnswer ScriptedDialogs::messageBox(
         return MessageAnswer::Ok;
     }
     const Answer *a = take(q);
-    return a ? a->message : MessageAnswer::No;
+    if (!a)
+        return buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel : MessageAnswer::No;
+    return a->message;
 }
 
 QString ScriptedDialogs::inputBox(

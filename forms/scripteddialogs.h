@@ -34,6 +34,9 @@ public:
 
     void answerYes();
     void answerNo();
+    // The answers of an OK / Cancel message box.
+    void answerOk();
+    void answerCancel();
     void answerInput(const QString &text);
     void cancelInput();
     void answerOpenFile(const QString &path);

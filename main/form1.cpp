@@ -227,6 +227,8 @@ void Form1::connectHandlers()
     connectPlayList();
     // Editor and preview tools.
     connectTools();
+    // The scheduled send.
+    connect(&SEND, &forms::TextBox::changed, this, &Form1::SEND_Change);
 }
 
 void Form1::setStatus(const QString &text)

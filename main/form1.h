@@ -463,6 +463,25 @@ private:
     int drag_y = 0;
 
 public:
+    // ---- scheduled send and synchronised play (form1_timed.cpp, form1_sync.cpp) -----------
+    // The settings window's timing run hands over the entry it has put into Text1: "SEND..."
+    // into SEND, whose change runs the scheduled send.
+    void startScheduledSend();
+    void SEND_Change();
+    void SENDTIMED();
+    void TBBF_Click();
+    void TZBF_Click();
+    double sync_secs = 0;
+    int sync_flag = 0;
+
+private:
+    void answerScheduledSend();
+    void syncGoToPageOne();
+    void syncSendPage(quint8 modeValue, int lastPage);
+    bool syncWaitForTrigger();
+    bool m_syncTriggerWait = false; // the play waits for its key or its interval
+
+public:
     // ---- controls -------------------------------------------------------------------------
     forms::Label Label1; // "屏長"
     forms::TextBox TextLEN;

@@ -82,9 +82,9 @@ enum : unsigned { Disabled = 1, Checked = 2, Hidden = 4 };
     X(GBTL, &Form1::xtsz, "波特率", KX_CLICK(GBTL_Click), 1, 0) \
     X(Ffsled, nullptr, "發送", nullptr, 0, 0) \
     X(FSLED, &Form1::Ffsled, "發送LED信息|(F12)", KX_CLICK(FSLED_Click), 0, 0) \
-    X(TBBF, &Form1::Ffsled, "同步播放(按鍵/自動)", nullptr, 1, MenuFlag::Disabled) \
+    X(TBBF, &Form1::Ffsled, "同步播放(按鍵/自動)", KX_CLICK(TBBF_Click), 1, 0) \
     X(SMCZ, &Form1::Ffsled, "數字碼信息操作/設置參數", KX_CLICK(SMCZ_Click), 1, 0) \
-    X(TZBF, nullptr, "停止", nullptr, 0, MenuFlag::Disabled | MenuFlag::Hidden) \
+    X(TZBF, nullptr, "停止", KX_CLICK(TZBF_Click), 0, MenuFlag::Hidden) \
     X(zdzi, nullptr, "[正字]", KX_CLICK(zdzi_Click), 0, 0) \
     X(WSFS, nullptr, "|網絡傳送|", nullptr, 0, 0) \
     X(CSDFWQ, &Form1::WSFS, "發送文件到服務器目錄", KX_CLICK(CSDFWQ_Click), 0, 0) \

@@ -250,6 +250,7 @@ Form2::Form2(Form1 &main)
     XY.setText(QStringLiteral("XY"));
     XY.setVisible(false);
     layoutControls();
+    setupTiming();
     connectHandlers();
 }
 

@@ -9,12 +9,13 @@
 // Its implementation is split by concern: form2.cpp (boxes, settings block, start-up),
 // form2_layout.cpp, form2_window.cpp (send delays, saving, the opening menus, the access code),
 // form2_attributes.cpp, form2_zones.cpp, form2_capacity.cpp, form2_clock.cpp, form2_font.cpp
-// and form2_sendall.cpp.
+// form2_sendall.cpp and form2_timing.cpp (the PC timing table and its run).
 #include "core/blocks/checked.h"
 #include "core/blocks/clock_positions.h"
 #include "core/blocks/zones.h"
 #include "core/frame/frame.h"
 #include "core/transfer/send_host.h"
+#include "core/timing/timing_texts.h"
 #include "forms/formtimer.h"
 #include "forms/label.h"
 #include "forms/lists.h"
@@ -22,6 +23,7 @@
 #include "forms/buttons.h"
 #include "main/form2_controls.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -217,4 +219,25 @@ public:
 
     // The whole window.
     forms::CommandButton Command32, Command35, Command36, Command11;
+
+    // ---- PC timing table and timing run (form2_timing.cpp) --------------------------------
+public:
+    void Command12_Click(); // save the table
+    void Command13_Click(); // load a table
+    void Command14_Click(); // unblock
+    void Command15_Click(); // start / stop the timing run
+    void Command16_Click(); // the sample line
+    void Label12_Click(); // help
+    // The timing run; returns when it is stopped or the program ends.
+    void RUNPCTIMER();
+    bool timingRunning() const { return m_timingRunning; }
+    // Test seam: the clock of the due test.
+    void setTimingClock(std::function<QDateTime()> clock) { m_timingClock = std::move(clock); }
+
+private:
+    class TimingRun;
+    void setupTiming();
+    bool timingStopped() const;
+    std::function<QDateTime()> m_timingClock;
+    bool m_timingRunning = false;
 };

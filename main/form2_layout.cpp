@@ -153,7 +153,6 @@ void Form2::layoutControls()
     Command13.setToolTipText(QStringLiteral("調入(*.TIM) TIMING FILE"));
     Command14.setToolTipText(QStringLiteral("將已發送后的 定時N變為可發送的 Y"));
     Command15.setToolTipText(QStringLiteral("RUN/STOP TIMING"));
-    Command15.widget()->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
     Command16.setToolTipText(QStringLiteral("新建1行樣本 定時"));
     grid->addWidget(Frame3.widget(), 5, 0, 1, 2);
     grid->addWidget(Text1.widget(), 5, 0, 1, 2);
@@ -218,9 +217,9 @@ void Form2::layoutControls()
     Command36.setVisible(false);
     grid->addLayout(bottom, 6, 0, 1, 4);
 
-    // The areas of the tables and the schedules are wired by their own commands.
+    // The areas of the tables are wired by their own commands.
     disable({ &Command1, &Command2, &Command3, &Command21, &Command19, &Command20, &Command23,
-        &Command25, &Command12, &Command13, &Command14, &Command15, &Command16, &Label12, &Command4,
+        &Command25, &Command4,
         &Command6, &Command7, &Command8, &Command9, &Command10, &Command36, &Command11 });
 }
 

@@ -4,6 +4,7 @@
 #include "core/lang/codepage.h"
 #include "core/lang/numbers.h"
 #include "core/lang/strings.h"
+#include "core/layout/manual_layout.h"
 #include "core/timing/timing_texts.h"
 #include "core/transfer/page_header.h"
 #include "core/texts.h"
@@ -33,6 +34,17 @@ QString centredText(const QString &text, double hp)
     if (spare <= 0)
         return text;
     return vb::space(vb::idiv(spare, 2).value_or(0)) + text;
+}
+
+QString manualPageCharacters(const layout::PageText &text, int startpos)
+{
+    QString out;
+    for (int q = qMax(1, startpos); q <= text.length() && !layout::isSeparatorAt(text, q); ++q) {
+        const QChar c = text.charAt(q);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            out += c;
+    }
+    return out;
 }
 
 QString horizontalSignSettings(const QString &drux)

@@ -1,6 +1,7 @@
 #pragma once
 // Synchronised play's own bytes and checks: the page text for the second, text-only sign,
 // centred, in the horizontal sign frame, and what the play refuses at its start.
+#include "core/layout/page_text.h"
 #include "core/pagerec/page_record.h"
 
 #include <QByteArray>
@@ -19,6 +20,12 @@ quint8 syncModeValue(const pagerec::PageRecord &record);
 // than the text (a double-byte character counting 2), half the difference, rounded half to
 // even and the remainder dropped, in blanks before it. A wider text is left whole.
 QString centredText(const QString &text, double hp);
+
+// The characters of the manual-layout page that starts at `startpos` (0 and below count as 1),
+// as the second sign is to show them: up to the page's separator or the end of the text, the
+// line ends left out. The manual page drawing collects none, and the second sign would show
+// a page drawn earlier.
+QString manualPageCharacters(const layout::PageText &text, int startpos);
 
 // The settings the second sign's frame goes with: DRUX & ",n,8,1", no parity bit.
 QString horizontalSignSettings(const QString &drux);

@@ -71,6 +71,8 @@ inline const QString timingDefaultFile = QStringLiteral("TIME.TIM");
 
 // Scheduled send: the status of a page, group & this & the page number with its blank.
 inline const QString scheduledPage = QStringLiteral("#,發送幕號:");
+// The entry passed over because the operator's unsaved text could not be saved first.
+inline const QString scheduledSkipped = QStringLiteral("文字未能保存,本次定時發送已略過!");
 
 // Synchronised play.
 inline const QString syncMenu = QStringLiteral("同步播放(按鍵/自動)");
