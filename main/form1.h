@@ -33,11 +33,11 @@
 #include "forms/label.h"
 #include "forms/lists.h"
 #include "forms/menuitem.h"
-#include "main/form1_menu_table.h"
 #include "forms/picturebox.h"
 #include "forms/richeditor.h"
 #include "forms/scrollbar.h"
 #include "forms/textbox.h"
+#include "main/form1_menu_table.h"
 #include "main/form4.h"
 
 #include <QDateTime>
@@ -273,36 +273,46 @@ public:
     QString CONFIG; // the current play file, relative to PPATH
     QString CONFIG1; // play-file lines 1-22, each followed by CR LF
     QString CONFIG2; // play-file lines 23-63
-    QString COMK = QStringLiteral("COM1");
-    QString COMSET;
-    QString CHECK;
-    QString DRUX;
-    QString XY = QStringLiteral("0");
-    QString HP = QStringLiteral("0");
     QString textname;
     QString sharepath;
-    QString min_r, min_g, min_b;
-    QString add_x, add_y;
-    double COD = 0;
-    double scrlen = 0;
-    double scrwid = 0;
-    double curpage = 0; // 0 until a page is given
-    double prevpage = 0;
-    double clocklang = 0;
-    double clock12 = 0;
-    int swap_flag = 0;
-    int inv_flag = 0;
     int TXTCHANGE = 0;
-    int look_flag = 0;
-    int f2_flag = 0;
     int stop_flag = 0;
     int key_flag = 0;
     int show_flag = 0;
     int openform2 = 0;
-    int modeidx = -1;
     double AAA = 0;
-    // The port number of the main window's serial port (1 = COM1).
-    int portNumber = 1;
+
+    // The line to the controllers, as every sender of both windows reads it.
+    struct LinkState {
+        QString COMK = QStringLiteral("COM1");
+        QString COMSET; // baud text, comma, parity letter
+        QString CHECK; // the parity letter
+        QString DRUX; // the baud text
+        QString XY = QStringLiteral("0"); // the protocol: "1" sends the preamble
+        QString HP = QStringLiteral("0"); // the second, text-only sign's length
+        double COD = 0; // the screen address
+        int portNumber = 1; // the serial port (1 = COM1)
+    } linkState;
+    // The sign and how it shows the pages: its size, the colour thresholds, the extra layout
+    // dots, the clock's language and hours, red/green swap, inverse colours.
+    struct DisplayOptions {
+        double scrlen = 0; // length / 8
+        double scrwid = 0; // height in dots
+        QString min_r, min_g, min_b;
+        QString add_x, add_y;
+        double clocklang = 0;
+        double clock12 = 0;
+        int swap_flag = 0;
+        int inv_flag = 0;
+    } display;
+    // Where the page walk stands: the page shown, the one before, and the loader's flags.
+    struct PageState {
+        double curpage = 0; // 0 until a page is given
+        double prevpage = 0;
+        int look_flag = 0;
+        int f2_flag = 0;
+        int modeidx = -1;
+    } pageState;
 
 private:
     const bool m_flashEraseAfterHeader;
@@ -516,7 +526,7 @@ public:
     forms::FormTimer Timer1;
 
     // ---- the menu tree (form1_menus.cpp) --------------------------------------------------
-#define KX_DECLARE_MENU(item, parent, caption, click, separators, flags)                          \
+#define KX_DECLARE_MENU(item, parent, caption, click, separators, flags)                           \
     forms::MenuItem item { this, QStringLiteral(#item), QString() };
     KX_FORM1_MENUS(KX_DECLARE_MENU)
 #undef KX_DECLARE_MENU

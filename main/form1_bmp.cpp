@@ -48,10 +48,11 @@ void Form1::BCTP1_Click()
     if (!stem)
         return;
     forms::showHourglass();
-    const drawing::Thresholds thresholds { vb::val(min_r), vb::val(min_g), vb::val(min_b) };
+    const drawing::Thresholds thresholds { vb::val(display.min_r), vb::val(display.min_g),
+        vb::val(display.min_b) };
     QString error;
     if (!drawing::saveThresholdBmp(
-            Picture1.canvas(), PPATH, *stem, thresholds, swap_flag == 1, &error)) {
+            Picture1.canvas(), PPATH, *stem, thresholds, display.swap_flag == 1, &error)) {
         forms::showNormalPointer();
         forms::msgBox(error);
         return;

@@ -8,7 +8,8 @@ layout::DrawParams Form1::drawParams() const
     params.geometry
         = layout::PageGeometry::fromTexts(xqd.text(), yqd.text(), xxx.text(), yyy.text());
     params.vertical = zdzi.caption() == texts::turned;
-    params.area = layout::LayoutArea::fromTexts(TextLEN.text(), TextWID.text(), add_x, add_y);
+    params.area = layout::LayoutArea::fromTexts(
+        TextLEN.text(), TextWID.text(), display.add_x, display.add_y);
     return params;
 }
 
@@ -17,8 +18,8 @@ layout::Bands Form1::bands() const
     // The band rows follow the size boxes; the one-row cycles run over the sign as last set, so
     // a size box being retyped (empty for a moment) does not shrink them to one column.
     layout::BandSign sign = layout::BandSign::of(vb::val(TextLEN.text()), vb::val(TextWID.text()));
-    sign.scrlen = scrlen;
-    sign.scrwid = scrwid;
+    sign.scrlen = display.scrlen;
+    sign.scrwid = display.scrwid;
     return { COLOR3.text(), sign, layout::BandForms::BandsAndCycles };
 }
 
@@ -47,10 +48,11 @@ void Form1::DRAWCURRENTPAGE()
 // and draws nothing when they are equal.
 void Form1::DRAWMOVEDPAGE()
 {
-    const layout::LoadedPageDrawing drawn = desk.drawAfterMove(
-        int(vb::roundHalfEven(prevpage)), int(vb::roundHalfEven(curpage)), pageParams());
+    const layout::LoadedPageDrawing drawn
+        = desk.drawAfterMove(int(vb::roundHalfEven(pageState.prevpage)),
+            int(vb::roundHalfEven(pageState.curpage)), pageParams());
     if (drawn.curpageToFirst)
-        curpage = 1;
+        pageState.curpage = 1;
     Picture1.refresh();
 }
 

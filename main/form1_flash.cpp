@@ -82,8 +82,8 @@ public:
         // The page after the last text page is made current before the bar moves, so the
         // loader's manual layout draws nothing; its record gives the frames their settings.
         const int next = m_w.VScroll2.value() + 1;
-        m_w.look_flag = 0;
-        m_w.curpage = next;
+        m_w.pageState.look_flag = 0;
+        m_w.pageState.curpage = next;
         m_w.VScroll2.setValue(next);
         forms::pump();
         m_w.show();

@@ -12,7 +12,7 @@ using pagerec::PageRecord;
 void Form1::pageFromScrollBar()
 {
     cy.setText(QString::number(VScroll2.value()));
-    curpage = VScroll2.value();
+    pageState.curpage = VScroll2.value();
 }
 
 void Form1::saveStartTable()
@@ -48,12 +48,12 @@ void Form1::putRecordBack(int n, const std::optional<PageRecord> &record)
 {
     if (!record)
         return;
-    const double kept = curpage;
-    curpage = n;
+    const double kept = pageState.curpage;
+    pageState.curpage = n;
     desk.pagerec = *record;
     showRecord(*record, desk::RecordControls::All);
     desk.writeRecord(n);
-    curpage = kept;
+    pageState.curpage = kept;
 }
 
 void Form1::SHOWPAGE()
@@ -71,7 +71,7 @@ void Form1::SHOWPAGE()
         const layout::LayoutPageResult laid = layout::layoutPage(
             text, Picture1.canvas(), drawParams(), desk.starttab,
             [this](int p) { return desk.readRecord(p); }, recordPage(), n);
-        curpage = laid.page;
+        pageState.curpage = laid.page;
         desk.walk.startpos = desk.starttab.pageStart(n);
     }
     putRecordBack(n, record);
@@ -110,13 +110,13 @@ void Form1::REFRESHALL()
     }
     layout::RichPageText text(Rich1.doc());
     const std::optional<PageRecord> record = recordBeforeLayout(n);
-    const bool interactive = f2_flag == 255;
+    const bool interactive = pageState.f2_flag == 255;
     std::optional<QString> answer;
     if (interactive)
-        answer = forms::inputBox(
-            texts::refreshAllPrompt(cy.text()), texts::refreshAllTitle, vb::cstr(curpage));
+        answer = forms::inputBox(texts::refreshAllPrompt(cy.text()), texts::refreshAllTitle,
+            vb::cstr(pageState.curpage));
     else
-        curpage = 1;
+        pageState.curpage = 1;
 
     layout::LayoutAllHooks hooks;
     hooks.window = m_services.get();
@@ -144,9 +144,9 @@ void Form1::QWSX_Click()
 {
     if (walkBusy())
         return;
-    f2_flag = 255;
+    pageState.f2_flag = 255;
     REFRESHALL();
-    f2_flag = 0;
+    pageState.f2_flag = 0;
 }
 
 void Form1::MNUPXS_Click()

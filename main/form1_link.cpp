@@ -19,11 +19,11 @@ bool Form1::refuseWhileLinkBusy()
 void Form1::showPortChoice()
 {
     forms::MenuItem *items[] = { &TXK1, &TXK2, &TXK3, &TXK4, &txk5 };
-    const int checked = linkmenu::checkedComItem(portNumber);
+    const int checked = linkmenu::checkedComItem(linkState.portNumber);
     for (int i = 0; i < 5; ++i)
         items[i]->setChecked(checked == i + 1);
-    txk6.setCaption(linkmenu::otherPortCaption(txk6.caption(), portNumber));
-    form2().setPortNumber(portNumber);
+    txk6.setCaption(linkmenu::otherPortCaption(txk6.caption(), linkState.portNumber));
+    form2().setPortNumber(linkState.portNumber);
     SHOWCAPTION();
 }
 
@@ -32,8 +32,8 @@ void Form1::choosePort(int n)
     if (refuseWhileLinkBusy())
         return;
     const linkmenu::PortChoice choice = linkmenu::comPort(n);
-    portNumber = choice.port;
-    COMK = choice.comk;
+    linkState.portNumber = choice.port;
+    linkState.COMK = choice.comk;
     showPortChoice();
 }
 
@@ -50,8 +50,8 @@ void Form1::txk6_Click()
         setStatus(texts::portRefused);
         return;
     case linkmenu::PortAnswer::Kind::Port:
-        portNumber = answer.choice.port;
-        COMK = answer.choice.comk;
+        linkState.portNumber = answer.choice.port;
+        linkState.COMK = answer.choice.comk;
         showPortChoice();
         return;
     }
@@ -69,43 +69,43 @@ void Form1::FINDCOM_Click()
 
 void Form1::GBTL_Click()
 {
-    const linkmenu::Answer baud
-        = linkmenu::baudAnswer(forms::inputBox(texts::baudPrompt, texts::baudTitle, DRUX));
+    const linkmenu::Answer baud = linkmenu::baudAnswer(
+        forms::inputBox(texts::baudPrompt, texts::baudTitle, linkState.DRUX));
     if (baud.kind == linkmenu::Answer::Kind::Refused) {
         setStatus(texts::baudRefused);
         return;
     }
     if (baud.kind == linkmenu::Answer::Kind::Value) {
-        DRUX = baud.value;
-        COMSET = linkmenu::comset(DRUX, CHECK);
-        setStatus(linkmenu::baudStatus(DRUX));
+        linkState.DRUX = baud.value;
+        linkState.COMSET = linkmenu::comset(linkState.DRUX, linkState.CHECK);
+        setStatus(linkmenu::baudStatus(linkState.DRUX));
     }
-    const linkmenu::Answer parity
-        = linkmenu::parityAnswer(forms::inputBox(texts::parityPrompt, texts::parityTitle, CHECK));
+    const linkmenu::Answer parity = linkmenu::parityAnswer(
+        forms::inputBox(texts::parityPrompt, texts::parityTitle, linkState.CHECK));
     if (parity.kind == linkmenu::Answer::Kind::Empty)
         return;
     if (parity.kind == linkmenu::Answer::Kind::Refused) {
         setStatus(texts::parityRefused);
         return;
     }
-    CHECK = parity.value;
-    COMSET = linkmenu::comset(DRUX, CHECK);
-    setStatus(COMSET);
+    linkState.CHECK = parity.value;
+    linkState.COMSET = linkmenu::comset(linkState.DRUX, linkState.CHECK);
+    setStatus(linkState.COMSET);
     SHOWCAPTION();
-    setStatus(linkmenu::baudStatus(DRUX));
-    setWindowTitle(linkmenu::baudCaption(PPATH, CONFIG, COMK, DRUX));
+    setStatus(linkmenu::baudStatus(linkState.DRUX));
+    setWindowTitle(linkmenu::baudCaption(PPATH, CONFIG, linkState.COMK, linkState.DRUX));
 }
 
 void Form1::xypt_Click()
 {
-    XY = QStringLiteral("0");
+    linkState.XY = QStringLiteral("0");
     xypt.setChecked(true);
     xy55aa.setChecked(false);
 }
 
 void Form1::xy55aa_Click()
 {
-    XY = QStringLiteral("1");
+    linkState.XY = QStringLiteral("1");
     xy55aa.setChecked(true);
     xypt.setChecked(false);
 }
@@ -118,7 +118,7 @@ void Form1::Label11_Click()
 void Form1::Label6_Click()
 {
     // The address box is the address, also when it reads 0 and goes no lower.
-    COD = linkmenu::addressOf(PH.text());
+    linkState.COD = linkmenu::addressOf(PH.text());
     if (const auto down = linkmenu::addressDown(PH.text()))
         PH.setText(*down);
 }

@@ -40,12 +40,12 @@ std::optional<int> pageOf(double page)
 
 int Form1::recordPage() const
 {
-    return pageOf(curpage).value_or(1);
+    return pageOf(pageState.curpage).value_or(1);
 }
 
 bool Form1::writePageRecord()
 {
-    const std::optional<int> page = pageOf(curpage);
+    const std::optional<int> page = pageOf(pageState.curpage);
     return page && desk.writeRecord(*page);
 }
 
@@ -88,9 +88,9 @@ bool Form1::READPLAY()
 {
     desk.setFile.close();
     desk.setFile.openForStem(PPATH, textname);
-    if (!pageOf(curpage)) {
+    if (!pageOf(pageState.curpage)) {
         cy.setText(QStringLiteral("1"));
-        curpage = 1;
+        pageState.curpage = 1;
     }
     desk::LoadSteps steps;
     // A picture that cannot be loaded leaves the one the preview had.
@@ -126,14 +126,14 @@ bool Form1::loadTextOfStem()
 // shown, so the page controls cannot write another page's settings into this page.
 void Form1::VScroll2_Change()
 {
-    prevpage = curpage;
+    pageState.prevpage = pageState.curpage;
     const int page = VScroll2.value();
     cy.setText(QString::number(page));
-    curpage = page;
+    pageState.curpage = page;
     desk::LoadSteps steps;
     steps.missing = desk::MissingRecord::NoPicture;
     desk.load(page, PPATH, *this, steps);
-    look_flag = 255;
+    pageState.look_flag = 255;
     DRAWMOVEDPAGE();
 }
 
@@ -146,13 +146,13 @@ void Form1::cy_Change()
         cy.setText(QStringLiteral("1"));
         return;
     }
-    curpage = vb::val(text);
+    pageState.curpage = vb::val(text);
     if (const std::optional<int> page = wholePage(text)) {
         VScroll2.setValue(*page);
         return;
     }
     cy.setText(QStringLiteral("1"));
-    curpage = 1;
+    pageState.curpage = 1;
     VScroll2.setValue(1);
 }
 
@@ -161,7 +161,7 @@ void Form1::Combo1_LostFocus()
     const int index = Combo1.listIndex();
     if (index < 0)
         return;
-    curpage = vb::val(cy.text());
+    pageState.curpage = vb::val(cy.text());
     desk.pagerec.setModeIndex(index);
     writePageRecord();
 }
@@ -171,7 +171,7 @@ void Form1::Combo2_LostFocus()
     const int index = Combo2.listIndex();
     if (index < 0)
         return;
-    curpage = vb::val(cy.text());
+    pageState.curpage = vb::val(cy.text());
     desk.pagerec.setSpeedIndex(index);
     writePageRecord();
 }
@@ -218,7 +218,7 @@ void Form1::COLOR3_Change()
 
 void Form1::PH_Change()
 {
-    COD = vb::val(PH.text());
+    linkState.COD = vb::val(PH.text());
 }
 
 void Form1::MULTIMODES()
@@ -244,7 +244,7 @@ void Form1::Combo3_LostFocus()
         Combo3.setListIndex(1);
         return;
     }
-    modeidx = Combo1.listIndex();
+    pageState.modeidx = Combo1.listIndex();
     const auto list = tables::modeListForBoardType(board);
     if (!list)
         return;
@@ -252,5 +252,5 @@ void Form1::Combo3_LostFocus()
         MULTIMODES();
     else
         LINEMODES();
-    Combo1.setListIndex(modeidx);
+    Combo1.setListIndex(pageState.modeidx);
 }

@@ -19,15 +19,15 @@ void Form1::READCONFIG()
 {
     CONFIG1.clear();
     CONFIG2.clear();
-    setWindowTitle(texts::readCaptionPrefix + PPATH + CONFIG + QStringLiteral("  ") + COMK
-        + QStringLiteral(": ") + COMSET);
+    setWindowTitle(texts::readCaptionPrefix + PPATH + CONFIG + QStringLiteral("  ") + linkState.COMK
+        + QStringLiteral(": ") + linkState.COMSET);
 
     const Lines values = readPlayFile(playFilePath(PPATH, CONFIG));
     for (int n = 1; n <= kLineCount; ++n) {
         if (const std::optional<QString> &v = values[n - 1])
             applyPlayFileLine(n, *v);
         if (n == line::PortSettings) {
-            setStatus(texts::baudStatus + COMSET + texts::portSuffix);
+            setStatus(texts::baudStatus + linkState.COMSET + texts::portSuffix);
             SHOWCAPTION();
         }
     }
@@ -75,45 +75,45 @@ const MainLine kMainBlock[] = {
     { line::SignLength,
         [](Form1 &w, const QString &v) {
             w.TextLEN.setText(v);
-            w.scrlen = vb::val(v) / 8;
+            w.display.scrlen = vb::val(v) / 8;
         },
         [](const Form1 &w) { return w.TextLEN.text(); } },
     { line::SignHeight,
         [](Form1 &w, const QString &v) {
             w.TextWID.setText(v);
-            w.scrwid = vb::val(v);
+            w.display.scrwid = vb::val(v);
         },
         [](const Form1 &w) { return w.TextWID.text(); } },
     { line::PortNumber, [](Form1 &w, const QString &v) { w.applyPortLine(v); },
-        [](const Form1 &w) { return portDigits(w.COMK); } },
+        [](const Form1 &w) { return portDigits(w.linkState.COMK); } },
     { line::CurrentPage,
         [](Form1 &w, const QString &v) {
             if (const auto page = pageFromLine(v))
                 w.VScroll2.setValue(*page);
             w.cy.setText(v);
-            w.curpage = vb::val(v);
+            w.pageState.curpage = vb::val(v);
         },
         [](const Form1 &w) { return w.cy.text(); } },
     { line::Address,
         [](Form1 &w, const QString &v) {
             w.PH.setText(v);
-            w.COD = vb::val(v);
+            w.linkState.COD = vb::val(v);
         },
-        [](const Form1 &w) { return vb::cstr(w.COD); } },
+        [](const Form1 &w) { return vb::cstr(w.linkState.COD); } },
     { line::ClockLanguage,
         [](Form1 &w, const QString &v) {
-            w.clocklang = vb::val(v);
-            w.ZWSZ.setChecked(w.clocklang == 0);
-            w.YWSZ.setChecked(w.clocklang != 0);
+            w.display.clocklang = vb::val(v);
+            w.ZWSZ.setChecked(w.display.clocklang == 0);
+            w.YWSZ.setChecked(w.display.clocklang != 0);
         },
-        [](const Form1 &w) { return flagText(w.clocklang).value_or(QString()); } },
+        [](const Form1 &w) { return flagText(w.display.clocklang).value_or(QString()); } },
     { line::ClockHours,
         [](Form1 &w, const QString &v) {
-            w.clock12 = vb::val(v);
-            w.XS24.setChecked(w.clock12 == 0);
-            w.XS12.setChecked(w.clock12 != 0);
+            w.display.clock12 = vb::val(v);
+            w.XS24.setChecked(w.display.clock12 == 0);
+            w.XS12.setChecked(w.display.clock12 != 0);
         },
-        [](const Form1 &w) { return flagText(w.clock12).value_or(QString()); } },
+        [](const Form1 &w) { return flagText(w.display.clock12).value_or(QString()); } },
     { line::TextFile,
         [](Form1 &w, const QString &v) {
             w.PLAY.setCaption(v);
@@ -124,18 +124,18 @@ const MainLine kMainBlock[] = {
     { line::PortSettings,
         [](Form1 &w, const QString &v) {
             if (const auto port = portTextFromLine(v)) {
-                w.DRUX = port->drux;
-                w.CHECK = port->check;
-                w.COMSET = port->comset;
+                w.linkState.DRUX = port->drux;
+                w.linkState.CHECK = port->check;
+                w.linkState.COMSET = port->comset;
             }
         },
-        [](const Form1 &w) { return w.COMSET; } },
-    { line::MinRed, [](Form1 &w, const QString &v) { w.min_r = v; },
-        [](const Form1 &w) { return w.min_r; } },
-    { line::MinGreen, [](Form1 &w, const QString &v) { w.min_g = v; },
-        [](const Form1 &w) { return w.min_g; } },
-    { line::MinBlue, [](Form1 &w, const QString &v) { w.min_b = v; },
-        [](const Form1 &w) { return w.min_b; } },
+        [](const Form1 &w) { return w.linkState.COMSET; } },
+    { line::MinRed, [](Form1 &w, const QString &v) { w.display.min_r = v; },
+        [](const Form1 &w) { return w.display.min_r; } },
+    { line::MinGreen, [](Form1 &w, const QString &v) { w.display.min_g = v; },
+        [](const Form1 &w) { return w.display.min_g; } },
+    { line::MinBlue, [](Form1 &w, const QString &v) { w.display.min_b = v; },
+        [](const Form1 &w) { return w.display.min_b; } },
     { line::TimingTable,
         [](Form1 &w, const QString &v) {
             w.FSDS.setChecked(timingTableOffered(v));
@@ -150,36 +150,36 @@ const MainLine kMainBlock[] = {
         [](const Form1 &w) { return w.sharepath; } },
     { line::AutoConnect, [](Form1 &w, const QString &v) { w.ZDQD.setChecked(autoConnect(v)); },
         [](const Form1 &w) { return autoConnectText(w.ZDQD.checked()); } },
-    { line::ExtraX, [](Form1 &w, const QString &v) { w.add_x = v; },
-        [](const Form1 &w) { return w.add_x; } },
+    { line::ExtraX, [](Form1 &w, const QString &v) { w.display.add_x = v; },
+        [](const Form1 &w) { return w.display.add_x; } },
     { line::ExtraY,
         [](Form1 &w, const QString &v) {
-            w.add_y = v;
-            w.ADD1D.setCaption(
-                texts::extraDotsCaption + w.add_x + QLatin1Char(',') + w.add_y + QLatin1Char(']'));
+            w.display.add_y = v;
+            w.ADD1D.setCaption(texts::extraDotsCaption + w.display.add_x + QLatin1Char(',')
+                + w.display.add_y + QLatin1Char(']'));
         },
-        [](const Form1 &w) { return w.add_y; } },
+        [](const Form1 &w) { return w.display.add_y; } },
     { line::RedGreenSwap,
         [](Form1 &w, const QString &v) {
-            w.swap_flag = swapFlag(v);
-            w.HLZC.setChecked(w.swap_flag == 0);
-            w.HLJH.setChecked(w.swap_flag != 0);
+            w.display.swap_flag = swapFlag(v);
+            w.HLZC.setChecked(w.display.swap_flag == 0);
+            w.HLJH.setChecked(w.display.swap_flag != 0);
         },
-        [](const Form1 &w) { return flagText(w.swap_flag).value_or(QString()); } },
+        [](const Form1 &w) { return flagText(w.display.swap_flag).value_or(QString()); } },
     { line::InverseColours,
         [](Form1 &w, const QString &v) {
-            w.inv_flag = swapFlag(v);
-            w.ZCYS.setChecked(w.inv_flag == 0);
-            w.YSFS.setChecked(w.inv_flag != 0);
+            w.display.inv_flag = swapFlag(v);
+            w.ZCYS.setChecked(w.display.inv_flag == 0);
+            w.YSFS.setChecked(w.display.inv_flag != 0);
         },
-        [](const Form1 &w) { return flagText(w.inv_flag).value_or(QString()); } },
+        [](const Form1 &w) { return flagText(w.display.inv_flag).value_or(QString()); } },
     { line::Protocol,
         [](Form1 &w, const QString &v) {
-            w.XY = protocolFlag(v);
-            w.xy55aa.setChecked(w.XY == QLatin1String("1"));
-            w.xypt.setChecked(w.XY != QLatin1String("1"));
+            w.linkState.XY = protocolFlag(v);
+            w.xy55aa.setChecked(w.linkState.XY == QLatin1String("1"));
+            w.xypt.setChecked(w.linkState.XY != QLatin1String("1"));
         },
-        [](const Form1 &w) { return w.XY; } },
+        [](const Form1 &w) { return w.linkState.XY; } },
     { line::ClockValue, [](Form1 &w, const QString &v) { w.Text2.setText(v); },
         [](const Form1 &w) { return w.Text2.text(); } },
 };
@@ -195,7 +195,7 @@ void Form1::applyPlayFileLine(int n, const QString &v)
             return;
         }
     if (n == line::HP) {
-        HP = v;
+        linkState.HP = v;
         return;
     }
     form2().applySettingsLine(n, v);
@@ -206,13 +206,14 @@ void Form1::applyPlayFileLine(int n, const QString &v)
 void Form1::applyPortLine(const QString &v)
 {
     const PortLine port = portFromLine(v);
-    COMK = port.comk;
+    linkState.COMK = port.comk;
     if (port.portNumber)
-        portNumber = *port.portNumber;
+        linkState.portNumber = *port.portNumber;
     forms::MenuItem *items[] = { &TXK1, &TXK2, &TXK3, &TXK4, &txk5 };
     for (int i = 0; i < 5; ++i)
-        items[i]->setChecked(portNumber == i + 1);
-    txk6.setCaption(vb::left(txk6.caption(), 4) + QLatin1Char('_') + QString::number(portNumber));
+        items[i]->setChecked(linkState.portNumber == i + 1);
+    txk6.setCaption(
+        vb::left(txk6.caption(), 4) + QLatin1Char('_') + QString::number(linkState.portNumber));
 }
 
 QStringList Form1::mainBlockValues() const
@@ -233,7 +234,7 @@ void Form1::saveplay2()
     QStringList lines;
     for (int n = line::CSYS; n < line::HP; ++n)
         lines << form2().settingsLineText(n);
-    lines << HP;
+    lines << linkState.HP;
     CONFIG2 = blockText(lines);
 }
 

@@ -16,8 +16,9 @@ using pagerec::PageRecord;
 
 frame::Link Form1::Host::link()
 {
-    return frame::controllerLink({ m_w.COMSET, m_w.CHECK, m_w.DRUX }, m_w.portNumber, m_w.PPATH,
-        m_w.COD, m_w.XY == QLatin1String("1"));
+    return frame::controllerLink({ m_w.linkState.COMSET, m_w.linkState.CHECK, m_w.linkState.DRUX },
+        m_w.linkState.portNumber, m_w.PPATH, m_w.linkState.COD,
+        m_w.linkState.XY == QLatin1String("1"));
 }
 
 transfer::SendParams Form1::Host::sendParams()
@@ -36,13 +37,13 @@ encode::EncodeParams Form1::Host::encodeParams()
 {
     encode::EncodeParams p;
     p.boardType = m_w.Combo3.listIndex();
-    p.scrlen = m_w.scrlen;
-    p.scrwid = m_w.scrwid;
-    p.minR = vb::val(m_w.min_r);
-    p.minG = vb::val(m_w.min_g);
-    p.minB = vb::val(m_w.min_b);
-    p.inverse = m_w.inv_flag == 1;
-    p.swap = m_w.swap_flag == 1;
+    p.scrlen = m_w.display.scrlen;
+    p.scrwid = m_w.display.scrwid;
+    p.minR = vb::val(m_w.display.min_r);
+    p.minG = vb::val(m_w.display.min_g);
+    p.minB = vb::val(m_w.display.min_b);
+    p.inverse = m_w.display.inv_flag == 1;
+    p.swap = m_w.display.swap_flag == 1;
     return p;
 }
 
@@ -50,8 +51,8 @@ clockblock::ClockParams Form1::Host::clockParams()
 {
     clockblock::ClockParams p;
     p.text2 = vb::val(m_w.Text2.text());
-    p.clock12 = m_w.clock12;
-    p.clocklang = m_w.clocklang;
+    p.clock12 = m_w.display.clock12;
+    p.clocklang = m_w.display.clocklang;
     // The clock block leaves Text2's value behind for whoever reads it next.
     m_w.AAA = p.text2;
     return p;
@@ -71,17 +72,17 @@ void Form1::Host::rewindPages()
 
 QImage Form1::Host::drawPage(int page)
 {
-    m_w.curpage = page;
-    m_w.look_flag = 0;
+    m_w.pageState.curpage = page;
+    m_w.pageState.look_flag = 0;
     m_w.VScroll2.setValue(page);
-    if (!m_w.automaticLayout() || m_w.look_flag == 0)
+    if (!m_w.automaticLayout() || m_w.pageState.look_flag == 0)
         m_w.LOADPAGE();
     return m_w.Picture1.canvas().image();
 }
 
 void Form1::Host::returnToPage(int page)
 {
-    m_w.curpage = page;
+    m_w.pageState.curpage = page;
     m_w.VScroll2.setValue(page);
     if (const auto record = pageRecord(page)) {
         m_w.desk.pagerec = *record;
@@ -134,7 +135,7 @@ void Form1::SENDALLPAGES()
     }
     layout::WalkBusy::Scope walking(&m_walkBusy);
     transfer::TransferRequest request;
-    request.lastPage = int(vb::roundHalfEven(curpage));
+    request.lastPage = int(vb::roundHalfEven(pageState.curpage));
     request.eraseWait = m_flashEraseAfterHeader ? transfer::EraseWaitAt::PageHeader
                                                 : transfer::EraseWaitAt::CommandHeader;
     request.flash = flashFrames();

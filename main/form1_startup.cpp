@@ -19,12 +19,12 @@ void Form1::Form_Load()
     show();
     form2().hide();
     TXTCHANGE = 0;
-    look_flag = 0;
-    f2_flag = 0;
+    pageState.look_flag = 0;
+    pageState.f2_flag = 0;
     TZBF.setVisible(false);
     PPATH = files::programFolder();
     Rich1.setText(QStringLiteral("\r\n\r\n"));
-    DRUX = QStringLiteral("9600");
+    linkState.DRUX = QStringLiteral("9600");
 
     // The reader selects the play file's entries again; a board type the play file lacks stays
     // as it was.
@@ -95,8 +95,8 @@ void Form1::Form_KeyDown(int keyCode, int)
 
 void Form1::SHOWCAPTION()
 {
-    setWindowTitle(texts::captionPrefix + PPATH + CONFIG + QStringLiteral("| ") + COMK
-        + QLatin1Char(':') + COMSET);
+    setWindowTitle(texts::captionPrefix + PPATH + CONFIG + QStringLiteral("| ") + linkState.COMK
+        + QLatin1Char(':') + linkState.COMSET);
 }
 
 // The settings window's presets, given while its load runs: the play file sets the same boxes

@@ -35,16 +35,18 @@ void Form1::TBBF_Click()
     if (vb::trim(interval).isEmpty())
         return;
     sync_secs = vb::val(interval);
-    const QString length = forms::inputBox(texts::syncLengthPrompt, texts::syncLengthTitle, HP);
+    const QString length
+        = forms::inputBox(texts::syncLengthPrompt, texts::syncLengthTitle, linkState.HP);
     if (vb::trim(length).isEmpty())
         return;
-    if (vb::val(length) != vb::val(HP)) {
-        HP = vb::trim(length);
+    if (vb::val(length) != vb::val(linkState.HP)) {
+        linkState.HP = vb::trim(length);
         saveplay2();
     }
-    const double hp = vb::val(HP);
-    std::optional<QString> refusal = timing::syncPlayRefusal({ sync_secs, hp, COD });
-    if (!refusal && hp != 0 && !serial::PortSettings::parse(timing::horizontalSignSettings(DRUX)))
+    const double hp = vb::val(linkState.HP);
+    std::optional<QString> refusal = timing::syncPlayRefusal({ sync_secs, hp, linkState.COD });
+    if (!refusal && hp != 0
+        && !serial::PortSettings::parse(timing::horizontalSignSettings(linkState.DRUX)))
         refusal = texts::refuseSettings;
     if (refusal) {
         forms::msgBox(*refusal);
@@ -55,11 +57,11 @@ void Form1::TBBF_Click()
     TZBF.setVisible(true);
     setStatus(texts::syncStarting);
     sync_flag = 255;
-    const int lastPage = qMax(1, int(vb::roundHalfEven(curpage)));
+    const int lastPage = qMax(1, int(vb::roundHalfEven(pageState.curpage)));
     key_flag = 0;
     syncGoToPageOne();
     for (;;) {
-        setStatus(timing::syncReadyStatus(int(curpage)));
+        setStatus(timing::syncReadyStatus(int(pageState.curpage)));
         const quint8 mode = timing::syncModeValue(desk.pagerec);
         if (!syncWaitForTrigger())
             break;
@@ -70,7 +72,7 @@ void Form1::TBBF_Click()
             break;
         syncSendPage(mode, lastPage);
         VScroll2.setValue(VScroll2.value() + 1);
-        if (curpage > lastPage)
+        if (pageState.curpage > lastPage)
             syncGoToPageOne();
     }
     if (m_port->isOpen())
@@ -83,7 +85,7 @@ void Form1::TBBF_Click()
 // Page 1 in the preview with its text before it is sent.
 void Form1::syncGoToPageOne()
 {
-    curpage = 1;
+    pageState.curpage = 1;
     VScroll2.setValue(1);
     if (!automaticLayout()) {
         desk.walk.startpos = 1;
@@ -91,7 +93,7 @@ void Form1::syncGoToPageOne()
         Picture1.refresh();
     }
     cy.setText(QString::number(VScroll2.value()));
-    curpage = VScroll2.value();
+    pageState.curpage = VScroll2.value();
     desk.walk.startpos = 1;
 }
 
@@ -110,20 +112,20 @@ bool Form1::syncWaitForTrigger()
 void Form1::syncSendPage(quint8 modeValue, int lastPage)
 {
     const transfer::LinkGuard::Hold hold = m_linkGuard.take();
-    const int page = int(curpage);
+    const int page = int(pageState.curpage);
     m_services->setHourglass(true);
     // The manual page drawing collects no characters; the second sign is to show this page.
     if (!automaticLayout()) {
         layout::RichPageText text(desk.text());
         desk.FSTXT = timing::manualPageCharacters(text, desk.walk.startpos);
     }
-    const double hp = vb::val(HP);
+    const double hp = vb::val(linkState.HP);
     if (hp != 0) {
         // Centred in a copy: a page sent again without being drawn again keeps its width.
         const QString centred = timing::centredText(desk.FSTXT, hp);
-        if (const auto frame = timing::horizontalSignFrame(COD, modeValue, centred))
-            timing::sendHorizontalSign(
-                *m_port, timing::horizontalSignSettings(DRUX), PPATH, portNumber, *frame);
+        if (const auto frame = timing::horizontalSignFrame(linkState.COD, modeValue, centred))
+            timing::sendHorizontalSign(*m_port, timing::horizontalSignSettings(linkState.DRUX),
+                PPATH, linkState.portNumber, *frame);
     }
     setStatus(timing::syncSendingStatus(page, lastPage));
     const transfer::SendResult result

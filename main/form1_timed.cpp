@@ -7,7 +7,6 @@
 #include "main/form1_host.h"
 #include "main/form2.h"
 
-
 void Form1::startScheduledSend()
 {
     // A hand-over the program ended in the middle of would leave the box as it is now, and the
@@ -45,7 +44,8 @@ void Form1::SENDTIMED()
     // waits for it instead of pulling the port from under it.
     if (!forms::waitUntil([this] { return !m_linkGuard.busy() && !walkBusy(); }))
         return;
-    if (const auto refusal = timing::entryRefusal(entry, { COMSET, CHECK, DRUX })) {
+    if (const auto refusal
+        = timing::entryRefusal(entry, { linkState.COMSET, linkState.CHECK, linkState.DRUX })) {
         setStatus(*refusal);
         answerScheduledSend();
         return;
@@ -75,7 +75,7 @@ void Form1::SENDTIMED()
 
     m_textNotLoaded = !Rich1.doc().loadFile(files->text).ok;
     TXTCHANGE = 0;
-    curpage = 1;
+    pageState.curpage = 1;
     desk.setFile.close();
     desk.setFile.open(files->pageSettings);
 
@@ -83,13 +83,13 @@ void Form1::SENDTIMED()
     const int last = int(entry.lastPage);
     bool failed = false;
     for (const QString &group : entry.addresses) {
-        curpage = first;
+        pageState.curpage = first;
         VScroll2.setValue(first);
         cy.setText(QString::number(first));
-        f2_flag = 0;
+        pageState.f2_flag = 0;
         REFRESHALL();
         if (automaticLayout())
-            curpage = first;
+            pageState.curpage = first;
         timing::RangeTransfer request;
         request.firstPage = first;
         request.lastPage = last;
@@ -97,7 +97,7 @@ void Form1::SENDTIMED()
         request.pageStatus = [group](int page) { return timing::pageStatus(group, page); };
         const transfer::SendResult result
             = timing::sendPageRange(*m_port, *m_services, *m_host, request);
-        curpage = last + 1;
+        pageState.curpage = last + 1;
         forms::beep(result.beeps);
         if (result.outcome != transfer::SendResult::Outcome::Sent) {
             failed = true;

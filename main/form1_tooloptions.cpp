@@ -8,15 +8,15 @@
 // The automatic layout takes the new values from its next run on.
 void Form1::ADD1D_Click()
 {
-    const help::ExtraDots current = help::extraDotsBeforeAsking({ add_x, add_y });
-    add_x = current.x;
-    add_y = current.y;
+    const help::ExtraDots current = help::extraDotsBeforeAsking({ display.add_x, display.add_y });
+    display.add_x = current.x;
+    display.add_y = current.y;
     const std::optional<help::ExtraDots> answer = help::extraDotsFromAnswer(forms::inputBox(
         help::kExtraDotsPrompt, help::kExtraDotsTitle, help::extraDotsDefaultAnswer(current)));
     if (!answer)
         return;
-    add_x = answer->x;
-    add_y = answer->y;
+    display.add_x = answer->x;
+    display.add_y = answer->y;
     ADD1D.setCaption(help::extraDotsCaption(*answer));
     SAVEPLAY1();
     SAVEPLAY();
@@ -24,16 +24,16 @@ void Form1::ADD1D_Click()
 
 void Form1::BZRGB_Click()
 {
-    const help::MinColours current { min_r, min_g, min_b };
+    const help::MinColours current { display.min_r, display.min_g, display.min_b };
     const std::optional<help::MinColours> answer
         = help::minColoursFromAnswer(forms::inputBox(help::kMinColourPrompt, help::kMinColourTitle,
                                          help::minColoursDefaultAnswer(current)),
             current);
     if (!answer)
         return;
-    min_r = answer->r;
-    min_g = answer->g;
-    min_b = answer->b;
+    display.min_r = answer->r;
+    display.min_g = answer->g;
+    display.min_b = answer->b;
     SAVEPLAY1();
     SAVEPLAY();
 }

@@ -33,16 +33,16 @@ void Form1::TextLEN_Change()
     if (text.isEmpty())
         return;
     const double length = vb::val(text);
-    scrlen = length / 8;
-    Picture1.setPictureSize(dots(8 * scrlen, kMaxLength), dots(scrwid, kMaxHeight));
-    int editorWidth = dots((scrlen / 2 - 1) * 16 + 44, kMaxLength + 28);
+    display.scrlen = length / 8;
+    Picture1.setPictureSize(dots(8 * display.scrlen, kMaxLength), dots(display.scrwid, kMaxHeight));
+    int editorWidth = dots((display.scrlen / 2 - 1) * 16 + 44, kMaxLength + 28);
     if (length >= 1024)
         editorWidth = 1026;
     QWidget *editor = Rich1.widget();
     Rich1.move(editor->x(), editor->y(), editorWidth, editor->height());
     QWidget *ruler = Picture5.widget();
     Picture5.move(0, ruler->y(), 0, 0);
-    Picture5.setPictureSize(dots(8 * scrlen + 4, kMaxLength + 4), kRulerHeight);
+    Picture5.setPictureSize(dots(8 * display.scrlen + 4, kMaxLength + 4), kRulerHeight);
     applyHeightRule();
 }
 
@@ -51,8 +51,8 @@ void Form1::TextWID_Change()
     const QString text = TextWID.text();
     if (text.isEmpty())
         return;
-    scrwid = vb::val(text);
-    Picture1.setPictureSize(dots(8 * scrlen, kMaxLength), dots(scrwid, kMaxHeight));
+    display.scrwid = vb::val(text);
+    Picture1.setPictureSize(dots(8 * display.scrlen, kMaxLength), dots(display.scrwid, kMaxHeight));
     const int rulerTop = kPreviewTop + Picture1.widget()->height() + 2;
     QWidget *ruler = Picture5.widget();
     Picture5.move(0, rulerTop, ruler->width(), kRulerHeight);
@@ -65,7 +65,7 @@ void Form1::TextWID_Change()
 // down to it (no less than nothing for signs so high that its top lies below the bar).
 void Form1::applyHeightRule()
 {
-    const int bar = scrwid >= 128 ? kBarHigh : kBarLow;
+    const int bar = display.scrwid >= 128 ? kBarHigh : kBarLow;
     QWidget *editor = Rich1.widget();
     Rich1.move(editor->x(), editor->y(), editor->width(), std::max(0, bar - editor->y()));
     QWidget *frame = Frame1.widget();
@@ -84,11 +84,11 @@ void Form1::sizeViewsAfterRead()
 {
     QWidget *preview = Picture1.widget();
     const int rulerTop = preview->y() + preview->height() + 2;
-    Picture1.setPictureSize(dots(8 * scrlen, kMaxLength), dots(scrwid, kMaxHeight));
+    Picture1.setPictureSize(dots(8 * display.scrlen, kMaxLength), dots(display.scrwid, kMaxHeight));
     Picture5.move(0, rulerTop, 0, 0);
-    Picture5.setPictureSize(dots(8 * scrlen + 4, kMaxLength + 4), kRulerHeight);
+    Picture5.setPictureSize(dots(8 * display.scrlen + 4, kMaxLength + 4), kRulerHeight);
     const int editorTop = rulerTop + kRulerHeight + 2;
-    Rich1.move(Rich1.widget()->x(), editorTop, dots(8 * scrlen + 30, kMaxLength + 30),
+    Rich1.move(Rich1.widget()->x(), editorTop, dots(8 * display.scrlen + 30, kMaxLength + 30),
         std::max(0, 534 - editorTop));
     fitClientArea();
 }

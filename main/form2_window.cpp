@@ -28,8 +28,10 @@ QString Form2::timingAccessCode()
 
 frame::Link Form2::link(bool forcePreamble) const
 {
-    return frame::controllerLink({ m_main.COMSET, m_main.CHECK, m_main.DRUX }, m_portNumber,
-        m_main.PPATH, m_main.COD, forcePreamble || m_main.XY == QLatin1String("1"));
+    return frame::controllerLink(
+        { m_main.linkState.COMSET, m_main.linkState.CHECK, m_main.linkState.DRUX }, m_portNumber,
+        m_main.PPATH, m_main.linkState.COD,
+        forcePreamble || m_main.linkState.XY == QLatin1String("1"));
 }
 
 // The pause after the address byte runs on the main window's timer, as its own senders' do,
@@ -66,8 +68,8 @@ void Form2::Command24_Click()
 
 void Form2::Command28_Click()
 {
-    if (const auto csys = blocks::delayEstimate(
-            m_main.Combo3.listIndex(), m_main.scrlen, m_main.scrwid, m_main.DRUX))
+    if (const auto csys = blocks::delayEstimate(m_main.Combo3.listIndex(), m_main.display.scrlen,
+            m_main.display.scrwid, m_main.linkState.DRUX))
         CSYS.setText(*csys);
 }
 
@@ -110,14 +112,14 @@ void Form2::showSegmentTable()
 
 void Form2::openFromSegmentMenu()
 {
-    setPortNumber(m_main.portNumber);
+    setPortNumber(m_main.linkState.portNumber);
     m_main.SETFORM2();
     showSegmentTable();
 }
 
 void Form2::openFromPcTimingMenu()
 {
-    setPortNumber(m_main.portNumber);
+    setPortNumber(m_main.linkState.portNumber);
     m_main.SETFORM2();
     Frame3.setVisible(true);
     Frame3.setEnabled(true);
@@ -128,7 +130,7 @@ void Form2::openFromPcTimingMenu()
 
 void Form2::openFromTimingMenu()
 {
-    setPortNumber(m_main.portNumber);
+    setPortNumber(m_main.linkState.portNumber);
     m_main.SETFORM2();
     Frame1.setEnabled(true);
     showWindow();
@@ -139,7 +141,7 @@ void Form2::openFromTimingMenu()
 
 void Form2::openFromDigitCodeMenu()
 {
-    setPortNumber(m_main.portNumber);
+    setPortNumber(m_main.linkState.portNumber);
     m_main.SETFORM2();
     showWindow();
     Frame2.setVisible(true);

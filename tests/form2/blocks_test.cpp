@@ -58,7 +58,7 @@ TEST_F(Blocks, AttributeBlockOfTheWorkedExample)
     Form1 &w = *window;
     endWaitsAtOnce();
     attributeExample(w, f);
-    w.XY = QStringLiteral("1");
+    w.linkState.XY = QStringLiteral("1");
     dialogs.answerYes();
     f.Command31.click();
     EXPECT_EQ(port->written(),
@@ -94,8 +94,8 @@ TEST_F(Blocks, ZoneBlockOfTheWorkedExample)
     Form2 &f = start();
     endWaitsAtOnce();
     zoneExample(f);
-    window->CHECK = QStringLiteral("N");
-    window->COMSET = QStringLiteral("9600,N");
+    window->linkState.CHECK = QStringLiteral("N");
+    window->linkState.COMSET = QStringLiteral("9600,N");
     dialogs.answerYes();
     f.Command34.click();
     EXPECT_EQ(port->written(),
@@ -207,8 +207,8 @@ TEST_F(Blocks, SendAllSendsTheFourBlocksWithTheirPauses)
     clockAtFormLoad(f);
     f.Text3.setText(path(QStringLiteral("j_q.bin")));
     f.ZKLX.setText(QStringLiteral("16"));
-    window->CHECK = QStringLiteral("N");
-    window->COMSET = QStringLiteral("9600,N");
+    window->linkState.CHECK = QStringLiteral("N");
+    window->linkState.COMSET = QStringLiteral("9600,N");
     dialogs.answerYes();
     f.Command35.click();
     EXPECT_EQ(waited,

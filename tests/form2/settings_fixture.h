@@ -55,10 +55,10 @@ protected:
             port = owned.get();
             f.setPort(std::move(owned));
         }
-        window->COMSET = QStringLiteral("9600,M");
-        window->CHECK = QStringLiteral("M");
-        window->DRUX = QStringLiteral("9600");
-        window->XY = QStringLiteral("0");
+        window->linkState.COMSET = QStringLiteral("9600,M");
+        window->linkState.CHECK = QStringLiteral("M");
+        window->linkState.DRUX = QStringLiteral("9600");
+        window->linkState.XY = QStringLiteral("0");
         window->PH.setText(QStringLiteral("1"));
         QObject::connect(&f.SM, &forms::TextBox::changed, &f, [this, &f] { sm << f.SM.text(); });
         return f;

@@ -125,14 +125,14 @@ TEST_F(Window, DelayEstimate)
     for (const auto &c : cases) {
         w.TextLEN.setText(QStringLiteral("128"));
         w.TextWID.setText(QStringLiteral("16"));
-        w.scrlen = 16;
-        w.scrwid = 16;
+        w.display.scrlen = 16;
+        w.display.scrwid = 16;
         w.Combo3.clear();
         for (int i = 0; i <= 10; ++i)
             w.Combo3.addItem(QString::number(i));
         if (c.board >= 0)
             w.Combo3.setListIndex(c.board);
-        w.DRUX = QString::fromLatin1(c.baud);
+        w.linkState.DRUX = QString::fromLatin1(c.baud);
         f.CSYS.setText(QStringLiteral("keep"));
         f.Command28.click();
         EXPECT_EQ(f.CSYS.text(), QString::fromLatin1(c.csys)) << c.board << " " << c.baud;
@@ -239,7 +239,7 @@ TEST_F(Window, OpeningMenusShowTheirAreaAndLoadTheirTable)
 TEST_F(Window, TheMenusCopyTheMainWindowsPortNumber)
 {
     Form2 &f = start();
-    window->portNumber = 4;
+    window->linkState.portNumber = 4;
     window->SMCZ.click();
     EXPECT_EQ(f.portNumber(), 4);
 }

@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace
 {
@@ -143,7 +143,7 @@ TEST_F(PageDisplay, F2LaysOutEveryPageAndThePageBoxShowsTheirStarts)
     EXPECT_EQ(dialogs.asked()[0].prompt,
         QString::fromUtf8("點[OK],從第1幕開始刷新! \r\n\r\n點[取消]從第1幕開始!"));
     EXPECT_EQ(dialogs.asked()[0].title, texts::refreshAllTitle);
-    EXPECT_EQ(w.f2_flag, 0);
+    EXPECT_EQ(w.pageState.f2_flag, 0);
     EXPECT_EQ(w.desk.starttab.pageStart(1), 1);
     const int page2 = w.desk.starttab.pageStart(2);
     ASSERT_GT(page2, 1);
@@ -204,8 +204,8 @@ TEST_F(PageDisplay, F12AndF11DuringF2AreRefusedWithTwoBeepsAndAReason)
         QTimer::singleShot(0, &w, [&] { shownThen = w.status(); });
         const int beeps = dialogs.beeps();
         QTest::keyClick(w.Rich1.textEdit(), Qt::Key_F2);
-        EXPECT_EQ(shownThen, key == Qt::Key_F12 ? texts::sendDuringRefresh
-                                                : texts::clearDuringRefresh);
+        EXPECT_EQ(
+            shownThen, key == Qt::Key_F12 ? texts::sendDuringRefresh : texts::clearDuringRefresh);
         // The refusal's two beeps and the refresh's.
         EXPECT_EQ(dialogs.beeps() - beeps, 2 + 1);
         EXPECT_GT(w.desk.starttab.pageStart(2), 1) << "the refresh went on";
@@ -262,7 +262,7 @@ TEST_F(PageDisplay, BackToFirstPage)
     w.MNUPXS.click();
     EXPECT_EQ(w.VScroll2.value(), 1);
     EXPECT_EQ(w.cy.text(), QStringLiteral("1"));
-    EXPECT_EQ(w.curpage, 1);
+    EXPECT_EQ(w.pageState.curpage, 1);
 }
 
 TEST_F(PageDisplay, PreviewShiftsLeftAndBack)

@@ -80,7 +80,7 @@ TEST_F(PageRecords, ABoxTypedOnAnotherPageGoesToThatPage)
 {
     Form1 &w = startWithDemo();
     type(w.cy, QStringLiteral("2"));
-    EXPECT_EQ(w.curpage, 2);
+    EXPECT_EQ(w.pageState.curpage, 2);
     EXPECT_EQ(w.Combo1.listIndex(), 5);
     type(w.xqd, QStringLiteral("7"));
     EXPECT_EQ(record(kSet, 2).mid(10, 2), QByteArray("7 "));
@@ -137,7 +137,7 @@ TEST_P(PageBox, TypingMovesToThePageOrToPageOne)
         type(w.cy, QString::fromUtf8(c.typed));
     }
     EXPECT_EQ(w.VScroll2.value(), c.page);
-    EXPECT_EQ(w.curpage, c.page);
+    EXPECT_EQ(w.pageState.curpage, c.page);
     EXPECT_EQ(w.cy.text(), QString::fromUtf8(c.shown));
 }
 
@@ -153,14 +153,14 @@ TEST_F(PageRecords, ThePageLoaderShowsTheRecordAndItsPicture)
 {
     Form1 &w = startWithDemo();
     w.VScroll2.setValue(2);
-    EXPECT_EQ(w.prevpage, 1);
-    EXPECT_EQ(w.curpage, 2);
+    EXPECT_EQ(w.pageState.prevpage, 1);
+    EXPECT_EQ(w.pageState.curpage, 2);
     EXPECT_EQ(w.cy.text(), QStringLiteral("2"));
     EXPECT_EQ(w.Combo1.listIndex(), 5);
     EXPECT_EQ(w.xqd.text(), QStringLiteral("0 "));
     EXPECT_EQ(w.LabBMP.caption(), QStringLiteral("CLR.bmp"));
     EXPECT_TRUE(w.Picture1.canvas().hasPicture());
-    EXPECT_EQ(w.look_flag, 255);
+    EXPECT_EQ(w.pageState.look_flag, 255);
     EXPECT_EQ(contents(kSet), dataFile(kSet));
 }
 
@@ -184,7 +184,7 @@ TEST_F(PageRecords, TheHandlersDoNothingWithNoPageSettingsFileOpen)
     choose(w.Combo1, 3);
     type(w.COLOR3, QString());
     w.VScroll2.setValue(3);
-    EXPECT_EQ(w.curpage, 3);
+    EXPECT_EQ(w.pageState.curpage, 3);
     EXPECT_EQ(contents(kSet), before);
 }
 

@@ -20,7 +20,7 @@ TEST_F(Startup, InAnEmptyFolderComesUpWithTheDefaultsAndCreatesSendSet)
     EXPECT_EQ(w.windowTitle(),
         QStringLiteral("LUMTARA PLAY-> ") + folder() + QStringLiteral("CONFIG.RGY| COM1:"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("SEND.SET"))));
-    EXPECT_EQ(w.curpage, 1);
+    EXPECT_EQ(w.pageState.curpage, 1);
     EXPECT_EQ(w.cy.text(), QStringLiteral("1"));
     EXPECT_EQ(w.TXTCHANGE, 0);
     // Board type 0, as an empty line 1 gives, with its display modes to choose from.
@@ -46,7 +46,7 @@ TEST_F(Startup, ASaveFromAnEmptyFolderStartsAgainOnPageOne)
     ASSERT_GE(saved.size(), 9);
     EXPECT_EQ(saved.at(4), QByteArray("1\r"));
     w.Form_Load();
-    EXPECT_EQ(w.curpage, 1);
+    EXPECT_EQ(w.pageState.curpage, 1);
     EXPECT_EQ(w.textname, QStringLiteral("SEND"));
     EXPECT_TRUE(w.BCWB_Click());
 }
@@ -58,8 +58,8 @@ TEST_F(Startup, WithThePlayFileAppliesItAndLoadsItsText)
     EXPECT_EQ(w.windowTitle(),
         QStringLiteral("LUMTARA PLAY-> ") + folder() + QStringLiteral("CONFIG.RGY| COM1:9600,M"));
     EXPECT_EQ(w.status(), QStringLiteral("波特率=9600,M,8,1"));
-    EXPECT_EQ(w.scrlen, 32);
-    EXPECT_EQ(w.scrwid, 32);
+    EXPECT_EQ(w.display.scrlen, 32);
+    EXPECT_EQ(w.display.scrwid, 32);
     EXPECT_EQ(w.Combo3.text(), QStringLiteral("彩色多行 /0"));
     EXPECT_EQ(w.Combo1.listCount(), 16);
     EXPECT_EQ(w.Combo1.listIndex(), 0);
@@ -82,7 +82,7 @@ TEST_F(Startup, AnEmptyFirstLineOfThePointerCountsAsTheDefaultPlayFile)
     put(QStringLiteral("PLAYNAME.LED"), "\r\nLED01.RGY\r\n");
     Form1 &w = start();
     EXPECT_EQ(w.CONFIG, QStringLiteral("CONFIG.RGY"));
-    EXPECT_EQ(w.COMSET, QStringLiteral("9600,M"));
+    EXPECT_EQ(w.linkState.COMSET, QStringLiteral("9600,M"));
 }
 
 TEST_F(Startup, ThePointerNamesThePlayFileWithoutItsBlanks)
@@ -137,7 +137,7 @@ TEST_P(PageKeys, MoveThePageOrOnlyBeep)
     const int beeps = dialogs.beeps();
     QTest::keyClick(w.xqd.lineEdit(), c.key);
     EXPECT_EQ(w.VScroll2.value(), c.page);
-    EXPECT_EQ(w.curpage, c.page);
+    EXPECT_EQ(w.pageState.curpage, c.page);
     EXPECT_EQ(w.cy.text(), QString::number(c.page));
     EXPECT_EQ(dialogs.beeps() - beeps, 1);
 }

@@ -97,7 +97,7 @@ TEST_P(ScheduledSend, RangeGoesToEveryAddressInOrder)
     EXPECT_EQ(w.form2().SEND.text(), texts::handOverDone);
     EXPECT_EQ(w.status(), QString());
     EXPECT_EQ(w.VScroll2.value(), 5);
-    EXPECT_EQ(w.curpage, 6);
+    EXPECT_EQ(w.pageState.curpage, 6);
     EXPECT_FALSE(w.MSComm1().isOpen());
 }
 
@@ -183,7 +183,7 @@ TEST_F(LineSend, SyncPlayTimedSendsTheSecondSignFirst)
     dialogs.cancelInput();
     w.QWSX_Click();
     ASSERT_EQ(w.desk.FSTXT, QString::fromUtf8("中文AB"));
-    w.COD = 1;
+    w.linkState.COD = 1;
     dialogs.answerInput(QStringLiteral("0.05"));
     dialogs.answerInput(QStringLiteral("10"));
     QObject::connect(&w.Text1, &forms::TextBox::changed, [&] {
@@ -191,7 +191,7 @@ TEST_F(LineSend, SyncPlayTimedSendsTheSecondSignFirst)
             w.TZBF.click();
     });
     w.TBBF.click();
-    EXPECT_EQ(w.HP, QStringLiteral("10"));
+    EXPECT_EQ(w.linkState.HP, QStringLiteral("10"));
     const quint8 mode = timing::syncModeValue(w.desk.pagerec);
     QByteArray expected("1");
     for (int i = 0; i < 10; ++i)
