@@ -21,7 +21,7 @@
 #include "forms/lists.h"
 #include "forms/textbox.h"
 #include "forms/buttons.h"
-#include "main/form2_controls.h"
+#include "forms/checkbox.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -203,7 +203,7 @@ public:
     forms::TextBox FD;
     forms::OptionButton Option1, Option2;
     forms::TextBox xzfd;
-    ctl::CheckBox Check1;
+    forms::CheckBox Check1;
     forms::CommandButton Command19, Command20, Command23, Command25, Command22;
 
     // PC-side schedule.

@@ -1,8 +1,8 @@
-#include "main/form2_controls.h"
+#include "forms/checkbox.h"
 
 #include <QCheckBox>
 
-namespace ctl
+namespace forms
 {
 
 CheckBox::CheckBox(QWidget *parent, const QString &name, const QString &caption)
@@ -25,4 +25,4 @@ void CheckBox::setValue(bool on)
     emit clicked();
 }
 
-} // namespace ctl
+} // namespace forms

@@ -1,11 +1,11 @@
 #pragma once
-// A check box, which only the settings window has so far; it keeps the controls' semantics:
+// A check box. It keeps the controls' semantics:
 // setting the value from code runs the click handler when the value really changes.
 #include "forms/control.h"
 
 class QCheckBox;
 
-namespace ctl
+namespace forms
 {
 
 class CheckBox : public forms::Control
@@ -23,4 +23,4 @@ private:
     QCheckBox *m_box;
 };
 
-} // namespace ctl
+} // namespace forms
