@@ -150,10 +150,7 @@ void Form1::BCBFWJ_Click()
     // The dialogs hand the preset back on Cancel.
     if (chosen.isEmpty() || chosen == request.fileName)
         return;
-    const int cut = int(
-        std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\'))));
-    if (!chosen.mid(cut + 1).contains(QLatin1Char('.')))
-        chosen += QStringLiteral(".RGY");
+    chosen = files::withDefaultExtension(chosen, QStringLiteral(".RGY"));
     const auto name = nameInFolder(PPATH, chosen);
     if (!name) {
         forms::msgBox(texts::savePlayTitle);

@@ -76,11 +76,9 @@ void Form1::LCWD_Click()
         QString chosen = forms::dialogs().saveFile(request);
         if (chosen.isEmpty() || chosen == request.fileName)
             return;
-        // Folders here often hold a "." in their names, so only the file name counts.
+        chosen = files::withDefaultExtension(chosen, kRtf);
         const int cut = int(
             std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\'))));
-        if (!chosen.mid(cut + 1).contains(QLatin1Char('.')))
-            chosen += kRtf;
         if (!Rich1.doc().saveRtf(chosen).ok) {
             forms::msgBox(texts::saveAsFailed);
             continue;

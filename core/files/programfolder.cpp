@@ -83,4 +83,11 @@ QString resolve(const QString &folder, const QString &storedName)
     return path;
 }
 
+QString withDefaultExtension(const QString &chosen, const QString &extension)
+{
+    const qsizetype cut
+        = std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\')));
+    return chosen.mid(cut + 1).contains(QLatin1Char('.')) ? chosen : chosen + extension;
+}
+
 } // namespace files

@@ -27,4 +27,8 @@ std::optional<QString> findFileNoCase(const QString &folder, const QString &name
 // created. A name starting with a separator is taken from the root instead of `folder`.
 QString resolve(const QString &folder, const QString &storedName);
 
+// A name chosen in a save dialog with `extension` (".RTF") added when its file name part has
+// no dot. Only the file name counts: folders often hold a "." in their names.
+QString withDefaultExtension(const QString &chosen, const QString &extension);
+
 } // namespace files

@@ -139,3 +139,23 @@ TEST_F(Folder, ResolvesStoredNames)
 }
 
 } // namespace
+
+TEST(WithDefaultExtension, AddsItOnlyWhenTheFileNameHasNoDot)
+{
+    struct Case {
+        const char *chosen;
+        const char *result;
+    };
+    const Case cases[] = {
+        { "/sign/NEW", "/sign/NEW.RTF" },
+        { "/sign/NEW.rtf", "/sign/NEW.rtf" },
+        { "/my.signs/NEW", "/my.signs/NEW.RTF" }, // a dot in a folder does not count
+        { "C:\\v1.2\\NEW", "C:\\v1.2\\NEW.RTF" },
+        { "NEW.", "NEW." },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(
+            files::withDefaultExtension(QString::fromLatin1(c.chosen), QStringLiteral(".RTF")),
+            QString::fromLatin1(c.result))
+            << c.chosen;
+}
