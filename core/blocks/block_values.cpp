@@ -24,20 +24,4 @@ std::optional<quint8> heightByte(const QString &text)
     return vb::toByte(height);
 }
 
-int colourPlanes(int boardType)
-{
-    switch (boardType) {
-    case 0:
-    case 2:
-    case 5:
-    case 7:
-    case 9:
-        return 2;
-    case 10:
-        return 3;
-    default:
-        return 1;
-    }
-}
-
 } // namespace blocks

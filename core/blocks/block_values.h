@@ -12,7 +12,4 @@ std::optional<quint8> lengthByte(const QString &text);
 // A sign height in dots as one byte; 256 or more are sent as 0.
 std::optional<quint8> heightByte(const QString &text);
 
-// Planes of colour of a board type: 2 for 0, 2, 5, 7 and 9, 3 for 10, 1 for the others.
-int colourPlanes(int boardType);
-
 } // namespace blocks

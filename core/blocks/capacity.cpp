@@ -1,5 +1,7 @@
 #include "core/blocks/capacity.h"
 
+#include "core/tables/tables.h"
+
 #include "core/blocks/block_values.h"
 #include "core/blocks/texts.h"
 #include "core/lang/numbers.h"
@@ -36,7 +38,7 @@ struct Sizes {
 Sizes sizesOf(const CapacityInputs &in)
 {
     const ZoneBoxes &z = in.zones;
-    const double k = colourPlanes(in.boardType);
+    const double k = tables::colourPlanes(in.boardType).value_or(1);
     Sizes s;
     s.S = k * std::trunc(vb::roundHalfEven(v(z.LEDX)) / 8) * v(z.LEDY);
     s.H = k * (v(z.ZXQY1) - v(z.ZXQY0) + 1);

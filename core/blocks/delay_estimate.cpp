@@ -1,5 +1,7 @@
 #include "core/blocks/delay_estimate.h"
 
+#include "core/tables/tables.h"
+
 #include "core/blocks/block_values.h"
 #include "core/lang/numbers.h"
 
@@ -9,7 +11,7 @@ namespace blocks
 std::optional<QString> delayEstimate(
     int boardType, double scrlen, double scrwid, const QString &DRUX)
 {
-    const int planes = boardType >= 0 && boardType <= 10 ? colourPlanes(boardType) : 0;
+    const int planes = tables::colourPlanes(boardType).value_or(0);
     const std::optional<int32_t> ms = vb::idiv(scrlen * scrwid * planes * 10 * 1000, vb::val(DRUX));
     if (!ms)
         return std::nullopt;

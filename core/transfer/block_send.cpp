@@ -46,13 +46,7 @@ bool BlockSend::check(const serial::Status &status)
 {
     if (status.ok())
         return true;
-    m_result.outcome = SendResult::Outcome::PortFailed;
-    m_result.failure = status.message();
-    m_result.beeps = 0;
-    show(m_failureText);
-    if (m_port.isOpen())
-        m_port.close();
-    m_window.setHourglass(false);
+    takeFailurePath(m_port, m_window, m_result, m_failureText, status);
     m_hold.release();
     return false;
 }

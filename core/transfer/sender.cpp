@@ -70,18 +70,25 @@ bool Sender::openFrame(quint8 command)
     return check(frame::openFrame(m_port, m_link, command, [this](int ms) { m_window.wait(ms); }));
 }
 
+void takeFailurePath(serial::SerialPort &port, services::WindowServices &window, SendResult &result,
+    const QString &failureText, const serial::Status &status)
+{
+    // No beeps, and the settings stay as the failure left them.
+    result.outcome = SendResult::Outcome::PortFailed;
+    result.failure = status.message();
+    result.beeps = 0;
+    result.status = failureText;
+    window.showStatus(failureText);
+    if (port.isOpen())
+        port.close();
+    window.setHourglass(false);
+}
+
 bool Sender::check(const serial::Status &status)
 {
     if (status.ok())
         return true;
-    // The port failure path: no beeps, and the settings stay as the failure left them.
-    m_result.outcome = SendResult::Outcome::PortFailed;
-    m_result.failure = status.message();
-    m_result.beeps = 0;
-    show(m_failureText);
-    if (m_port.isOpen())
-        m_port.close();
-    m_window.setHourglass(false);
+    takeFailurePath(m_port, m_window, m_result, m_failureText, status);
     return false;
 }
 

@@ -14,6 +14,11 @@ namespace transfer
 // The refusal of a sender that finds the line held: texts::portBusy, two beeps, nothing else.
 SendResult refuseBusy(services::WindowServices &window);
 
+// The port failure path every sender takes when a step of its frame fails: the failure text
+// shown, no beeps, the port closed and the normal pointer; `result` says PortFailed.
+void takeFailurePath(serial::SerialPort &port, services::WindowServices &window, SendResult &result,
+    const QString &failureText, const serial::Status &status);
+
 // A wait in milliseconds as the timer takes it: rounded half to even, 0 (no wait) for a wait of
 // 0 or less, at most the longest interval the timer can hold.
 int timerInterval(double ms);
