@@ -9,7 +9,8 @@
 // Its implementation is split by concern: form2.cpp (boxes, settings block, start-up),
 // form2_layout.cpp, form2_window.cpp (send delays, saving, the opening menus, the access code),
 // form2_attributes.cpp, form2_zones.cpp, form2_capacity.cpp, form2_clock.cpp, form2_font.cpp
-// form2_sendall.cpp and form2_timing.cpp (the PC timing table and its run).
+// form2_sendall.cpp, form2_timing.cpp (the PC timing table and its run), form2_digits.cpp,
+// form2_segments.cpp and form2_ledtiming.cpp (the controller tables).
 #include "core/blocks/checked.h"
 #include "core/blocks/clock_positions.h"
 #include "core/blocks/zones.h"
@@ -34,6 +35,11 @@ class Form1;
 namespace serial
 {
 class SerialPort;
+}
+
+namespace ctables
+{
+struct Payload;
 }
 
 class Form2 : public QWidget
@@ -240,4 +246,35 @@ private:
     bool timingStopped() const;
     std::function<QDateTime()> m_timingClock;
     bool m_timingRunning = false;
+
+    // ---- controller tables: digit codes (form2_digits.cpp), segment table
+    // (form2_segments.cpp), controller timing table (form2_ledtiming.cpp) ---------------------
+public:
+    void Command1_Click(); // send the digit codes of SM
+    void Command2_Click(); // read back
+    void READCODE();
+    void Command3_Click(); // continuous read
+    void Command21_Click(); // stop
+    void Command23_Click(); // send the segment table
+    void Command19_Click(); // load
+    void Command20_Click(); // save
+    void Command25_Click(); // clear
+    void Command4_Click(); // send the controller timing table
+    void Command8_Click(); // timing off
+    void SENDNOTIMER();
+    void Command6_Click(); // add a line
+    void Command7_Click(); // clear
+    void Command9_Click(); // save
+    void Command10_Click(); // load
+
+private:
+    void connectTables();
+    // A table file chosen with the open dialog into its box; the box keeps its text when the
+    // dialog is cancelled or the file cannot be read.
+    void loadChosenTable(
+        forms::TextBox &target, const QString &preset, const QString &filter, const QString &title);
+    void saveChosenTable(const forms::TextBox &source, const QString &fileName,
+        const QString &filter, const QString &title);
+    // The timing table block after 55 BB: the payload checked first, the end marker after it.
+    void sendTimingBlock(const ctables::Payload &payload);
 };

@@ -217,10 +217,7 @@ void Form2::layoutControls()
     Command36.setVisible(false);
     grid->addLayout(bottom, 6, 0, 1, 4);
 
-    // The areas of the tables are wired by their own commands.
-    disable({ &Command1, &Command2, &Command3, &Command21, &Command19, &Command20, &Command23,
-        &Command25, &Command4,
-        &Command6, &Command7, &Command8, &Command9, &Command10, &Command36, &Command11 });
+    disable({ &Command36, &Command11 });
 }
 
 void Form2::connectHandlers()
@@ -251,6 +248,7 @@ void Form2::connectHandlers()
     connect(&Combo3, &forms::Control::lostFocus, this, &Form2::Combo3_LostFocus);
     for (forms::TextBox *b : { &LEDX, &LEDY, &ZKLX, &ZKYS })
         b->widget()->installEventFilter(this);
+    connectTables();
 }
 
 // The text boxes' double clicks.

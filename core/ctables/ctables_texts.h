@@ -31,7 +31,7 @@ inline const QString timingOpenTitle = QStringLiteral("打開定時文件");
 inline const QString timingOpenFilter = QStringLiteral("Timing (*.ply)|*.ply|(*.*)|*.*");
 inline const QString timingOpenPreset = QStringLiteral("time.ply "); // after PPATH
 inline const QString timingSaveTitle = QStringLiteral("SAVE .PLY/SAVE .PLY");
-inline const QString timingSaveFilter = QStringLiteral("TEXT FILES(*.PLY)|*.PLY");
+inline const QString ledTimingSaveFilter = QStringLiteral("TEXT FILES(*.PLY)|*.PLY");
 inline const QString timingFile = QStringLiteral("TIMER.PLY");
 inline const QString tableExtension = QStringLiteral("PLY");
 

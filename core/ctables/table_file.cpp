@@ -3,6 +3,8 @@
 #include "core/files/atomicfile.h"
 #include "core/lang/textfile.h"
 
+#include <QFileInfo>
+
 namespace ctables
 {
 
@@ -27,6 +29,13 @@ QByteArray tableFileBytes(const QString &boxText)
 bool saveTableFile(const QString &path, const QString &boxText, QString *error)
 {
     return files::writeAnsiLines(path, tableLines(boxText), error);
+}
+
+QString tableFileName(const QString &chosen)
+{
+    if (chosen.isEmpty() || QFileInfo(chosen).fileName().contains(QLatin1Char('.')))
+        return chosen;
+    return chosen + QStringLiteral(".PLY");
 }
 
 std::optional<QString> loadTableFile(const QString &path)

@@ -24,6 +24,9 @@ QByteArray tableFileBytes(const QString &boxText);
 // file cannot be written.
 bool saveTableFile(const QString &path, const QString &boxText, QString *error = nullptr);
 
+// The name a save writes to: a name chosen without "." in its file part gets ".PLY".
+QString tableFileName(const QString &chosen);
+
 // The box text a table file loads into: every line followed by CR LF; nothing when the file
 // cannot be read (the box then keeps its text).
 std::optional<QString> loadTableFile(const QString &path);

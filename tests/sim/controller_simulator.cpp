@@ -301,6 +301,10 @@ void ControllerSimulator::run()
                 // The line reports a flush ahead of the data still waiting to be read, though
                 // that data was written before the flush: take it in first.
                 drainPendingData();
+                // What came before the flush is decoded before it is counted, so a read-back
+                // that arrives in the same pass as the sender's clear takes that clear as the
+                // one made for its answer.
+                decodeReceived();
                 ++m_clears;
                 m_clearsAt.append(m_received.size());
                 decodeReceived();
