@@ -1,5 +1,7 @@
 #include "main/form2.h"
 
+#include "core/ctables/segment_table.h"
+
 #include "core/blocks/texts.h"
 #include "core/files/programfolder.h"
 #include "core/lang/numbers.h"
@@ -86,16 +88,6 @@ const BoxSpec *specOf(int n)
 }
 
 // The segment table the window starts with: "01:001-001" to "00:200-200".
-QString designSegmentTable()
-{
-    QString text;
-    for (int k = 1; k <= 200; ++k) {
-        text += QStringLiteral("%1:%2-%2\r\n")
-                    .arg(k % 100, 2, 10, QLatin1Char('0'))
-                    .arg(k, 3, 10, QLatin1Char('0'));
-    }
-    return text;
-}
 
 // The one-time filling's own default for a line it cannot read.
 QString fillDefault(int n)
@@ -245,7 +237,7 @@ Form2::Form2(Form1 &main)
     }
     Combo3.setToolTipText(QStringLiteral("LED掃描板型,看\"SCAN.BMP\";"));
     Frame4.setToolTipText(QStringLiteral("每行必須 10 個字符,且要回車;"));
-    FD.setText(designSegmentTable());
+    FD.setText(ctables::designSegmentTable());
     SM.setText(texts::settingsIdle);
     XY.setText(QStringLiteral("XY"));
     XY.setVisible(false);
