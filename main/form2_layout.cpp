@@ -24,10 +24,6 @@ void disable(std::initializer_list<forms::Control *> controls)
         c->setEnabled(false);
 }
 
-const char *const kTimingDesign = "Y_8_08:30/256_016_1/SEND    /001~002/01,02,03,\r\n"
-                                  "Y_8_09:00/256_016_1/SEND    /003~003/00,\r\n"
-                                  "Y_8_11:30/256_016_1/SEND    /004~006/04,05,\r\n";
-
 } // namespace
 
 void Form2::layoutControls()
@@ -146,14 +142,7 @@ void Form2::layoutControls()
     schedule->addWidget(Command13.widget(), 3, 1);
     schedule->addWidget(Command14.widget(), 3, 2);
     schedule->addWidget(Command16.widget(), 3, 3);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    TIMING.widget()->setFont(fixed);
-    TIMING.setText(QString::fromUtf8(kTimingDesign));
-    Command12.setToolTipText(QStringLiteral("另存為 (*.TIM)"));
-    Command13.setToolTipText(QStringLiteral("調入(*.TIM) TIMING FILE"));
-    Command14.setToolTipText(QStringLiteral("將已發送后的 定時N變為可發送的 Y"));
-    Command15.setToolTipText(QStringLiteral("RUN/STOP TIMING"));
-    Command16.setToolTipText(QStringLiteral("新建1行樣本 定時"));
+    // Its texts, tooltips and font come with its commands (form2_timing.cpp).
     grid->addWidget(Frame3.widget(), 5, 0, 1, 2);
     grid->addWidget(Text1.widget(), 5, 0, 1, 2);
     Text1.setVisible(false);
@@ -194,7 +183,7 @@ void Form2::layoutControls()
     timing->addWidget(Command7.widget(), 2, 0);
     timing->addWidget(Command9.widget(), 2, 1);
     timing->addWidget(Command10.widget(), 2, 2);
-    DS.widget()->setFont(fixed);
+    DS.widget()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     DS.setText(QStringLiteral("0___00:30_001-001\r\n"));
     DS.setToolTipText(QStringLiteral("第1行=000-000是不 定時;=xxx這行表示關閉LED;"));
     Frame1.setToolTipText(QStringLiteral("NO.=WEEK(01=MONDAY)"));

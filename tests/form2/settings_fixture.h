@@ -1,45 +1,19 @@
 #pragma once
-// The real main window and its settings window in a temporary sign folder, the working folder
-// while a test runs, with scripted dialogs that fail the test on any question it did not
-// expect. The settings window sends on a recording fake port; its texts in SM are kept in the
-// order they were shown.
-#include "core/lang/codepage.h"
-#include "forms/events.h"
-#include "forms/scripteddialogs.h"
-#include "main/form1.h"
-#include "main/form2.h"
+// The real main window and its settings window in a temporary sign folder (the main window's
+// fixture). The settings window sends on a recording fake port; its texts in SM are kept in
+// the order they were shown.
+#include "tests/main/window_fixture.h"
 #include "tests/sim/fake_port.h"
-#include "tests/support/print_qstring.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
-#include <memory>
 
-class SettingsWindowTest : public ::testing::Test
+class SettingsWindowTest : public WindowTest
 {
 protected:
-    void SetUp() override
-    {
-        m_savedCodePage = cp::systemCodePage();
-        cp::setSystemCodePage(QStringLiteral("CP950"));
-        ASSERT_TRUE(m_dir.isValid());
-        m_savedFolder = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        dialogs.setOnUnexpected([](const QString &q) { ADD_FAILURE() << q.toStdString(); });
-        m_scoped = std::make_unique<forms::ScopedDialogs>(dialogs);
-    }
-
     void TearDown() override
     {
         m_waits.reset();
-        window.reset();
-        m_scoped.reset();
-        QDir::setCurrent(m_savedFolder);
-        cp::setSystemCodePage(m_savedCodePage);
-        forms::setQuitting(false);
+        WindowTest::TearDown();
     }
 
     // The main window started, the settings window on a fake port, the link 9600 with mark and
@@ -84,18 +58,9 @@ protected:
     }
 
 public:
-    QString folder() const { return m_dir.path() + QLatin1Char('/'); }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    void put(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    static QByteArray big5(const char *utf8)
-    {
-        return cp::encode(QString::fromUtf8(utf8), QStringLiteral("CP950"));
-    }
+    // Reached from the table cases' lambdas.
+    using WindowTest::path;
+
     // The address byte, the 20 bytes of the preamble when asked, 0x55 and the command.
     static QByteArray frameHead(quint8 address, bool preamble, quint8 command)
     {
@@ -109,16 +74,10 @@ public:
         return out;
     }
 
-    forms::ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> window;
     sim::FakePort *port = nullptr;
     QStringList sm; // every text SM has shown
     QStringList waited; // the waits endWaitsAtOnce() ended: "main 100", "settings 300"
 
 private:
-    QTemporaryDir m_dir;
-    QString m_savedFolder;
-    QString m_savedCodePage;
-    std::unique_ptr<forms::ScopedDialogs> m_scoped;
     std::unique_ptr<QTimer> m_waits;
 };

@@ -45,20 +45,6 @@ quint8 at(const QByteArray &s, qsizetype i)
     return quint8(s[i]);
 }
 
-enum class Preamble { Yes, No, Undecided };
-
-// Ten 55 AA pairs and the 0x55 of the header, or not; undecided while the bytes so far fit.
-Preamble preambleAt(const QByteArray &s, qsizetype pos)
-{
-    for (int i = 0; i < 21; ++i) {
-        if (pos + i >= s.size())
-            return Preamble::Undecided;
-        if (at(s, pos + i) != ((i % 2 == 0) ? 0x55 : 0xAA))
-            return Preamble::No;
-    }
-    return Preamble::Yes;
-}
-
 qsizetype transferLength(const DecodedFrame &f)
 {
     qsizetype n = 1 + (f.preamble ? 20 : 0) + 2 + 1 + f.modes.size() + f.clock.size();
@@ -81,27 +67,20 @@ QList<DecodedBlock> decodeBlocks(const QByteArray &s, const SignGeometry &geomet
     while (pos < s.size()) {
         const qsizetype start = pos;
         DecodedBlock b;
-        b.address = at(s, pos++);
-        const Preamble p = preambleAt(s, pos);
-        if (p == Preamble::Undecided) {
+        const FrameHead head = readFrameHead(s, pos);
+        b.address = head.address;
+        b.preamble = head.preamble;
+        if (head.kind == FrameHead::Kind::Incomplete) {
             blocks.append(b);
             break;
         }
-        if (p == Preamble::Yes) {
-            b.preamble = true;
-            pos += 20;
-        }
-        if (pos + 2 > s.size()) {
+        if (head.kind == FrameHead::Kind::Unknown) {
+            b.payload = s.mid(head.next);
             blocks.append(b);
             break;
         }
-        if (at(s, pos) != 0x55) {
-            b.payload = s.mid(pos);
-            blocks.append(b);
-            break;
-        }
-        b.command = at(s, pos + 1);
-        pos += 2;
+        b.command = head.command;
+        pos = head.next;
         // Takes n payload bytes when they are all in; false (the frame unfinished) otherwise.
         auto take = [&](qsizetype n) {
             if (pos + n > s.size()) {

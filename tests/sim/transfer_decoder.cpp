@@ -145,6 +145,30 @@ Preamble preambleAt(const QByteArray &s, qsizetype pos)
 
 } // namespace
 
+FrameHead readFrameHead(const QByteArray &s, qsizetype pos)
+{
+    FrameHead h;
+    h.address = at(s, pos++);
+    const Preamble p = preambleAt(s, pos);
+    if (p == Preamble::Undecided)
+        return h;
+    if (p == Preamble::Yes) {
+        h.preamble = true;
+        pos += 20;
+    }
+    if (pos + 2 > s.size())
+        return h;
+    if (at(s, pos) != 0x55) {
+        h.kind = FrameHead::Kind::Unknown;
+        h.next = pos;
+        return h;
+    }
+    h.kind = FrameHead::Kind::Frame;
+    h.command = at(s, pos + 1);
+    h.next = pos + 2;
+    return h;
+}
+
 QList<DecodedFrame> decodeStream(const QByteArray &s, const SignGeometry &g)
 {
     QList<DecodedFrame> frames;
@@ -153,28 +177,21 @@ QList<DecodedFrame> decodeStream(const QByteArray &s, const SignGeometry &g)
     qsizetype pos = 0;
     while (pos < s.size()) {
         DecodedFrame f;
-        f.address = at(s, pos++);
-        const Preamble p = preambleAt(s, pos);
-        if (p == Preamble::Undecided) {
+        const FrameHead head = readFrameHead(s, pos);
+        f.address = head.address;
+        f.preamble = head.preamble;
+        if (head.kind == FrameHead::Kind::Incomplete) {
             frames.append(f);
             break;
         }
-        if (p == Preamble::Yes) {
-            f.preamble = true;
-            pos += 20;
-        }
-        if (pos + 2 > s.size()) {
-            frames.append(f);
-            break;
-        }
-        if (at(s, pos) != 0x55) {
+        if (head.kind == FrameHead::Kind::Unknown) {
             // Not a frame this decoder knows: keep the rest as payload.
-            f.payload = s.mid(pos);
+            f.payload = s.mid(head.next);
             frames.append(f);
             break;
         }
-        f.command = at(s, pos + 1);
-        pos += 2;
+        f.command = head.command;
+        pos = head.next;
         if (f.command != 0xAA) {
             f.payload = s.mid(pos);
             frames.append(f);

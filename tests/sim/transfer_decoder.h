@@ -66,6 +66,22 @@ struct DecodedFrame {
 // the next byte starts a new frame; a frame of another command takes the rest of the stream.
 QList<DecodedFrame> decodeStream(const QByteArray &stream, const SignGeometry &geometry);
 
+// The head of a frame starting at `pos`: the address byte, a preamble of ten 55 AA pairs when
+// there is one, and 0x55 with the command byte.
+struct FrameHead {
+    enum class Kind {
+        Incomplete, // the bytes so far end inside the head
+        Unknown, // no 0x55 where the header must start: `next` is where the rest begins
+        Frame, // `next` is the first byte after the command
+    };
+    Kind kind = Kind::Incomplete;
+    quint8 address = 0;
+    bool preamble = false;
+    quint8 command = 0;
+    qsizetype next = 0;
+};
+FrameHead readFrameHead(const QByteArray &stream, qsizetype pos);
+
 // The rows of one page bitmap in the order the board type sends them; empty for a board
 // type that sends none.
 struct RowSlot {
