@@ -163,7 +163,11 @@ AutoSender::Result AutoSender::Form_Load()
 
     Picture1.resize(dots(8 * scrlen), dots(scrwid));
 
-    READPLAY();
+    if (!READPLAY()) {
+        result.end = End::BadText;
+        result.statusFileWritten = writeStatusFile(texts::retFailed);
+        return result;
+    }
     result.end = SENDALLPAGES();
     if (result.end != End::Sent) {
         MSComm1.close();
@@ -227,26 +231,33 @@ void AutoSender::RGYCOLOR()
     m_desk.applyBands(pageParams().bands);
 }
 
-void AutoSender::READPLAY()
+bool AutoSender::READPLAY()
 {
     m_desk.setFile.close();
     if (!m_desk.setFile.openForStem(PPATH, textname))
-        return;
+        return true;
     if (curpage < 1)
         curpage = 1;
     desk::LoadSteps steps;
     steps.clearPicture = false;
     steps.missing = desk::MissingRecord::Stop;
     if (!m_desk.load(curpage, PPATH, *this, steps))
-        return;
+        return true;
     // The stem comes from the play file: only a plain name of the sign folder is opened, and
-    // a text that cannot be found leaves every page empty.
+    // a text that cannot be found leaves every page empty. One that is there but cannot be
+    // read (larger than any sign shows, a FIFO) sends nothing.
     if (const std::optional<QString> path
         = playfile::stemFilePath(PPATH, textname, QStringLiteral(".RTF"));
-        path && QFileInfo(*path).isFile())
-        Rich1.loadFile(*path);
+        path && QFileInfo::exists(*path)) {
+        const richtext::LoadResult loaded = Rich1.loadFile(*path);
+        if (!loaded.ok) {
+            showStatus(texts::cannotRead(QFileInfo(*path).fileName()));
+            return false;
+        }
+    }
     m_desk.tmpname = textname + QStringLiteral(".RTF");
     m_desk.drawManualPage(VScroll2, pageParams());
+    return true;
 }
 
 void AutoSender::setScrollBar(int value)
@@ -287,6 +298,7 @@ AutoSender::End AutoSender::SENDALLPAGES()
     // Whatever arrived since the last opening counts as the reply.
     request.clearInputBeforeReply = false;
     request.failureText = ::texts::autoPortError;
+    request.lineLostText = ::texts::autoLineLost;
     request.replyTexts = ::texts::autoReply;
     request.pageStatus = [](int page, int) { return texts::sendingPage + vb::str(page); };
 

@@ -39,6 +39,8 @@ public:
     enum class End {
         Sent, // the transfer went out; the status file says "SEND LED OK..."
         BadPlayFile, // nothing was sent
+        BadText, // the text is there but cannot be read (too large, no regular file): nothing
+                 // was sent, since its pages would go out blank
         PortFailure, // the port could not be opened or set, or the transfer broke off
         Stopped, // the window was closed before the transfer was out
     };
@@ -104,7 +106,8 @@ private:
     void setCaption(const QString &text);
     void applyPlayValues(const PlayValues &values);
 
-    void READPLAY();
+    // False when the text file exists but could not be read; the status box says why.
+    bool READPLAY();
     End SENDALLPAGES();
     bool LOADPAGE();
     void RGYCOLOR();

@@ -96,7 +96,7 @@ std::optional<QString> playProblem(const PlayLines &lines, const QString &config
 {
     namespace ln = playfile::line;
     if (!lines.opened)
-        return texts::playFileUnreadable(config);
+        return texts::cannotRead(config);
     if (lines.present < kNeededLines)
         return texts::playFileShort(config, lines.present, kNeededLines);
 

@@ -30,9 +30,10 @@ inline QString statusFileUnwritable(const QString &file)
 }
 
 // A play file that sends nothing: it cannot be read, it is cut short, or a value is out of range.
-inline QString playFileUnreadable(const QString &config)
+// A text that cannot be read sends nothing either.
+inline QString cannotRead(const QString &file)
 {
-    return QStringLiteral("CAN NOT READ %1! ").arg(config);
+    return QStringLiteral("CAN NOT READ %1! ").arg(file);
 }
 inline QString playFileShort(const QString &config, int lines, int needed)
 {

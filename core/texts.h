@@ -18,6 +18,10 @@ struct ReplyTexts {
 // Any sender of the main window while another holds the line.
 inline const QString portBusy = QStringLiteral("串口被占用!");
 
+// Any sender of the main and the settings window whose line went away once its frame was
+// open (a write that failed, a cable or adapter pulled): no port to choose anew.
+inline const QString lineLost = QStringLiteral("串口連線中斷,發送未完成!");
+
 // Send of all pages.
 inline const QString sendPortError = QStringLiteral("打開串口錯誤,請另選!");
 inline const ReplyTexts sendReply { QStringLiteral("號屏 返回OK!"),
@@ -41,6 +45,7 @@ inline const ReplyTexts segmentReply { QStringLiteral("#LED 返回 OK!"),
 // The automatic sender (its texts carry full-width colons and exclamation marks, and the port
 // error a trailing blank).
 inline const QString autoPortError = QStringLiteral("OPEN COM PORT ERROR! ");
+inline const QString autoLineLost = QStringLiteral("COM PORT LOST DURING SEND! ");
 inline const ReplyTexts autoReply { QStringLiteral("#LED：RETURN OK！"),
     QStringLiteral("#LED：RETURN ERROR！"), QStringLiteral("NO RETURN！") };
 

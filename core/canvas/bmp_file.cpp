@@ -1,8 +1,9 @@
 #include "core/canvas/bmp_file.h"
 
+#include "core/fileread/bounded_read.h"
 #include "core/files/atomicfile.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -64,8 +65,28 @@ bool writeBmp24(const QString &path, const QImage &image, QString *error)
 
 QImage readBmp(const QString &path, QString *error)
 {
-    QImageReader reader(path, "bmp");
+    const files::ReadOutcome read = files::readBounded(path, files::bound::kPicture);
+    if (!read.ok()) {
+        if (error)
+            *error = read.error;
+        return QImage();
+    }
+    QBuffer buffer;
+    buffer.setData(read.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
+    // The header's size, before the decoder allocates the dots.
+    const QSize size = reader.size();
+    if (size.isValid()
+        && qint64(size.width()) * qint64(size.height()) > files::bound::kPictureDots) {
+        if (error)
+            *error = QStringLiteral("%1: a picture of %2 x %3 dots is larger than any sign")
+                         .arg(path)
+                         .arg(size.width())
+                         .arg(size.height());
+        return QImage();
+    }
     QImage image = reader.read();
     if (image.isNull()) {
         if (error)

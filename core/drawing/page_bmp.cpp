@@ -3,6 +3,7 @@
 #include "core/canvas/canvas.h"
 #include "core/drawing/drawing_texts.h"
 #include "core/encode/encoders.h"
+#include "core/fileread/bounded_read.h"
 #include "core/files/atomicfile.h"
 #include "core/files/programfolder.h"
 #include "core/lang/codepage.h"
@@ -64,11 +65,15 @@ BmpBytes readBmpTemplate(const QString &folder)
 {
     BmpBytes r;
     const auto path = files::findFileNoCase(folder, QStringLiteral("clr.bmp"));
-    QFile f(path.value_or(QString()));
-    if (!path || !f.open(QIODevice::ReadOnly)) {
+    // Only its header is used; a FIFO of that name must not stop the window.
+    files::FileLook look;
+    const int fd = path ? files::openRegularFile(*path, files::Links::Follow, 0, &look, nullptr, nullptr) : -1;
+    if (fd < 0) {
         r.error = kTemplateMissing;
         return r;
     }
+    QFile f;
+    f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     const QByteArray h = f.read(kHeaderSize);
     if (h.size() < kHeaderSize || !h.startsWith("BM") || le32(h, 10) != kHeaderSize
         || le32(h, 14) != 40 || le16(h, 28) != 24 || le32(h, 30) != 0) {

@@ -99,10 +99,16 @@ HandOverResult handOver(const QString &programFolder, const QString &sharePath,
 
     pages.closePageSettings();
     bool copied = true;
+    files::CopyRules intoShare;
+    intoShare.destination = files::Links::Refuse;
     for (int i = 0; i < names.size() && copied; ++i) {
-        copied = files::copyFileAtomically(sources[i], files::resolve(share.folder, names[i]));
+        const files::CopyOutcome copy
+            = files::copyFile(sources[i], files::resolve(share.folder, names[i]), intoShare);
+        copied = copy.ok();
         if (copied)
             result.copied << names[i];
+        else if (copy.problem == files::CopyProblem::DestinationLink)
+            window.showStatus(text(kShareLinkNotWritten).arg(names[i]));
         else
             window.showStatus(text(kCopyFailed).arg(names[i]));
     }
@@ -122,10 +128,18 @@ HandOverResult handOver(const QString &programFolder, const QString &sharePath,
         }
         const auto shared = files::findFileNoCase(share.folder, QLatin1String(kStampFile));
         std::optional<StampFile> reply;
-        if (shared && files::copyFileAtomically(*shared, replyCopy))
-            reply = readStampFile(replyCopy);
-        state.retstamp = reply ? reply->stamp : QString();
         int pause = kShareRetryMs;
+        if (shared) {
+            files::CopyRules fromShare;
+            fromShare.source = files::Links::Refuse;
+            fromShare.maxBytes = files::bound::kPlayFile;
+            const files::CopyOutcome copy = files::copyFile(*shared, replyCopy, fromShare);
+            if (copy.ok())
+                reply = readStampFile(replyCopy);
+            else if (copy.problem == files::CopyProblem::SourceLink)
+                window.showStatus(text(kShareLinkNotRead).arg(QLatin1String(kStampFile)));
+        }
+        state.retstamp = reply ? reply->stamp : QString();
         // A line 1 that is no stamp is a file caught while another program writes it.
         if (reply && parseHandOverStamp(reply->stamp)) {
             // Compared with the state, not with this call's own stamp: a later hand-over that

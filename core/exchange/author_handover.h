@@ -25,6 +25,9 @@ inline constexpr char kCancelled[] = "網絡傳送已取消!";
 inline constexpr char kFileMissing[] = "[%1]不存在,未傳送!";
 inline constexpr char kFileNotWritten[] = "[%1]寫入失敗,未傳送!";
 inline constexpr char kCopyFailed[] = "[%1]傳送到共享目錄失敗!";
+// A link in the share where an exchange file belongs: another PC may point it anywhere.
+inline constexpr char kShareLinkNotWritten[] = "共享目錄中的[%1]是鏈接,未傳送!";
+inline constexpr char kShareLinkNotRead[] = "共享目錄中的[%1]是鏈接,未讀取!";
 // %1: the share folder as typed.
 inline constexpr char kShareEmpty[] = "未輸入網絡共享目錄!";
 inline constexpr char kShareWindowsName[] = "共享目錄[%1]是Windows網絡名,請輸入已掛載的目錄路徑!";

@@ -57,9 +57,9 @@ QStringList replyLines(const QString &stamp)
     return { stamp, QLatin1String(kReplyOk), QString() };
 }
 
-std::optional<StampFile> readStampFile(const QString &path)
+std::optional<StampFile> readStampFile(const QString &path, files::Links links)
 {
-    const auto lines = textfile::readAnsiLines(path);
+    const auto lines = textfile::readAnsiLines(path, files::bound::kPlayFile, links);
     if (!lines)
         return std::nullopt;
     StampFile file;
@@ -70,7 +70,7 @@ std::optional<StampFile> readStampFile(const QString &path)
 
 SenderStatus readSenderStatus(const QString &path)
 {
-    const auto lines = textfile::readAnsiLines(path);
+    const auto lines = textfile::readAnsiLines(path, files::bound::kPlayFile);
     if (!lines || lines->isEmpty())
         return SenderStatus::NotYet;
     const QString &line = lines->first();

@@ -4,6 +4,8 @@
 // watcher on the sign PC pulls them, has the automatic sender send them, and answers in the
 // same stamp file. The programs meet only through these files, so every name and line that
 // crosses between them is here, once.
+#include "core/fileread/bounded_read.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -47,13 +49,15 @@ QStringList requestLines(const QString &stamp);
 QStringList replyLines(const QString &stamp);
 
 // Lines 1 and 2 of a stamp file (line 2 "" when it has only one); nullopt when the file is
-// missing or cannot be read. An empty file reads as an empty line 1.
+// missing or cannot be read, or is a link under Links::Refuse (a stamp file in the share).
+// An empty file reads as an empty line 1.
 struct StampFile {
     QString stamp;
     QString line2;
     bool isReply() const { return line2 == QLatin1String(kReplyOk); }
 };
-std::optional<StampFile> readStampFile(const QString &path);
+std::optional<StampFile> readStampFile(
+    const QString &path, files::Links links = files::Links::Follow);
 
 // What line 1 of the sender status file says. A file that is missing, empty or cannot be read
 // (the sender may be replacing it just now) says nothing yet.

@@ -8,6 +8,8 @@
 #include "core/tables/tables.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,58 @@ QString latin(const char *text)
 }
 
 const QString kStamp = latin(kStampFile);
+
+// The largest exchange file of each name the watcher pulls.
+qint64 shareBound(const QString &name)
+{
+    if (name.compare(latin(kTextFile), Qt::CaseInsensitive) == 0)
+        return files::bound::kText;
+    if (name.compare(latin(kSettingsFile), Qt::CaseInsensitive) == 0)
+        return files::bound::kPageSettings;
+    if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return files::bound::kPicture;
+    return files::bound::kPlayFile;
+}
+
+// A copy out of the share: no link is followed, nothing larger than the kind's bound is taken,
+// and, given the first look at it, a file that has changed since is left for a later pass.
+files::CopyOutcome pullFromShare(
+    const QString &source, const QString &destination, std::optional<files::FileLook> expected)
+{
+    files::CopyRules rules;
+    rules.source = files::Links::Refuse;
+    rules.maxBytes = shareBound(QFileInfo(source).fileName());
+    rules.expected = expected;
+    return files::copyFile(source, destination, rules);
+}
+
+// A copy into the share: a link there is not written through.
+files::CopyOutcome pushToShare(const QString &source, const QString &destination)
+{
+    files::CopyRules rules;
+    rules.destination = files::Links::Refuse;
+    return files::copyFile(source, destination, rules);
+}
+
+// The status text of a pull that failed.
+QString pullFailureText(const files::CopyOutcome &copy, const QString &sharePath, const QString &name)
+{
+    switch (copy.problem) {
+    case files::CopyProblem::SourceLink:
+        return sharePath + name + latin(kWatchLinkRefused);
+    case files::CopyProblem::SourceNotRegular:
+        return sharePath + name + latin(kWatchNotRegular);
+    case files::CopyProblem::SourceTooLarge:
+        return sharePath + name + latin(kWatchTooLarge);
+    case files::CopyProblem::SourceChanged:
+        return sharePath + name + latin(kWatchChanging);
+    case files::CopyProblem::SourceMissing:
+        return sharePath + name + latin(kWatchFileMissing);
+    default:
+        break;
+    }
+    return sharePath + name + latin(kWatchCopyError);
+}
 
 // Waits until the sender has written its answer. Sent only for "SEND LED OK...", which the
 // sender writes after its transfer; everything else ends the pass without a reply.
@@ -127,10 +181,17 @@ PassEnd awaitSenderAndReply(const QString &signFolder, const QString &sharePath,
 
     const QString signStamp = files::resolve(signFolder, kStamp);
     std::optional<StampFile> current;
+    // A link in place of the share's stamp file is not read; the reply is kept here and not
+    // written into the share either.
+    bool shareLink = false;
     for (;;) {
         window.pump();
         const auto found = files::findFileNoCase(share.folder, kStamp);
-        if (found && (current = readStampFile(*found)))
+        if (found && QFileInfo(*found).isSymLink()) {
+            shareLink = true;
+            break;
+        }
+        if (found && (current = readStampFile(*found, files::Links::Refuse)))
             break;
         if (window.stopRequested())
             return PassEnd::Stopped;
@@ -147,10 +208,13 @@ PassEnd awaitSenderAndReply(const QString &signFolder, const QString &sharePath,
         window.showStatus(signFolder + latin(kLastStampFile) + latin(kWatchWriteError));
         return PassEnd::ReplyNotWritten;
     }
-    if (current->stamp != newstamp)
+    if (!shareLink && current->stamp != newstamp)
         return PassEnd::Superseded;
-    if (!files::copyFileAtomically(signStamp, files::resolve(share.folder, kStamp))) {
-        window.showStatus(sharePath + kStamp + latin(kWatchWriteError));
+    const files::CopyOutcome reply = pushToShare(signStamp, files::resolve(share.folder, kStamp));
+    if (!reply.ok()) {
+        window.showStatus(sharePath + kStamp
+            + latin(reply.problem == files::CopyProblem::DestinationLink ? kWatchLinkNotWritten
+                                                                          : kWatchWriteError));
         return PassEnd::ReplyNotWritten;
     }
     window.showStatus(latin(kWatchReplied));
@@ -190,8 +254,20 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
 
     const auto sharedStamp = files::findFileNoCase(share.folder, kStamp);
     const QString signStamp = files::resolve(signFolder, kStamp);
-    if (!sharedStamp || !files::copyFileAtomically(*sharedStamp, signStamp)) {
+    if (!sharedStamp) {
         window.showStatus(sharePath + kStamp + latin(kWatchNoStamp));
+        return PassEnd::NoStamp;
+    }
+    const files::CopyOutcome stampCopy = pullFromShare(*sharedStamp, signStamp, std::nullopt);
+    if (!stampCopy.ok()) {
+        // The sign folder that cannot take the copy (a full disk) is no missing stamp file.
+        if (stampCopy.problem == files::CopyProblem::WriteFailed)
+            window.showStatus(signFolder + kStamp + latin(kWatchWriteError));
+        else if (stampCopy.problem == files::CopyProblem::SourceMissing
+            || stampCopy.problem == files::CopyProblem::SourceUnreadable)
+            window.showStatus(sharePath + kStamp + latin(kWatchNoStamp));
+        else
+            window.showStatus(pullFailureText(stampCopy, sharePath, kStamp));
         return PassEnd::NoStamp;
     }
     const auto request = readStampFile(signStamp);
@@ -207,21 +283,49 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
         return PassEnd::NothingNew;
 
     window.showStatus(latin(kWatchNewInfo));
-    QString notArrived;
+    // The first look at every file of the request; each is taken only as it was then, after the
+    // settling pause, so a file that is being written over in place is not taken half written.
+    struct Pull {
+        QString name;
+        std::optional<QString> source;
+        std::optional<files::FileLook> look;
+    };
+    QList<Pull> dataFiles;
     for (const QString &name : dataFileNames()) {
+        Pull pull { name, files::findFileNoCase(share.folder, name), std::nullopt };
+        if (pull.source)
+            pull.look = files::lookAt(*pull.source, files::Links::Refuse);
+        dataFiles << pull;
+    }
+    QList<Pull> pictures;
+    for (const QString &picture : pictureNames(share.folder))
+        pictures << Pull { picture, share.folder + picture,
+            files::lookAt(share.folder + picture, files::Links::Refuse) };
+    if (settings.settleMs > 0) {
+        if (!window.wait(settings.settleMs))
+            return PassEnd::Quitting;
+        if (window.stopRequested())
+            return PassEnd::Stopped;
+    }
+
+    QString notArrived;
+    for (const Pull &pull : dataFiles) {
+        const QString &name = pull.name;
         const bool essential = name != latin(kSettingsFile);
-        const auto source = files::findFileNoCase(share.folder, name);
-        if (!source) {
+        if (!pull.source) {
             // Without its page settings the sender takes those the sign folder holds.
             window.showStatus(sharePath + name + latin(kWatchFileMissing));
             if (essential && notArrived.isEmpty())
                 notArrived = sharePath + name + latin(kWatchFileMissing);
             continue;
         }
-        if (!files::copyFileAtomically(*source, files::resolve(signFolder, name))) {
-            window.showStatus(sharePath + name + latin(kWatchCopyError));
+        const files::CopyOutcome copy
+            = pullFromShare(*pull.source, files::resolve(signFolder, name), pull.look);
+        if (!copy.ok()) {
+            const QString text = pullFailureText(copy, sharePath, name);
+            window.showStatus(text);
             if (notArrived.isEmpty())
-                notArrived = sharePath + name + latin(kWatchCopyError);
+                notArrived = text;
         }
     }
     if (!notArrived.isEmpty()) {
@@ -232,13 +336,15 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
     }
 
     // A picture leaves the share only once its copy is whole in the sign folder.
-    for (const QString &picture : pictureNames(share.folder)) {
-        if (!files::copyFileAtomically(
-                share.folder + picture, files::resolve(signFolder, picture))) {
-            window.showStatus(sharePath + picture + latin(kWatchCopyError) + latin(kWatchNotSent));
+    for (const Pull &picture : pictures) {
+        const files::CopyOutcome copy = pullFromShare(
+            *picture.source, files::resolve(signFolder, picture.name), picture.look);
+        if (!copy.ok()) {
+            window.showStatus(pullFailureText(copy, sharePath, picture.name)
+                + latin(kWatchNotSent));
             return PassEnd::PictureFailed;
         }
-        QFile::remove(share.folder + picture);
+        QFile::remove(*picture.source);
     }
     window.pump();
 

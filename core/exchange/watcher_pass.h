@@ -31,6 +31,13 @@ inline constexpr char kWatchShareEmpty[] = "NO LED INFO PATH! (LINE 15 OF CONFIG
 inline constexpr char kWatchShareWindows[]
     = " IS A WINDOWS SHARE NAME! GIVE THE FOLDER THE SHARE IS MOUNTED ON";
 inline constexpr char kWatchShareOwn[] = " IS THE SIGN FOLDER!";
+// A share file that is not taken (after the folder and the file name).
+inline constexpr char kWatchLinkRefused[] = "  IS A LINK, NOT READ!";
+inline constexpr char kWatchNotRegular[] = "  IS NO REGULAR FILE, NOT READ!";
+inline constexpr char kWatchTooLarge[] = "  IS TOO LARGE, NOT READ!";
+inline constexpr char kWatchChanging[] = "  IS STILL BEING WRITTEN, NOT READ!";
+// The reply is not written into a share file that is a link.
+inline constexpr char kWatchLinkNotWritten[] = "  IS A LINK, NOT WRITTEN!";
 
 // The status text for a share folder the watch cannot start with (empty, a Windows share name,
 // the sign folder itself), "" when the watch can start. A folder that is not there yet is no
@@ -64,6 +71,10 @@ struct WatchSettings {
     // The shortest time the watcher waits for the sender. The wait grows with the message:
     // this plus three times its estimated send time, so only a sender that hangs runs into it.
     qint64 relmosTimeoutMs = 15 * 60 * 1000;
+    // Between the first look at a request's share files and their copy. A file that changes
+    // meanwhile is still being written (a copy over the old one in place) and is taken at a
+    // later pass, when it has stayed as it is.
+    int settleMs = 1000;
 };
 
 // How long the sender takes to send the message of an exchange play file over its line:
@@ -74,9 +85,10 @@ qint64 relmosSendEstimateMs(const QString &playFilePath);
 qint64 relmosTimeoutMs(const QString &playFilePath, const WatchSettings &settings);
 
 enum class PassEnd {
-    NoStamp, // the share holds no readable stamp file
+    NoStamp, // the share holds no readable stamp file, or it cannot be taken
     NothingNew, // handled already, a reply, or a request that failed before
-    Incomplete, // TAVLOX.RGY or TAVLOX.RTF did not arrive, or a file could not be copied
+    Incomplete, // TAVLOX.RGY or TAVLOX.RTF did not arrive, a file could not be copied, was
+                // refused (a link, no regular file, too large) or was still being written
     PictureFailed, // a picture could not be copied; it stays in the share
     StatusNotWritten, // RET.TXT could not be prepared, so the sender was not started
     RelmosNotStarted,

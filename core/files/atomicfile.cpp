@@ -3,9 +3,11 @@
 #include "core/lang/codepage.h"
 #include "core/lang/textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -25,11 +27,12 @@ void setError(QString *error, const QString &what, const QString &path, int err)
                      .arg(what, path, QString::fromLocal8Bit(std::strerror(err)));
 }
 
-// The file a write to `path` must replace: the target of a symlink, else `path` itself.
-QString targetOf(const QString &path)
+// The file a write to `path` must replace: under Links::Follow the target of a symlink, else
+// `path` itself.
+QString targetOf(const QString &path, Links links)
 {
     const QFileInfo fi(path);
-    if (fi.isSymLink()) {
+    if (links == Links::Follow && fi.isSymLink()) {
         if (fi.exists())
             return fi.canonicalFilePath();
         const QString target = fi.symLinkTarget();
@@ -54,12 +57,36 @@ bool writeAll(int fd, const char *data, size_t size)
     return true;
 }
 
+// The temporary files of our naming for `target`: "." + its name + "." + 8 hex digits +
+// ".tmp". One that is still there when the file is saved next was left by a save that was
+// killed, and is removed then.
+void removeStaleTemporaries(const QString &target)
+{
+    const QFileInfo fi(target);
+    const QString prefix = QStringLiteral(".") + fi.fileName() + QStringLiteral(".");
+    const QRegularExpression form(QStringLiteral("^%1[0-9a-f]{8}\\.tmp$")
+                                      .arg(QRegularExpression::escape(prefix)));
+    const QDir folder(fi.absolutePath());
+    const QStringList names = folder.entryList(
+        { prefix + QStringLiteral("*.tmp") }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!form.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat st;
+        // Only a file of our own: a link of that name is left alone, not followed.
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.constData());
+    }
+}
+
 // A temporary file in the target's folder; removed again unless committed.
 class TempFile
 {
 public:
-    explicit TempFile(const QString &target)
+    TempFile(const QString &target, Links links)
         : m_target(target)
+        , m_links(links)
     {
     }
     ~TempFile()
@@ -72,12 +99,24 @@ public:
     TempFile(const TempFile &) = delete;
     TempFile &operator=(const TempFile &) = delete;
 
-    bool create(QString *error)
+    bool create(QString *error, CopyProblem *problem = nullptr)
     {
         const QFileInfo fi(m_target);
         struct stat old;
         const QByteArray target = QFile::encodeName(m_target);
-        const bool replacing = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+        const bool exists = (m_links == Links::Refuse ? ::lstat(target.constData(), &old)
+                                                      : ::stat(target.constData(), &old))
+            == 0;
+        if (exists && m_links == Links::Refuse && !S_ISREG(old.st_mode)) {
+            const bool link = S_ISLNK(old.st_mode);
+            if (problem)
+                *problem = link ? CopyProblem::DestinationLink : CopyProblem::DestinationNotRegular;
+            if (error)
+                *error = link ? QStringLiteral("%1 is a link, not written").arg(m_target)
+                              : QStringLiteral("%1 is no regular file, not written").arg(m_target);
+            return false;
+        }
+        const bool replacing = exists && S_ISREG(old.st_mode);
         // The rename needs only the folder's permission, so it would replace a file that the
         // operator made read-only. Root passes every permission test: for it a file without any
         // write bit is the read-only one.
@@ -88,6 +127,7 @@ public:
             setError(error, QStringLiteral("cannot write"), m_target, EACCES);
             return false;
         }
+        removeStaleTemporaries(m_target);
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QString name = fi.absolutePath() + QStringLiteral("/.") + fi.fileName()
                 + QStringLiteral(".%1.tmp").arg(
@@ -175,6 +215,7 @@ public:
 
 private:
     QString m_target;
+    Links m_links;
     QByteArray m_name;
     int m_fd = -1;
 };
@@ -183,38 +224,66 @@ private:
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
-    TempFile tmp(targetOf(path));
+    TempFile tmp(targetOf(path, Links::Follow), Links::Follow);
     return tmp.create(error)
         && tmp.write(bytes.constData(), static_cast<size_t>(bytes.size()), error)
         && tmp.commit(error);
 }
 
-bool copyFileAtomically(const QString &source, const QString &destination, QString *error)
+namespace
 {
-    const QByteArray src = QFile::encodeName(source);
-    const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
+
+CopyProblem copyProblemOf(ReadProblem problem)
+{
+    switch (problem) {
+    case ReadProblem::None:
+        return CopyProblem::None;
+    case ReadProblem::Missing:
+        return CopyProblem::SourceMissing;
+    case ReadProblem::Link:
+        return CopyProblem::SourceLink;
+    case ReadProblem::NotRegular:
+        return CopyProblem::SourceNotRegular;
+    case ReadProblem::TooLarge:
+        return CopyProblem::SourceTooLarge;
+    case ReadProblem::Unreadable:
+        return CopyProblem::SourceUnreadable;
+    }
+    return CopyProblem::SourceUnreadable;
+}
+
+} // namespace
+
+CopyOutcome copyFile(const QString &source, const QString &destination, const CopyRules &rules)
+{
+    CopyOutcome out;
+    auto failed = [&out](CopyProblem problem, const QString &text) {
+        out.problem = problem;
+        out.error = text;
+        return out;
+    };
+    FileLook atOpen;
+    ReadProblem readProblem = ReadProblem::None;
+    const int in = openRegularFile(source, rules.source, 0, &atOpen, &readProblem, &out.error);
     if (in < 0) {
-        setError(error, QStringLiteral("cannot read"), source, errno);
-        return false;
+        out.problem = copyProblemOf(readProblem);
+        return out;
     }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer { in };
-    struct stat st;
-    if (::fstat(in, &st) != 0) {
-        setError(error, QStringLiteral("cannot read"), source, errno);
-        return false;
-    }
-    // Only a plain file has an end to copy up to.
-    if (!S_ISREG(st.st_mode)) {
-        setError(
-            error, QStringLiteral("cannot read"), source, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-        return false;
-    }
-    TempFile tmp(targetOf(destination));
-    if (!tmp.create(error))
-        return false;
+    if (rules.maxBytes >= 0 && atOpen.size > rules.maxBytes)
+        return failed(CopyProblem::SourceTooLarge,
+            readProblemText(ReadProblem::TooLarge, source, rules.maxBytes));
+    const QString changed = QStringLiteral("%1 changed while it was copied").arg(source);
+    if (rules.expected && *rules.expected != atOpen)
+        return failed(CopyProblem::SourceChanged, changed);
+    TempFile tmp(targetOf(destination, rules.destination), rules.destination);
+    CopyProblem createProblem = CopyProblem::WriteFailed;
+    QString error;
+    if (!tmp.create(&error, &createProblem))
+        return failed(createProblem, error);
     char buf[65536];
     qint64 copied = 0;
     for (;;) {
@@ -224,21 +293,35 @@ bool copyFileAtomically(const QString &source, const QString &destination, QStri
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            setError(error, QStringLiteral("cannot read"), source, errno);
-            return false;
+            return failed(CopyProblem::SourceUnreadable,
+                QStringLiteral("cannot read %1: %2")
+                    .arg(source, QString::fromLocal8Bit(std::strerror(errno))));
         }
-        if (!tmp.write(buf, static_cast<size_t>(n), error))
-            return false;
         copied += n;
+        // A file that grows past its bound while it is copied is as changed as one that grows.
+        if (copied > atOpen.size)
+            return failed(CopyProblem::SourceChanged, changed);
+        if (!tmp.write(buf, static_cast<size_t>(n), &error))
+            return failed(CopyProblem::WriteFailed, error);
     }
-    struct stat now;
-    if (::fstat(in, &now) != 0 || copied != static_cast<qint64>(now.st_size)
-        || tmp.size() != copied) {
-        if (error)
-            *error = QStringLiteral("copy of %1 to %2 is incomplete").arg(source, destination);
-        return false;
-    }
-    return tmp.commit(error);
+    // The file as it was opened, read to its end: no writer touched it meanwhile.
+    const std::optional<FileLook> atEnd = lookAtOpen(in);
+    if (!atEnd || *atEnd != atOpen || copied != atOpen.size)
+        return failed(CopyProblem::SourceChanged, changed);
+    if (tmp.size() != copied)
+        return failed(CopyProblem::WriteFailed,
+            QStringLiteral("copy of %1 to %2 is incomplete").arg(source, destination));
+    if (!tmp.commit(&error))
+        return failed(CopyProblem::WriteFailed, error);
+    return out;
+}
+
+bool copyFileAtomically(const QString &source, const QString &destination, QString *error)
+{
+    const CopyOutcome out = copyFile(source, destination);
+    if (!out.ok() && error)
+        *error = out.error;
+    return out.ok();
 }
 
 bool writeAnsiLines(const QString &path, const QStringList &lines, QString *error)

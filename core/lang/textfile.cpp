@@ -1,8 +1,7 @@
 #include "core/lang/textfile.h"
 
+#include "core/fileread/bounded_read.h"
 #include "core/lang/codepage.h"
-
-#include <QFile>
 
 namespace textfile
 {
@@ -26,20 +25,18 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-std::optional<QString> readAnsiText(const QString &path)
+std::optional<QString> readAnsiText(const QString &path, qint64 maxBytes, files::Links links)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const files::ReadOutcome read = files::readBounded(path, maxBytes, links);
+    if (!read.ok())
         return std::nullopt;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return cp::decode(bytes);
+    return cp::decode(read.bytes);
 }
 
-std::optional<QStringList> readAnsiLines(const QString &path)
+std::optional<QStringList> readAnsiLines(
+    const QString &path, qint64 maxBytes, files::Links links)
 {
-    const auto text = readAnsiText(path);
+    const auto text = readAnsiText(path, maxBytes, links);
     if (!text)
         return std::nullopt;
     return splitLines(*text);

@@ -2,6 +2,8 @@
 // Text files of the system: ANSI text in the system code page, one line a CR LF. Writing a
 // file whole goes through core/files (writeAnsiLines), so that a failed write leaves the old
 // file as it was.
+#include "core/fileread/bounded_read.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,10 +17,13 @@ namespace textfile
 // line; the empty text has no lines, and "A\r\n\r\n" has two, "A" and "".
 QStringList splitLines(const QString &text);
 
-// The lines of a file decoded from the system code page; nullopt when it cannot be read.
-std::optional<QStringList> readAnsiLines(const QString &path);
+// The lines of a file decoded from the system code page; nullopt when it cannot be read, is no
+// regular file or is larger than `maxBytes`.
+std::optional<QStringList> readAnsiLines(const QString &path,
+    qint64 maxBytes = files::bound::kLineFile, files::Links links = files::Links::Follow);
 // The whole file decoded from the system code page, line ends as they are.
-std::optional<QString> readAnsiText(const QString &path);
+std::optional<QString> readAnsiText(const QString &path,
+    qint64 maxBytes = files::bound::kLineFile, files::Links links = files::Links::Follow);
 
 // The bytes of a text file holding these lines: each line in the system code page, each
 // followed by CR LF (the last one too).

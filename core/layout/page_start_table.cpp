@@ -1,12 +1,12 @@
 #include "core/layout/page_start_table.h"
 
+#include "core/fileread/bounded_read.h"
 #include "core/files/atomicfile.h"
 #include "core/files/programfolder.h"
 #include "core/lang/codepage.h"
 #include "core/lang/numbers.h"
 #include "core/lang/textfile.h"
 
-#include <QFile>
 
 namespace layout
 {
@@ -53,20 +53,11 @@ bool PageStartTable::save(const QString &path, QString *error) const
 
 bool PageStartTable::load(const QString &path, QString *error)
 {
-    QFile f(path);
-    QByteArray bytes;
-    bool ok = f.open(QIODevice::ReadOnly);
-    if (ok) {
-        bytes = f.readAll();
-        ok = f.error() == QFileDevice::NoError;
-    }
-    if (!ok) {
-        if (error)
-            *error = path + QStringLiteral(": ") + f.errorString();
-        bytes.clear();
-    }
-    readFileBytes(bytes);
-    return ok;
+    const files::ReadOutcome read = files::readBounded(path, files::bound::kLineFile);
+    if (!read.ok() && error)
+        *error = read.error;
+    readFileBytes(read.bytes);
+    return read.ok();
 }
 
 std::optional<QString> pageStartFilePath(const QString &folder, const QString &stem)

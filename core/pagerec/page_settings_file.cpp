@@ -1,8 +1,10 @@
 #include "core/pagerec/page_settings_file.h"
 
+#include "core/fileread/bounded_read.h"
 #include "core/files/programfolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace pagerec
 {
@@ -56,6 +58,12 @@ bool PageSettingsFile::openForStem(const QString &folder, const QString &stem, Q
 bool PageSettingsFile::open(const QString &path, QString *error)
 {
     close();
+    // A FIFO of that name would stop the program at its first read.
+    const QFileInfo entry(path);
+    if (entry.exists() && !entry.isFile()) {
+        setError(error, files::readProblemText(files::ReadProblem::NotRegular, path));
+        return false;
+    }
     m_file.setFileName(path);
     // Unbuffered: every record written is in the file at once, for the other programs and
     // copies that read it while it stays open.

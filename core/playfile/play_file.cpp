@@ -1,12 +1,13 @@
 #include "core/playfile/play_file.h"
 
+#include "core/fileread/bounded_read.h"
+
 #include "core/files/atomicfile.h"
 #include "core/files/programfolder.h"
 #include "core/lang/codepage.h"
 #include "core/lang/textfile.h"
 #include "core/playfile/line_rules.h"
 
-#include <QFile>
 
 namespace playfile
 {
@@ -102,18 +103,13 @@ Lines parseLines(const QByteArray &bytes)
 ReadResult readLines(const QString &path)
 {
     ReadResult result;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("cannot open %1: %2").arg(path, f.errorString());
-        return result;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("cannot read %1: %2").arg(path, f.errorString());
+    const files::ReadOutcome read = files::readBounded(path, files::bound::kPlayFile);
+    if (!read.ok()) {
+        result.error = read.error;
         return result;
     }
     result.opened = true;
-    result.lines = parseLines(bytes);
+    result.lines = parseLines(read.bytes);
     return result;
 }
 

@@ -1,11 +1,11 @@
 #include "core/richtext/richtext.h"
 
+#include "core/fileread/bounded_read.h"
 #include "core/files/atomicfile.h"
 #include "core/lang/codepage.h"
 #include "core/richtext/rtfreader.h"
 #include "core/richtext/rtfwriter.h"
 
-#include <QFile>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -596,19 +596,13 @@ QByteArray RichText::toRtf() const
 LoadResult RichText::loadFile(const QString &path)
 {
     LoadResult r;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const files::ReadOutcome read = files::readBounded(path, files::bound::kText);
+    if (!read.ok()) {
         r.ok = false;
-        r.error = path + QLatin1String(": ") + f.errorString();
+        r.error = read.error;
         return r;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        r.ok = false;
-        r.error = path + QLatin1String(": ") + f.errorString();
-        return r;
-    }
-    r.complete = loadBytes(bytes);
+    r.complete = loadBytes(read.bytes);
     return r;
 }
 

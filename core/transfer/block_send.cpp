@@ -7,13 +7,14 @@ namespace transfer
 {
 
 BlockSend::BlockSend(serial::SerialPort &port, LinkGuard &guard, services::WindowServices &window,
-    frame::Link link, frame::Wait paritySwitchWait, QString failureText)
+    frame::Link link, frame::Wait paritySwitchWait, QString failureText, QString lineLostText)
     : m_port(port)
     , m_guard(guard)
     , m_window(window)
     , m_link(std::move(link))
     , m_paritySwitchWait(std::move(paritySwitchWait))
     , m_failureText(std::move(failureText))
+    , m_lineLostText(std::move(lineLostText))
 {
     if (!m_paritySwitchWait)
         m_paritySwitchWait = [this](int ms) { m_window.wait(ms); };
@@ -46,7 +47,9 @@ bool BlockSend::check(const serial::Status &status)
 {
     if (status.ok())
         return true;
-    takeFailurePath(m_port, m_window, m_result, m_failureText, status);
+    takeFailurePath(
+        m_port, m_window, m_result, m_frameOpen ? m_lineLostText : m_failureText, status);
+    m_frameOpen = false;
     m_hold.release();
     return false;
 }
@@ -62,7 +65,8 @@ bool BlockSend::open(quint8 command, const QString &sendingText)
     if (!frame::addressByte(m_link.address))
         return check(serial::Status::failure(
             QStringLiteral("address %1 is not a byte").arg(m_link.address)));
-    return check(frame::openFrame(m_port, m_link, command, m_paritySwitchWait));
+    m_frameOpen = check(frame::openFrame(m_port, m_link, command, m_paritySwitchWait));
+    return m_frameOpen;
 }
 
 bool BlockSend::write(const QByteArray &bytes)
@@ -102,6 +106,7 @@ void BlockSend::finish(const QString &sentText, int beeps)
 {
     m_port.clearInput();
     frame::closeFrame(m_port, m_link);
+    m_frameOpen = false;
     if (!sentText.isEmpty())
         show(sentText);
     m_window.setHourglass(false);
@@ -113,6 +118,7 @@ void BlockSend::finish(const QString &sentText, int beeps)
 void BlockSend::stop()
 {
     frame::closeFrame(m_port, m_link);
+    m_frameOpen = false;
     m_window.setHourglass(false);
     m_result.outcome = SendResult::Outcome::Stopped;
     m_result.beeps = 0;

@@ -29,7 +29,7 @@ public:
     // window's timer whichever window sends; the other waits run on `window`'s.
     BlockSend(serial::SerialPort &port, LinkGuard &guard, services::WindowServices &window,
         frame::Link link, frame::Wait paritySwitchWait,
-        QString failureText = texts::settingsPortError);
+        QString failureText = texts::settingsPortError, QString lineLostText = texts::lineLost);
     BlockSend(const BlockSend &) = delete;
     BlockSend &operator=(const BlockSend &) = delete;
 
@@ -69,6 +69,8 @@ private:
     frame::Link m_link;
     frame::Wait m_paritySwitchWait;
     QString m_failureText;
+    QString m_lineLostText;
+    bool m_frameOpen = false;
     LinkGuard::Hold m_hold;
     SendResult m_result;
 };

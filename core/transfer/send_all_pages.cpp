@@ -29,7 +29,7 @@ class PageTransfer
 public:
     PageTransfer(serial::SerialPort &port, services::WindowServices &window, SendHost &host,
         const TransferRequest &request)
-        : m_send(port, window, host, request.failureText)
+        : m_send(port, window, host, request.failureText, request.lineLostText)
         , m_port(port)
         , m_window(window)
         , m_host(host)

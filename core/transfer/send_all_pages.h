@@ -32,6 +32,7 @@ struct TransferRequest {
     // The input emptied after the clock block, before the reply wait.
     bool clearInputBeforeReply = true;
     QString failureText = texts::sendPortError;
+    QString lineLostText = texts::lineLost;
     texts::ReplyTexts replyTexts = texts::sendReply;
     // The status line while page `page` of `last` goes out.
     std::function<QString(int page, int last)> pageStatus;

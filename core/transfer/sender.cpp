@@ -27,11 +27,13 @@ int timerInterval(double ms)
 }
 
 Sender::Sender(
-    serial::SerialPort &port, services::WindowServices &window, SendHost &host, QString failureText)
+    serial::SerialPort &port, services::WindowServices &window, SendHost &host, QString failureText,
+    QString lineLostText)
     : m_port(port)
     , m_window(window)
     , m_host(host)
     , m_failureText(std::move(failureText))
+    , m_lineLostText(std::move(lineLostText))
 {
 }
 
@@ -67,7 +69,9 @@ bool Sender::preflight(int pageCount, bool flashWaits)
 
 bool Sender::openFrame(quint8 command)
 {
-    return check(frame::openFrame(m_port, m_link, command, [this](int ms) { m_window.wait(ms); }));
+    m_frameOpen = check(
+        frame::openFrame(m_port, m_link, command, [this](int ms) { m_window.wait(ms); }));
+    return m_frameOpen;
 }
 
 void takeFailurePath(serial::SerialPort &port, services::WindowServices &window, SendResult &result,
@@ -88,7 +92,9 @@ bool Sender::check(const serial::Status &status)
 {
     if (status.ok())
         return true;
-    takeFailurePath(m_port, m_window, m_result, m_failureText, status);
+    takeFailurePath(
+        m_port, m_window, m_result, m_frameOpen ? m_lineLostText : m_failureText, status);
+    m_frameOpen = false;
     return false;
 }
 
@@ -123,6 +129,7 @@ bool Sender::pumpAndWait(double ms)
 void Sender::close()
 {
     frame::closeFrame(m_port, m_host.link());
+    m_frameOpen = false;
     m_window.setHourglass(false);
 }
 

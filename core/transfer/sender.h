@@ -26,9 +26,10 @@ int timerInterval(double ms);
 class Sender
 {
 public:
-    // `failureText`: what the status line shows on the port failure path.
+    // `failureText`: what the status line shows on the port failure path until the frame is
+    // open; `lineLostText` from then on.
     Sender(serial::SerialPort &port, services::WindowServices &window, SendHost &host,
-        QString failureText);
+        QString failureText, QString lineLostText = texts::lineLost);
     Sender(const Sender &) = delete;
     Sender &operator=(const Sender &) = delete;
 
@@ -74,6 +75,8 @@ protected:
     services::WindowServices &m_window;
     SendHost &m_host;
     QString m_failureText;
+    QString m_lineLostText;
+    bool m_frameOpen = false;
     frame::Link m_link;
     encode::EncodeParams m_fixed;
     SendResult m_result;

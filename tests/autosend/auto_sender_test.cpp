@@ -227,7 +227,7 @@ TEST_F(Run, ALineThatGoesAwayMidwayClosesThePort)
     EXPECT_EQ(run().end, AutoSender::End::PortFailure);
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(port.writeCount(), 8);
-    EXPECT_EQ(statuses.last(), QStringLiteral("OPEN COM PORT ERROR! "));
+    EXPECT_EQ(statuses.last(), QStringLiteral("COM PORT LOST DURING SEND! "));
     EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
 }
 

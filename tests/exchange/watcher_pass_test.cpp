@@ -62,6 +62,9 @@ struct WatchBench {
         sender.running = [this] { return running; };
         sender.clockMs = [this] { return clock; };
         relmos = [this] { answer("SEND LED OK...\r\n"); };
+        // The waits these tests count are the sender's; the settling pause before the pull has
+        // tests of its own.
+        settings.settleMs = 0;
     }
 
     static void put(const QString &path, const QByteArray &content)

@@ -163,10 +163,11 @@ TEST_F(BlockSendTest, PortFailureClosesThePortAndSoundsNothing)
     const struct {
         const char *what;
         std::function<void(FakePort &)> set;
+        QString status; // the line lost once the frame is open
     } cases[] = {
-        { "port missing", [](FakePort &p) { p.refuseOpen(); } },
-        { "header write", [](FakePort &p) { p.failWritesFrom(1); } },
-        { "payload write", [](FakePort &p) { p.failWritesFrom(3); } },
+        { "port missing", [](FakePort &p) { p.refuseOpen(); }, texts::settingsPortError },
+        { "header write", [](FakePort &p) { p.failWritesFrom(1); }, texts::settingsPortError },
+        { "payload write", [](FakePort &p) { p.failWritesFrom(3); }, texts::lineLost },
     };
     for (const auto &c : cases) {
         FakePort p;
@@ -176,7 +177,7 @@ TEST_F(BlockSendTest, PortFailureClosesThePortAndSoundsNothing)
         const SendResult r = transfer::sendBlock(
             p, guard, h, h.link(), [](int) {}, 0xAB, QByteArray("\x01\x02"), options);
         EXPECT_EQ(r.outcome, Outcome::PortFailed) << c.what;
-        EXPECT_EQ(h.status, texts::settingsPortError) << c.what;
+        EXPECT_EQ(h.status, c.status) << c.what;
         EXPECT_EQ(r.beeps, 0) << c.what;
         EXPECT_FALSE(p.isOpen()) << c.what;
         EXPECT_FALSE(guard.busy()) << c.what;

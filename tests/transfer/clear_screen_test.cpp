@@ -123,10 +123,13 @@ TEST_F(ClearScreen, FailuresAndRefusals)
     } cases[] = {
         { "port missing", [](FakePort &p, FakeHost &) { p.refuseOpen(); }, Outcome::PortFailed,
             texts::clearPortError },
+        { "frame write", [](FakePort &p, FakeHost &) { p.failWritesFrom(0); }, Outcome::PortFailed,
+            texts::clearPortError },
+        // Once the frame is open, a failing write is a lost line, not a port to choose anew.
         { "bitmap write", [](FakePort &p, FakeHost &) { p.failWritesFrom(5); }, Outcome::PortFailed,
-            texts::clearPortError },
+            texts::lineLost },
         { "clock write", [](FakePort &p, FakeHost &) { p.failWritesFrom(7); }, Outcome::PortFailed,
-            texts::clearPortError },
+            texts::lineLost },
         { "no board type", [](FakePort &, FakeHost &h) { h.encode.boardType = -1; },
             Outcome::Refused, texts::refuseNoBoard },
         { "address 256", [](FakePort &, FakeHost &h) { h.linkState.address = 256; },

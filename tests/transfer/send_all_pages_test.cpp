@@ -260,16 +260,18 @@ TEST_F(SendAllPages, AFailedWriteClosesThePortAndSaysSo)
         h.encode = host.encode;
         p.failWritesFrom(failing);
         const SendResult r = transfer::sendAllPages(p, guard, h, h, request);
+        // The address and 55 AA open the frame; a write that fails after them lost the line.
+        const QString status = failing < 3 ? QStringLiteral("打開串口錯誤,請另選!")
+                                           : QStringLiteral("串口連線中斷,發送未完成!");
         EXPECT_EQ(r.outcome, Outcome::PortFailed) << failing;
-        EXPECT_EQ(r.status, QStringLiteral("打開串口錯誤,請另選!")) << failing;
+        EXPECT_EQ(r.status, status) << failing;
         EXPECT_EQ(r.beeps, 0) << failing;
         EXPECT_EQ(p.writeCount(), failing);
         EXPECT_FALSE(p.isOpen()) << failing;
         const QStringList all = script(p);
         ASSERT_GE(all.size(), 4);
         EXPECT_TRUE(all[all.size() - 4].endsWith("FAILED")) << all.join('\n').toStdString();
-        EXPECT_EQ(all.mid(all.size() - 3),
-            QStringList({ "status 打開串口錯誤,請另選!", "close", "hourglass off" }))
+        EXPECT_EQ(all.mid(all.size() - 3), QStringList({ "status " + status, "close", "hourglass off" }))
             << failing;
         EXPECT_FALSE(all.contains("return 2")) << failing;
         EXPECT_FALSE(guard.busy());

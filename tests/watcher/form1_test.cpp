@@ -34,6 +34,7 @@ public:
         timing.pollMs = 1;
         timing.pass.statusPauseMs = 5;
         timing.pass.shareRetryMs = 5;
+        timing.pass.settleMs = 5;
     }
     void TearDown() override { QDir::setCurrent(saved); }
 
