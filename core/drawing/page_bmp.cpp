@@ -67,7 +67,9 @@ BmpBytes readBmpTemplate(const QString &folder)
     const auto path = files::findFileNoCase(folder, QStringLiteral("clr.bmp"));
     // Only its header is used; a FIFO of that name must not stop the window.
     files::FileLook look;
-    const int fd = path ? files::openRegularFile(*path, files::Links::Follow, 0, &look, nullptr, nullptr) : -1;
+    const int fd = path
+        ? files::openRegularFile(*path, files::Links::Follow, 0, &look, nullptr, nullptr)
+        : -1;
     if (fd < 0) {
         r.error = kTemplateMissing;
         return r;

@@ -59,7 +59,8 @@ files::CopyOutcome pushToShare(const QString &source, const QString &destination
 }
 
 // The status text of a pull that failed.
-QString pullFailureText(const files::CopyOutcome &copy, const QString &sharePath, const QString &name)
+QString pullFailureText(
+    const files::CopyOutcome &copy, const QString &sharePath, const QString &name)
 {
     switch (copy.problem) {
     case files::CopyProblem::SourceLink:
@@ -214,7 +215,7 @@ PassEnd awaitSenderAndReply(const QString &signFolder, const QString &sharePath,
     if (!reply.ok()) {
         window.showStatus(sharePath + kStamp
             + latin(reply.problem == files::CopyProblem::DestinationLink ? kWatchLinkNotWritten
-                                                                          : kWatchWriteError));
+                                                                         : kWatchWriteError));
         return PassEnd::ReplyNotWritten;
     }
     window.showStatus(latin(kWatchReplied));
@@ -340,8 +341,8 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
         const files::CopyOutcome copy = pullFromShare(
             *picture.source, files::resolve(signFolder, picture.name), picture.look);
         if (!copy.ok()) {
-            window.showStatus(pullFailureText(copy, sharePath, picture.name)
-                + latin(kWatchNotSent));
+            window.showStatus(
+                pullFailureText(copy, sharePath, picture.name) + latin(kWatchNotSent));
             return PassEnd::PictureFailed;
         }
         QFile::remove(*picture.source);

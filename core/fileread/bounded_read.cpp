@@ -43,8 +43,8 @@ std::optional<FileLook> lookAt(const QString &path, Links links)
 {
     struct stat st;
     const QByteArray native = QFile::encodeName(path);
-    const int r
-        = links == Links::Refuse ? ::lstat(native.constData(), &st) : ::stat(native.constData(), &st);
+    const int r = links == Links::Refuse ? ::lstat(native.constData(), &st)
+                                         : ::stat(native.constData(), &st);
     if (r != 0)
         return std::nullopt;
     return lookOf(st);
@@ -100,7 +100,8 @@ int openRegularFile(const QString &path, Links links, int extraFlags, FileLook *
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        fail(ReadProblem::NotRegular, problem, error, readProblemText(ReadProblem::NotRegular, path));
+        fail(ReadProblem::NotRegular, problem, error,
+            readProblemText(ReadProblem::NotRegular, path));
         return -1;
     }
     const int mode = ::fcntl(fd, F_GETFL);
@@ -145,7 +146,8 @@ ReadOutcome readBounded(const QString &path, qint64 maxBytes, Links links)
             }
             break;
         }
-        const ssize_t n = ::read(fd, out.bytes.data() + got, static_cast<size_t>(out.bytes.size() - got));
+        const ssize_t n
+            = ::read(fd, out.bytes.data() + got, static_cast<size_t>(out.bytes.size() - got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

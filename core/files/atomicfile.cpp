@@ -64,8 +64,8 @@ void removeStaleTemporaries(const QString &target)
 {
     const QFileInfo fi(target);
     const QString prefix = QStringLiteral(".") + fi.fileName() + QStringLiteral(".");
-    const QRegularExpression form(QStringLiteral("^%1[0-9a-f]{8}\\.tmp$")
-                                      .arg(QRegularExpression::escape(prefix)));
+    const QRegularExpression form(
+        QStringLiteral("^%1[0-9a-f]{8}\\.tmp$").arg(QRegularExpression::escape(prefix)));
     const QDir folder(fi.absolutePath());
     const QStringList names = folder.entryList(
         { prefix + QStringLiteral("*.tmp") }, QDir::Files | QDir::Hidden | QDir::System);

@@ -54,7 +54,8 @@ struct CopyOutcome {
     bool ok() const { return problem == CopyProblem::None; }
 };
 
-CopyOutcome copyFile(const QString &source, const QString &destination, const CopyRules &rules = {});
+CopyOutcome copyFile(
+    const QString &source, const QString &destination, const CopyRules &rules = {});
 
 // A text file in the system code page: each line followed by CR LF.
 bool writeAnsiLines(const QString &path, const QStringList &lines, QString *error = nullptr);

@@ -33,8 +33,7 @@ std::optional<QString> readAnsiText(const QString &path, qint64 maxBytes, files:
     return cp::decode(read.bytes);
 }
 
-std::optional<QStringList> readAnsiLines(
-    const QString &path, qint64 maxBytes, files::Links links)
+std::optional<QStringList> readAnsiLines(const QString &path, qint64 maxBytes, files::Links links)
 {
     const auto text = readAnsiText(path, maxBytes, links);
     if (!text)

@@ -22,8 +22,8 @@ QStringList splitLines(const QString &text);
 std::optional<QStringList> readAnsiLines(const QString &path,
     qint64 maxBytes = files::bound::kLineFile, files::Links links = files::Links::Follow);
 // The whole file decoded from the system code page, line ends as they are.
-std::optional<QString> readAnsiText(const QString &path,
-    qint64 maxBytes = files::bound::kLineFile, files::Links links = files::Links::Follow);
+std::optional<QString> readAnsiText(const QString &path, qint64 maxBytes = files::bound::kLineFile,
+    files::Links links = files::Links::Follow);
 
 // The bytes of a text file holding these lines: each line in the system code page, each
 // followed by CR LF (the last one too).

@@ -7,7 +7,6 @@
 #include "core/lang/numbers.h"
 #include "core/lang/textfile.h"
 
-
 namespace layout
 {
 

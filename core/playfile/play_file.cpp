@@ -8,7 +8,6 @@
 #include "core/lang/textfile.h"
 #include "core/playfile/line_rules.h"
 
-
 namespace playfile
 {
 

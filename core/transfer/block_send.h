@@ -6,9 +6,9 @@
 // checked, so nothing reaches the controller unless all of it can.
 #include "core/blocks/checked.h"
 #include "core/frame/frame.h"
-#include "core/texts.h"
 #include "core/serial/serial_port.h"
 #include "core/services/window_services.h"
+#include "core/texts.h"
 #include "core/transfer/link_guard.h"
 #include "core/transfer/send_host.h"
 

@@ -3,8 +3,8 @@
 // while the Flash menu is on, in one page transfer to the address COD: the controller frame
 // with command 0xAA, the page header, one page bitmap a page with the per-page delay and the
 // flash-write wait after each block, the clock block, and the controller reply.
-#include "core/texts.h"
 #include "core/serial/serial_port.h"
+#include "core/texts.h"
 #include "core/transfer/link_guard.h"
 #include "core/transfer/send_host.h"
 

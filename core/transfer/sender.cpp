@@ -26,9 +26,8 @@ int timerInterval(double ms)
     return r >= INT_MAX ? INT_MAX : int(r);
 }
 
-Sender::Sender(
-    serial::SerialPort &port, services::WindowServices &window, SendHost &host, QString failureText,
-    QString lineLostText)
+Sender::Sender(serial::SerialPort &port, services::WindowServices &window, SendHost &host,
+    QString failureText, QString lineLostText)
     : m_port(port)
     , m_window(window)
     , m_host(host)
@@ -69,8 +68,8 @@ bool Sender::preflight(int pageCount, bool flashWaits)
 
 bool Sender::openFrame(quint8 command)
 {
-    m_frameOpen = check(
-        frame::openFrame(m_port, m_link, command, [this](int ms) { m_window.wait(ms); }));
+    m_frameOpen
+        = check(frame::openFrame(m_port, m_link, command, [this](int ms) { m_window.wait(ms); }));
     return m_frameOpen;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -319,6 +321,56 @@ TEST_F(Run, AMissingPlayFileSendsNothing)
     EXPECT_EQ(port.openCount(), 0);
     EXPECT_EQ(statuses.last(), QStringLiteral("CAN NOT READ TAVLOX.RGY! "));
     EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
+}
+
+// The exchange files come from a share: a FIFO in place of the play file or the text, or a text
+// far larger than any sign shows, ends the run at once with its answer in RET.TXT and nothing
+// on the line; blank pages in place of an unreadable text would erase the sign's message.
+TEST_F(Run, HostileExchangeFilesEndTheRunWithAnAnswer)
+{
+    const struct {
+        const char *what;
+        std::function<void(autosend_test::SignFolder &)> make;
+        AutoSender::End end;
+        const char *status;
+    } cases[] = {
+        { "play file is a FIFO",
+            [](autosend_test::SignFolder &f) {
+                ASSERT_EQ(::mkfifo(QFile::encodeName(f.path("TAVLOX.RGY")).constData(), 0644), 0);
+            },
+            AutoSender::End::BadPlayFile, "CAN NOT READ TAVLOX.RGY! " },
+        { "text is a FIFO",
+            [](autosend_test::SignFolder &f) {
+                f.putPlayFile(PlayFile());
+                ASSERT_EQ(::mkfifo(QFile::encodeName(f.path("TAVLOX.RTF")).constData(), 0644), 0);
+            },
+            AutoSender::End::BadText, "CAN NOT READ TAVLOX.RTF! " },
+        { "text of 195 MB",
+            [](autosend_test::SignFolder &f) {
+                f.putPlayFile(PlayFile());
+                f.put(QStringLiteral("TAVLOX.RTF"), "{\\rtf1 ");
+                ASSERT_EQ(::truncate(QFile::encodeName(f.path("TAVLOX.RTF")).constData(),
+                              qint64(195) << 20),
+                    0);
+            },
+            AutoSender::End::BadText, "CAN NOT READ TAVLOX.RTF! " },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        autosend_test::SignFolder f;
+        ASSERT_TRUE(QDir::setCurrent(f.path()));
+        c.make(f);
+        FakePort p;
+        testing_support::FakeServices w;
+        QStringList shown;
+        w.onStatus = [&shown](const QString &t) { shown << t; };
+        AutoSender run(p, w);
+        EXPECT_EQ(run.Form_Load().end, c.end);
+        EXPECT_EQ(p.openCount(), 0);
+        EXPECT_EQ(shown.last(), QString::fromLatin1(c.status));
+        EXPECT_EQ(f.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    }
 }
 
 TEST_F(Run, RecordsNeverWrittenAreAnnouncedAndDrawnLikeAnyOther)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -278,6 +279,42 @@ TEST(ShareFolderAnswer, BlankAnswersKeepTheFolder)
     EXPECT_FALSE(shareFolderAnswer("   "));
     EXPECT_EQ(shareFolderAnswer(" /mnt/led/ "), QString(" /mnt/led/ "));
     EXPECT_EQ(shareFolderAnswer("\\\\LEDPC\\LED\\"), QString("\\\\LEDPC\\LED\\"));
+}
+
+// Links that another PC put into the share: the hand-over writes through none of them, and a
+// linked stamp file is not read for the reply.
+TEST_F(HandOver, WritesThroughNoLinkInTheShare)
+{
+    const QString outside = programDir.path() + ".passwd";
+    put(outside, "root:x:0:0\r\n");
+    for (const char *name : { "TAVLOX.RGY", "P1.BMP", "TAVLOX.TXT" }) {
+        SCOPED_TRACE(name);
+        AuthorBench t;
+        t.setUp();
+        ASSERT_TRUE(QFile::link(outside, t.share + name));
+        EXPECT_EQ(t.run().end, HandOverEnd::CopyFailed);
+        EXPECT_TRUE(t.log.contains(u(kShareLinkNotWritten).arg(name)))
+            << t.log.join('\n').toStdString();
+        EXPECT_EQ(bytes(outside), QByteArray("root:x:0:0\r\n"));
+        EXPECT_TRUE(QFileInfo(t.share + name).isSymLink());
+        // The stamp goes last: a refused file keeps the request from the share.
+        if (QByteArray(name) != "TAVLOX.TXT")
+            EXPECT_FALSE(QFile::exists(t.share + "TAVLOX.TXT"));
+    }
+
+    // The stamp file turned into a link while the hand-over waits for the reply.
+    watcher = [&](int wait) {
+        if (wait == 0) {
+            QFile::remove(share + "TAVLOX.TXT");
+            ASSERT_TRUE(QFile::link(outside, share + "TAVLOX.TXT"));
+        }
+    };
+    cancelAfterWaits = 2;
+    EXPECT_EQ(run().end, HandOverEnd::Cancelled);
+    EXPECT_TRUE(log.contains(u(kShareLinkNotRead).arg("TAVLOX.TXT")))
+        << log.join('\n').toStdString();
+    EXPECT_NE(bytes(program + "TAVLOXRET.TXT"), bytes(outside));
+    QFile::remove(outside);
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -67,6 +70,22 @@ struct WatchBench {
         settings.settleMs = 0;
     }
 
+    ~WatchBench()
+    {
+        if (outside != QStringLiteral("<none>"))
+            QFile::remove(outside);
+    }
+    // A file of the sign PC outside both folders, and a link to it at `path`.
+    void linkOutside(const QString &path)
+    {
+        outside = signDir.path() + "/../" + QFileInfo(signDir.path()).fileName() + ".passwd";
+        put(outside, "root:x:0:0\r\n");
+        ASSERT_TRUE(QFile::link(outside, path));
+    }
+    static void makeFifo(const QString &path)
+    {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    }
     static void put(const QString &path, const QByteArray &content)
     {
         QFile f(path);
@@ -89,6 +108,7 @@ struct WatchBench {
 
     QTemporaryDir signDir, shareDir;
     QString sign, share;
+    QString outside = QStringLiteral("<none>");
     WatchState state;
     testing_support::FakeServices window;
     SenderProcess sender;
@@ -512,6 +532,111 @@ TEST_F(WatchPass, UnusableShareFolders)
         EXPECT_EQ(log, QStringList({ shown }));
     }
     EXPECT_TRUE(statusAtStart.isEmpty());
+}
+
+// What another PC can put into the share: a link to a file of the sign PC, a FIFO, a text
+// larger than any sign shows. None of it is read, nothing is written through it, the sender is
+// not started, and once the share holds a proper hand-over again it is taken.
+TEST_F(WatchPass, ShareFilesThatAreNoPlainFilesAreRefused)
+{
+    const struct {
+        const char *name;
+        std::function<void(WatchBench &, const QString &)> make;
+        const char *status;
+        PassEnd end;
+    } cases[] = {
+        { "TAVLOX.TXT", [](WatchBench &t, const QString &p) { t.linkOutside(p); },
+            kWatchLinkRefused, PassEnd::NoStamp },
+        { "TAVLOX.RGY", [](WatchBench &t, const QString &p) { t.linkOutside(p); },
+            kWatchLinkRefused, PassEnd::Incomplete },
+        { "TAVLOX.SET", [](WatchBench &t, const QString &p) { t.linkOutside(p); },
+            kWatchLinkRefused, PassEnd::Incomplete },
+        { "P2.BMP", [](WatchBench &t, const QString &p) { t.linkOutside(p); }, kWatchLinkRefused,
+            PassEnd::PictureFailed },
+        { "TAVLOX.TXT", [](WatchBench &, const QString &p) { makeFifo(p); }, kWatchNotRegular,
+            PassEnd::NoStamp },
+        { "TAVLOX.RTF", [](WatchBench &, const QString &p) { makeFifo(p); }, kWatchNotRegular,
+            PassEnd::Incomplete },
+        { "TAVLOX.RTF",
+            [](WatchBench &t, const QString &p) {
+                // 200 MB, sparse: the size is all the watcher may look at.
+                t.put(p, "{\\rtf1 ");
+                ASSERT_EQ(::truncate(QFile::encodeName(p).constData(), 200 << 20), 0);
+            },
+            kWatchTooLarge, PassEnd::Incomplete },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.status);
+        WatchBench t;
+        t.setUp();
+        const QString shared = t.share + c.name;
+        QFile::remove(shared);
+        c.make(t, shared);
+        EXPECT_EQ(t.pass(), c.end);
+        EXPECT_TRUE(t.log.join('\n').contains(t.share + c.name + l(c.status)))
+            << t.log.join('\n').toStdString();
+        EXPECT_TRUE(t.statusAtStart.isEmpty());
+        if (t.outside != QStringLiteral("<none>")) {
+            EXPECT_EQ(t.bytes(t.outside), QByteArray("root:x:0:0\r\n"));
+            for (const QString &name : QDir(t.sign).entryList(QDir::Files))
+                EXPECT_NE(t.bytes(t.sign + name), t.bytes(t.outside)) << name.toStdString();
+        }
+
+        // The next hand-over, with plain files again, is taken.
+        QFile::remove(shared);
+        t.put(shared,
+            c.name == QByteArray("TAVLOX.TXT") ? QByteArray(kRequest) + "\r\n"
+                                               : QByteArray("again"));
+        EXPECT_EQ(t.pass(), PassEnd::Replied);
+    }
+}
+
+// The share's stamp file replaced by a link while the sender works: the reply is kept in the
+// sign folder and the request counts as handled, but nothing is written through the link.
+TEST_F(WatchPass, TheReplyIsNotWrittenThroughALink)
+{
+    relmos = [this] {
+        QFile::remove(share + "TAVLOX.TXT");
+        linkOutside(share + "TAVLOX.TXT");
+        answer("SEND LED OK...\r\n");
+    };
+    EXPECT_EQ(pass(), PassEnd::ReplyNotWritten);
+    EXPECT_EQ(log.last(), share + "TAVLOX.TXT" + l(kWatchLinkNotWritten));
+    EXPECT_EQ(bytes(outside), QByteArray("root:x:0:0\r\n"));
+    EXPECT_TRUE(QFileInfo(share + "TAVLOX.TXT").isSymLink());
+    EXPECT_EQ(bytes(sign + "TAVLOXB.TXT"), QByteArray(kRequest) + "\r\nSEND LED OK!\r\n\r\n");
+}
+
+// A share file written over in place while the watcher looks: the first look and the copy after
+// the settling pause differ, so the request waits for a pass at which its files stay as they are.
+TEST_F(WatchPass, AFileStillBeingWrittenIsTakenOnlyOnceItStaysAsItIs)
+{
+    settings.settleMs = 1000;
+    during = [this](int wait) {
+        if (wait == 0)
+            put(share + "TAVLOX.RTF", "");
+    };
+    EXPECT_EQ(pass(), PassEnd::Incomplete);
+    EXPECT_EQ(waits.first(), 1000);
+    EXPECT_TRUE(log.contains(share + "TAVLOX.RTF" + l(kWatchChanging)))
+        << log.join('\n').toStdString();
+    EXPECT_TRUE(statusAtStart.isEmpty());
+    EXPECT_EQ(shareFiles().size(), 7);
+
+    during = nullptr;
+    put(share + "TAVLOX.RTF", "{\\rtf1 whole}");
+    EXPECT_EQ(pass(), PassEnd::Replied);
+    EXPECT_EQ(bytes(sign + "TAVLOX.RTF"), QByteArray("{\\rtf1 whole}"));
+}
+
+// A sign folder that cannot take the stamp file's copy (a full disk) says so; the share's stamp
+// file is there.
+TEST_F(WatchPass, ASignFolderThatCannotBeWrittenIsNoMissingStamp)
+{
+    ASSERT_TRUE(QDir(sign).mkdir("TAVLOX.TXT"));
+    EXPECT_EQ(pass(), PassEnd::NoStamp);
+    EXPECT_EQ(log, QStringList({ sign + "TAVLOX.TXT" + l(kWatchWriteError) }));
 }
 
 } // namespace

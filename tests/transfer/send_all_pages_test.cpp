@@ -271,7 +271,8 @@ TEST_F(SendAllPages, AFailedWriteClosesThePortAndSaysSo)
         const QStringList all = script(p);
         ASSERT_GE(all.size(), 4);
         EXPECT_TRUE(all[all.size() - 4].endsWith("FAILED")) << all.join('\n').toStdString();
-        EXPECT_EQ(all.mid(all.size() - 3), QStringList({ "status " + status, "close", "hourglass off" }))
+        EXPECT_EQ(
+            all.mid(all.size() - 3), QStringList({ "status " + status, "close", "hourglass off" }))
             << failing;
         EXPECT_FALSE(all.contains("return 2")) << failing;
         EXPECT_FALSE(guard.busy());
