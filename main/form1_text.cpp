@@ -53,8 +53,9 @@ bool Form1::BCWB_Click()
     }
     TXTCHANGE = 0;
     SAVEPLAY1();
+    // The text is safe by now: the message says so, rather than asking for a copy of it.
     if (!SAVEPLAY()) {
-        forms::msgBox(texts::textSaveFailed);
+        forms::msgBox(texts::textSavedPlayNot(*path, PPATH + CONFIG));
         return false;
     }
     // Only a save that went through in full says so.
