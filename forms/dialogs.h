@@ -2,21 +2,27 @@
 // Every question the programs ask the user, and their beeps, go through one interface, so a
 // test can answer the questions and count the beeps (ScriptedDialogs) where the programs show
 // the real dialogs (QtDialogs). The presets and what comes back on Cancel are the original's:
-// - message box: OK, or Yes/No; an empty title means the program's name;
+// - message box: OK, OK/Cancel or Yes/No, with the button that Enter presses (the first unless
+//   the question names the second); an empty title means the program's name;
 // - input box: prompt, title, default answer; Cancel gives "";
 // - file dialogs: a preset file name (often the program folder and a name with trailing
-//   blanks); Cancel hands the preset back unchanged, which is how the callers see it;
+//   blanks). The original handed the preset back on Cancel, so a file chosen under the
+//   preset's own name looked cancelled; here Cancel is nothing and a chosen file is its path,
+//   whatever its name;
 // - colour dialog: 0x00BBGGRR, Cancel gives the preset back;
 // - font dialog: name, size, styles and colour; Cancel gives the preset back, and a value the
 //   user left alone comes back as it went in (so a caller's "mixed" marker survives).
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace forms
 {
 
 enum class MessageButtons { Ok, YesNo, OkCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
+// The button a message box opens with, the one Enter presses: Yes or OK, or No or Cancel.
+enum class DefaultButton { First, Second };
 
 struct FileDialogRequest {
     QString title;
@@ -50,13 +56,15 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
     virtual MessageAnswer messageBox(const QString &prompt,
-        MessageButtons buttons = MessageButtons::Ok, const QString &title = QString())
+        MessageButtons buttons = MessageButtons::Ok, const QString &title = QString(),
+        DefaultButton defaultButton = DefaultButton::First)
         = 0;
     virtual QString inputBox(const QString &prompt, const QString &title = QString(),
         const QString &defaultAnswer = QString())
         = 0;
-    virtual QString openFile(const FileDialogRequest &request) = 0;
-    virtual QString saveFile(const FileDialogRequest &request) = 0;
+    // The chosen path; nothing on Cancel.
+    virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
     virtual uint32_t color(uint32_t preset) = 0;
     virtual FontChoice font(const FontChoice &preset) = 0;
     virtual void beep() = 0;
@@ -91,9 +99,9 @@ inline void beep(int times)
         dialogs().beep();
 }
 inline MessageAnswer msgBox(const QString &prompt, MessageButtons buttons = MessageButtons::Ok,
-    const QString &title = QString())
+    const QString &title = QString(), DefaultButton defaultButton = DefaultButton::First)
 {
-    return dialogs().messageBox(prompt, buttons, title);
+    return dialogs().messageBox(prompt, buttons, title, defaultButton);
 }
 inline QString inputBox(const QString &prompt, const QString &title = QString(),
     const QString &defaultAnswer = QString())

@@ -36,15 +36,19 @@ uint32_t fromQColor(const QColor &c)
         | static_cast<uint32_t>(c.blue()) << 16;
 }
 
-QString fileDialog(const FileDialogRequest &request, bool save)
+std::optional<QString> fileDialog(const FileDialogRequest &request, bool save)
 {
     if (quitting())
-        return request.fileName;
+        return std::nullopt;
     QString preset = request.fileName;
     preset.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const int slash = static_cast<int>(preset.lastIndexOf(QLatin1Char('/')));
     const QString folder = slash >= 0 ? preset.left(slash + 1) : request.initDir;
-    const QString name = preset.mid(slash + 1);
+    // Trailing blanks were the original's Cancel marker: Windows drops them from a file name,
+    // Linux keeps them, so they are not offered as part of the name.
+    QString name = preset.mid(slash + 1);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
 
     QFileDialog dialog(dialogParent(), request.title);
     const QStringList filters = nameFilters(request.filter);
@@ -67,7 +71,7 @@ QString fileDialog(const FileDialogRequest &request, bool save)
     if (!name.trimmed().isEmpty())
         dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return request.fileName;
+        return std::nullopt;
     return dialog.selectedFiles().first();
 }
 
@@ -88,9 +92,10 @@ QStringList nameFilters(const QString &filter)
     return result;
 }
 
-MessageAnswer QtDialogs::messageBox(
-    const QString &prompt, MessageButtons buttons, const QString &title)
+MessageAnswer QtDialogs::messageBox(const QString &prompt, MessageButtons buttons,
+    const QString &title, DefaultButton defaultButton)
 {
+    const bool second = defaultButton == DefaultButton::Second;
     const bool yesNo = buttons == MessageButtons::YesNo;
     if (quitting())
         return yesNo
@@ -102,7 +107,7 @@ MessageAnswer QtDialogs::messageBox(
     box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::OkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
+        box.setDefaultButton(second ? QMessageBox::Cancel : QMessageBox::Ok);
         return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
     if (!yesNo) {
@@ -111,7 +116,7 @@ MessageAnswer QtDialogs::messageBox(
         return MessageAnswer::Ok;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(second ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
@@ -129,12 +134,12 @@ QString QtDialogs::inputBox(
     return dialog.textValue();
 }
 
-QString QtDialogs::openFile(const FileDialogRequest &request)
+std::optional<QString> QtDialogs::openFile(const FileDialogRequest &request)
 {
     return fileDialog(request, false);
 }
 
-QString QtDialogs::saveFile(const FileDialogRequest &request)
+std::optional<QString> QtDialogs::saveFile(const FileDialogRequest &request)
 {
     return fileDialog(request, true);
 }

@@ -9,12 +9,12 @@ namespace forms
 class QtDialogs : public Dialogs
 {
 public:
-    MessageAnswer messageBox(
-        const QString &prompt, MessageButtons buttons, const QString &title) override;
+    MessageAnswer messageBox(const QString &prompt, MessageButtons buttons, const QString &title,
+        DefaultButton defaultButton) override;
     QString inputBox(
         const QString &prompt, const QString &title, const QString &defaultAnswer) override;
-    QString openFile(const FileDialogRequest &request) override;
-    QString saveFile(const FileDialogRequest &request) override;
+    std::optional<QString> openFile(const FileDialogRequest &request) override;
+    std::optional<QString> saveFile(const FileDialogRequest &request) override;
     uint32_t color(uint32_t preset) override;
     FontChoice font(const FontChoice &preset) override;
     void beep() override;

@@ -169,11 +169,12 @@ const ScriptedDialogs::Answer *ScriptedDialogs::take(const Question &question)
     return nullptr;
 }
 
-MessageAnswer ScriptedDialogs::messageBox(
-    const QString &prompt, MessageButtons buttons, const QString &title)
+MessageAnswer ScriptedDialogs::messageBox(const QString &prompt, MessageButtons buttons,
+    const QString &title, DefaultButton defaultButton)
 {
     Question q = makeQuestion(Kind::Message, prompt, title);
     q.buttons = buttons;
+    q.defaultButton = defaultButton;
     if (buttons == MessageButtons::Ok) {
         m_asked.push_back(q);
         return MessageAnswer::Ok;
@@ -191,20 +192,24 @@ QString ScriptedDialogs::inputBox(
     return a && !a->cancel ? a->text : QString();
 }
 
-QString ScriptedDialogs::openFile(const FileDialogRequest &request)
+std::optional<QString> ScriptedDialogs::openFile(const FileDialogRequest &request)
 {
     Question q = makeQuestion(Kind::OpenFile, QString(), request.title, request.fileName);
     q.file = request;
     const Answer *a = take(q);
-    return a && !a->cancel ? a->text : request.fileName;
+    if (!a || a->cancel)
+        return std::nullopt;
+    return a->text;
 }
 
-QString ScriptedDialogs::saveFile(const FileDialogRequest &request)
+std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest &request)
 {
     Question q = makeQuestion(Kind::SaveFile, QString(), request.title, request.fileName);
     q.file = request;
     const Answer *a = take(q);
-    return a && !a->cancel ? a->text : request.fileName;
+    if (!a || a->cancel)
+        return std::nullopt;
+    return a->text;
 }
 
 uint32_t ScriptedDialogs::color(uint32_t preset)

@@ -4,7 +4,8 @@
 // with only OK is recorded and needs no answer. A question that finds no answer of its kind at the
 // front of the queue is unexpected: it is recorded in unexpected(), reported to the handler
 // set with setOnUnexpected() (a test passes ADD_FAILURE there) and answered as Cancel or No
-// would answer it.
+// would answer it. A message box's answer is the one queued, whichever button it opened with;
+// the button is recorded, so a test checks it there.
 #include "forms/dialogs.h"
 
 #include <QStringList>
@@ -27,6 +28,7 @@ public:
         // Input box: the default answer; file dialogs: the preset file name.
         QString preset;
         MessageButtons buttons = MessageButtons::Ok;
+        DefaultButton defaultButton = DefaultButton::First;
         FileDialogRequest file;
         uint32_t color = 0;
         FontChoice font;
@@ -57,12 +59,12 @@ public:
     void setOnUnexpected(std::function<void(const QString &)> handler);
     void clear();
 
-    MessageAnswer messageBox(
-        const QString &prompt, MessageButtons buttons, const QString &title) override;
+    MessageAnswer messageBox(const QString &prompt, MessageButtons buttons, const QString &title,
+        DefaultButton defaultButton) override;
     QString inputBox(
         const QString &prompt, const QString &title, const QString &defaultAnswer) override;
-    QString openFile(const FileDialogRequest &request) override;
-    QString saveFile(const FileDialogRequest &request) override;
+    std::optional<QString> openFile(const FileDialogRequest &request) override;
+    std::optional<QString> saveFile(const FileDialogRequest &request) override;
     uint32_t color(uint32_t preset) override;
     FontChoice font(const FontChoice &preset) override;
     void beep() override { ++m_beeps; }

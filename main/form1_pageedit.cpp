@@ -36,8 +36,10 @@ void Form1::DRTP_Click()
     request.filter = texts::pictureFilter;
     request.filterIndex = 1;
     request.fileName = PPATH + texts::picturePreset;
-    const QString chosen = forms::dialogs().openFile(request);
-    const layout::ChosenPicture picture = layout::choosePicture(PPATH, request.fileName, chosen);
+    const std::optional<QString> chosen = forms::dialogs().openFile(request);
+    if (!chosen)
+        return;
+    const layout::ChosenPicture picture = layout::choosePicture(PPATH, *chosen);
     if (picture.choice == layout::ChosenPicture::Choice::Cancelled)
         return;
     // The page loader finds a page's picture in the program folder only.
@@ -45,7 +47,7 @@ void Form1::DRTP_Click()
         forms::msgBox(texts::mustBeInFolder);
         return;
     }
-    Picture1.canvas().loadPicture(chosen);
+    Picture1.canvas().loadPicture(*chosen);
     Picture1.refresh();
     pageFromScrollBar();
     desk.tmpname = picture.fileName;

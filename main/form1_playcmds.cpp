@@ -122,10 +122,10 @@ void Form1::DKBFWJ_Click()
     request.title = texts::openPlayTitle;
     request.filter = texts::playFilter;
     request.fileName = PPATH + QStringLiteral("CONFIG.RGY ");
-    const QString chosen = forms::dialogs().openFile(request);
-    if (chosen.isEmpty() || chosen == request.fileName)
+    const std::optional<QString> chosen = forms::dialogs().openFile(request);
+    if (!chosen || chosen->isEmpty())
         return;
-    const auto name = nameInFolder(PPATH, chosen);
+    const auto name = nameInFolder(PPATH, *chosen);
     if (!name) {
         forms::msgBox(texts::openPlayTitle);
         return;
@@ -146,11 +146,12 @@ void Form1::BCBFWJ_Click()
     request.filter = texts::playFilter;
     request.defaultExt = QStringLiteral("RGY");
     request.fileName = PPATH + QStringLiteral("CONFIG.RGY");
-    QString chosen = forms::dialogs().saveFile(request);
-    // The dialogs hand the preset back on Cancel.
-    if (chosen.isEmpty() || chosen == request.fileName)
+    // The preset CONFIG.RGY is a name like any other here: saving over the default play file
+    // is how the template of new play files changes.
+    const std::optional<QString> answer = forms::dialogs().saveFile(request);
+    if (!answer || answer->isEmpty())
         return;
-    chosen = files::withDefaultExtension(chosen, QStringLiteral(".RGY"));
+    const QString chosen = files::withDefaultExtension(*answer, QStringLiteral(".RGY"));
     const auto name = nameInFolder(PPATH, chosen);
     if (!name) {
         forms::msgBox(texts::savePlayTitle);

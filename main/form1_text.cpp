@@ -53,8 +53,9 @@ bool Form1::BCWB_Click()
     }
     TXTCHANGE = 0;
     SAVEPLAY1();
+    // The text is safe by now: the message says so, rather than asking for a copy of it.
     if (!SAVEPLAY()) {
-        forms::msgBox(texts::textSaveFailed);
+        forms::msgBox(texts::textSavedPlayNot(*path, PPATH + CONFIG));
         return false;
     }
     // Only a save that went through in full says so.
@@ -73,10 +74,10 @@ void Form1::LCWD_Click()
         request.filter = texts::saveAsFilter;
         request.defaultExt = QStringLiteral("RTF");
         request.fileName = PPATH + QStringLiteral("SEND.RTF   ");
-        QString chosen = forms::dialogs().saveFile(request);
-        if (chosen.isEmpty() || chosen == request.fileName)
+        const std::optional<QString> answer = forms::dialogs().saveFile(request);
+        if (!answer || answer->isEmpty())
             return;
-        chosen = files::withDefaultExtension(chosen, kRtf);
+        const QString chosen = files::withDefaultExtension(*answer, kRtf);
         const int cut = int(
             std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\'))));
         if (!Rich1.doc().saveRtf(chosen).ok) {
@@ -128,9 +129,10 @@ void Form1::DRWB_Click()
     request.title = texts::loadTitle;
     request.filter = texts::loadFilter;
     request.fileName = PPATH + QStringLiteral("SEND.RTF ");
-    const QString chosen = forms::dialogs().openFile(request);
-    if (chosen.isEmpty() || chosen == request.fileName)
+    const std::optional<QString> answer = forms::dialogs().openFile(request);
+    if (!answer || answer->isEmpty())
         return;
+    const QString chosen = *answer;
     if (!Rich1.doc().loadFile(chosen).ok) {
         forms::msgBox(texts::cannotReadFile + chosen);
         return;
@@ -165,14 +167,14 @@ void Form1::DRTXT_Click()
     request.title = texts::importTitle;
     request.filter = texts::importFilter;
     request.fileName = QStringLiteral(" ");
-    const QString chosen = forms::dialogs().openFile(request);
-    if (chosen.isEmpty() || chosen == request.fileName) {
+    const std::optional<QString> chosen = forms::dialogs().openFile(request);
+    if (!chosen || chosen->isEmpty()) {
         forms::beep();
         return;
     }
-    const auto lines = textfile::readAnsiLines(chosen);
+    const auto lines = textfile::readAnsiLines(*chosen);
     if (!lines) {
-        forms::msgBox(texts::cannotReadFile + chosen);
+        forms::msgBox(texts::cannotReadFile + *chosen);
         return;
     }
     Rich1.setText(QString());

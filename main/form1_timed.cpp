@@ -2,6 +2,7 @@
 #include "core/timing/line_transfers.h"
 #include "core/timing/scheduled_entry.h"
 #include "core/timing/timing_texts.h"
+#include "core/timing/unsaved_text.h"
 #include "forms/dialogs.h"
 #include "forms/eventwait.h"
 #include "main/form1_host.h"
@@ -50,12 +51,13 @@ void Form1::SENDTIMED()
         answerScheduledSend();
         return;
     }
-    // The entry's text replaces the editor's: what the operator typed is saved first.
-    if (TXTCHANGE == 1 && !BCWB_Click()) {
-        setStatus(texts::scheduledSkipped);
-        answerScheduledSend();
-        return;
-    }
+    // The entry's text replaces the editor's, and nobody need be at the screen: what the
+    // operator typed is kept without a question or a window and without writing the play file,
+    // and the entry goes out whatever became of it.
+    QString keptNote;
+    if (TXTCHANGE == 1)
+        keptNote = timing::keptTextStatus(timing::keepUnsavedText(
+            PPATH, stemFromCaption(), !m_textNotLoaded, Rich1.doc().toRtf()));
     const transfer::LinkGuard::Hold hold = m_linkGuard.take();
     layout::WalkBusy::Scope walking(&m_walkBusy);
 
@@ -105,7 +107,10 @@ void Form1::SENDTIMED()
         }
     }
     answerScheduledSend();
-    // A failure stays in the status line, so the operator sees why the signs missed the entry.
+    // A failure stays in the status line, so the operator sees why the signs missed the entry,
+    // and so does where the operator's text went when it is not in its own file.
     if (!failed)
-        setStatus(QString());
+        setStatus(keptNote);
+    else if (!keptNote.isEmpty())
+        setStatus(status() + QStringLiteral("  ") + keptNote);
 }

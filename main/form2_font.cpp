@@ -16,10 +16,10 @@ void Form2::Command26_Click()
     request.filter = texts::fontFilter;
     request.filterIndex = 1;
     request.title = texts::fontDialogTitle;
-    const QString chosen = forms::dialogs().openFile(request);
-    if (chosen.isEmpty() || chosen == request.fileName)
+    const std::optional<QString> chosen = forms::dialogs().openFile(request);
+    if (!chosen || chosen->isEmpty())
         return;
-    Text3.setText(chosen);
+    Text3.setText(*chosen);
     // With neither the chosen file nor the folder's j_q.bin there is no length to show.
     const QFileInfo file(Text3.text());
     if (file.isFile())

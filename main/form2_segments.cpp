@@ -73,14 +73,14 @@ void Form2::loadChosenTable(
     request.filter = filter;
     request.filterIndex = 1;
     request.title = title;
-    const QString chosen = forms::dialogs().openFile(request);
-    if (chosen.isEmpty()) {
+    const std::optional<QString> chosen = forms::dialogs().openFile(request);
+    if (!chosen)
+        return;
+    if (chosen->isEmpty()) {
         forms::beep();
         return;
     }
-    if (chosen == request.fileName)
-        return;
-    if (const auto text = ctables::loadTableFile(chosen))
+    if (const auto text = ctables::loadTableFile(*chosen))
         target.setText(*text);
 }
 
@@ -93,10 +93,10 @@ void Form2::saveChosenTable(const forms::TextBox &source, const QString &fileNam
     request.filter = filter;
     request.filterIndex = 1;
     request.title = title;
-    const QString chosen = forms::dialogs().saveFile(request);
-    if (chosen.isEmpty())
+    const std::optional<QString> chosen = forms::dialogs().saveFile(request);
+    if (!chosen || chosen->isEmpty())
         return;
-    ctables::saveTableFile(ctables::tableFileName(chosen), source.text());
+    ctables::saveTableFile(ctables::tableFileName(*chosen), source.text());
 }
 
 void Form2::Command19_Click()

@@ -86,7 +86,6 @@ bool Form2::timingStopped() const
     return Command15.backColor() == kStoppedColor || forms::quitting() || m_main.ended();
 }
 
-
 void Form2::Command15_Click()
 {
     if (Command15.backColor() != kStoppedColor) {
@@ -146,10 +145,10 @@ void Form2::Command12_Click()
     request.filter = texts::timingSaveFilter;
     request.filterIndex = 1;
     request.title = texts::timingSaveTitleHead + m_main.PPATH + texts::timingSaveTitleTail;
-    const QString chosen = forms::dialogs().saveFile(request);
-    if (chosen.isEmpty())
+    const std::optional<QString> chosen = forms::dialogs().saveFile(request);
+    if (!chosen || chosen->isEmpty())
         return;
-    timing::saveTimingTable(timing::timingFileName(chosen), TIMING.text());
+    timing::saveTimingTable(timing::timingFileName(*chosen), TIMING.text());
 }
 
 void Form2::Command13_Click()
@@ -159,13 +158,13 @@ void Form2::Command13_Click()
     request.filter = texts::timingLoadFilter;
     request.filterIndex = 1;
     request.title = texts::timingLoadTitleHead + m_main.PPATH + texts::timingLoadTitleTail;
-    const QString chosen = forms::dialogs().openFile(request);
-    if (chosen.isEmpty()) {
+    const std::optional<QString> chosen = forms::dialogs().openFile(request);
+    if (!chosen)
+        return;
+    if (chosen->isEmpty()) {
         forms::beep();
         return;
     }
-    if (chosen == request.fileName)
-        return;
-    if (const auto table = timing::loadTimingTable(chosen))
+    if (const auto table = timing::loadTimingTable(*chosen))
         TIMING.setText(*table);
 }

@@ -198,7 +198,7 @@ void Form3::Tree1_DblClick()
     if (isTextFileEntry(name) && !Tree1.selectedIsRoot()) {
         if (parent != m_main.CONFIG
             && forms::msgBox(form3texts::applyTextAsk(name, m_main.CONFIG),
-                   forms::MessageButtons::YesNo, m_main.CONFIG)
+                   forms::MessageButtons::YesNo, m_main.CONFIG, forms::DefaultButton::Second)
                 != forms::MessageAnswer::Yes)
             return;
         send(nameMessage(name));

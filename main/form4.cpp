@@ -233,12 +233,12 @@ void Form4::Command1_Click()
     request.fileName = m_main.PPATH + texts::flashPreset;
     request.filter = texts::flashFilter;
     request.filterIndex = 1;
-    const QString chosen = forms::dialogs().openFile(request);
+    const std::optional<QString> chosen = forms::dialogs().openFile(request);
     placeMovie();
-    // The dialog hands its preset back on Cancel: the movie stays as it was.
-    if (chosen.isEmpty() || chosen == request.fileName)
+    // The original loaded the preset LOVE.SWF on Cancel too; here the movie stays as it was.
+    if (!chosen || chosen->isEmpty())
         return;
-    loadMovie(chosen);
+    loadMovie(*chosen);
     ZMS.setText(QString::number(m_player->totalFrames()));
     if (!m_movieError.isEmpty())
         forms::msgBox(m_movieError);

@@ -43,6 +43,12 @@ inline const QString saveAsFailed
 inline const QString textSaveFailed
     = QStringLiteral("錯誤,先打開{CONFIG.RGY}!\r\n備份文字,用[CTRL+A];\r\n[CTRL+C];\r\n "
                      "正常后,再用[CTRL+V]返回文字;");
+// The text save wrote the text file but not the play file.
+inline QString textSavedPlayNot(const QString &textFile, const QString &playFile)
+{
+    return QStringLiteral("文字已保存到 ") + textFile + QStringLiteral("\r\n播放文件未能保存: ")
+        + playFile;
+}
 // A chosen file the editor could not read, or a text file the import could not open.
 inline const QString cannotReadFile = QStringLiteral("不能讀入文件:\r\n");
 inline const QString manualLayoutOn = QStringLiteral("切換到手動排版方式,要人工按2次回車為1幕");

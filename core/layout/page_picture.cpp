@@ -7,10 +7,10 @@
 namespace layout
 {
 
-ChosenPicture choosePicture(const QString &folder, const QString &preset, const QString &chosen)
+ChosenPicture choosePicture(const QString &folder, const QString &chosen)
 {
     ChosenPicture result;
-    if (chosen == QStringLiteral(" ") || chosen == preset)
+    if (chosen == QStringLiteral(" "))
         return result;
     const QString name = chosen.mid(folder.size());
     if (!chosen.startsWith(folder) || !files::isPlainName(name)) {

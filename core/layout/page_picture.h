@@ -7,7 +7,7 @@ namespace layout
 
 struct ChosenPicture {
     enum class Choice {
-        Cancelled, // a single blank, or the preset name the dialog came back with
+        Cancelled, // a single blank: no file named
         Refused, // not a file of the program folder itself: the page loader could never find it
         Chosen,
     };
@@ -16,7 +16,7 @@ struct ChosenPicture {
     QString bmpName; // the name without its extension, for the page record (which keeps 8)
 };
 
-// `folder` is the program folder ending in "/", `preset` the name the dialog was opened with.
-ChosenPicture choosePicture(const QString &folder, const QString &preset, const QString &chosen);
+// `folder` is the program folder ending in "/", `chosen` the file the open dialog gave.
+ChosenPicture choosePicture(const QString &folder, const QString &chosen);
 
 } // namespace layout

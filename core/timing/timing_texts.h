@@ -71,8 +71,16 @@ inline const QString timingDefaultFile = QStringLiteral("TIME.TIM");
 
 // Scheduled send: the status of a page, group & this & the page number with its blank.
 inline const QString scheduledPage = QStringLiteral("#,發送幕號:");
-// The entry passed over because the operator's unsaved text could not be saved first.
-inline const QString scheduledSkipped = QStringLiteral("文字未能保存,本次定時發送已略過!");
+// The operator's unsaved text, which the scheduled send could not put into its text file:
+// kept in a recovery file, or nowhere.
+inline QString unsavedTextRecovered(const QString &textFile, const QString &recoveryFile)
+{
+    return QStringLiteral("文字未能保存到") + textFile + QStringLiteral(",已另存到") + recoveryFile;
+}
+inline QString unsavedTextNotKept(const QString &textFile)
+{
+    return QStringLiteral("文字未能保存到") + textFile + QStringLiteral(",也未能另存!");
+}
 
 // Synchronised play.
 inline const QString syncMenu = QStringLiteral("同步播放(按鍵/自動)");

@@ -200,7 +200,7 @@ TEST_F(Segments, LoadCancelledOrEmptyKeepsTheBox)
 {
     Form2 &f = start();
     const QString before = f.FD.text();
-    dialogs.answerOpenFile(window->PPATH + texts::segmentOpenPreset);
+    dialogs.cancelOpenFile();
     f.Command19.click();
     EXPECT_EQ(dialogs.beeps(), 0);
     dialogs.answerOpenFile(QString());
@@ -211,6 +211,7 @@ TEST_F(Segments, LoadCancelledOrEmptyKeepsTheBox)
     EXPECT_EQ(f.FD.text(), before);
     EXPECT_EQ(dialogs.asked().first().title, texts::segmentOpenTitle);
     EXPECT_EQ(dialogs.asked().first().file.filter, texts::segmentOpenFilter);
+    EXPECT_EQ(dialogs.asked().first().file.fileName, window->PPATH + texts::segmentOpenPreset);
 }
 
 TEST(TableFileName, AddsTheExtensionOnlyToANameWithoutOne)

@@ -72,6 +72,8 @@ TEST_F(PlayList, DoubleClickQuestions)
     EXPECT_EQ(dialogs.asked()[0].prompt,
         QStringLiteral("Put the OTHER.RTF file Application to the CONFIG.RGY, Sure?"));
     EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("CONFIG.RGY"));
+    // A stray Enter must not put another play file's text on the current one.
+    EXPECT_EQ(dialogs.asked()[0].defaultButton, forms::DefaultButton::Second);
     EXPECT_EQ(w.textname, QStringLiteral("SEND"));
     dialogs.answerYes();
     f.Tree1_DblClick();
@@ -86,6 +88,7 @@ TEST_F(PlayList, DoubleClickQuestions)
     ASSERT_EQ(dialogs.asked().size(), 1);
     EXPECT_EQ(dialogs.asked()[0].prompt, QStringLiteral("Will open the B.RGY playfile,Sure?"));
     EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("B.RGY"));
+    EXPECT_EQ(dialogs.asked()[0].defaultButton, forms::DefaultButton::First);
     EXPECT_EQ(w.CONFIG, QStringLiteral("B.RGY"));
 }
 

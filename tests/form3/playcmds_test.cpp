@@ -96,6 +96,30 @@ TEST_F(PlayCommands, SaveAsSharesTheText)
     EXPECT_TRUE(w.form3().isVisible());
 }
 
+// The dialog's preset name is a name like any other: saving under it replaces the default play
+// file, and later new play files are copies of the settings saved there.
+TEST_F(PlayCommands, SaveAsConfigRgyReplacesTheDefaultPlayFile)
+{
+    Form1 &w = startWithData();
+    putPlayFile(QStringLiteral("B.RGY"), "FILE:SEND");
+    dialogs.answerOpenFile(folder() + QStringLiteral("B.RGY"));
+    w.DKBFWJ.click();
+    ASSERT_EQ(w.CONFIG, QStringLiteral("B.RGY"));
+    dialogs.clear();
+    w.PH.setText(QStringLiteral("7"));
+    dialogs.answerSaveFile(folder() + QStringLiteral("CONFIG.RGY"));
+    w.BCBFWJ.click();
+    ASSERT_EQ(dialogs.asked()[0].file.fileName, folder() + QStringLiteral("CONFIG.RGY"));
+    EXPECT_EQ(w.CONFIG, QStringLiteral("CONFIG.RGY"));
+    EXPECT_EQ(contents(QStringLiteral("PLAYNAME.LED")), QByteArray("CONFIG.RGY\r\n\r\n"));
+    EXPECT_NE(contents(QStringLiteral("CONFIG.RGY")), dataFile(QStringLiteral("CONFIG.RGY")));
+    EXPECT_EQ(w.status(), QStringLiteral("文字保存到 ") + folder() + QStringLiteral("SEND.RTF"));
+    dialogs.answerInput(QStringLiteral("LED01.RGY"));
+    w.XJWJ.click();
+    EXPECT_EQ(contents(QStringLiteral("LED01.RGY")), contents(QStringLiteral("CONFIG.RGY")));
+    EXPECT_EQ(w.PH.text(), QStringLiteral("7"));
+}
+
 TEST_F(PlayCommands, SaveAsCancelledWritesNothing)
 {
     Form1 &w = startWithData();

@@ -200,6 +200,23 @@ TEST_F(FlashWindow, CancelKeepsTheMovieAndAChosenMovieLoads)
     EXPECT_EQ(f.ZMS.text(), QStringLiteral("3"));
 }
 
+// The folder's LOVE.SWF, the dialog's own preset, is a movie chosen like any other.
+TEST_F(FlashWindow, ChoosingThePresetMovieLoadsIt)
+{
+    Form1 &w = startWithMovie();
+    Form4 &f = switchOn(w);
+    const QString preset = folder() + QStringLiteral("LOVE.SWF");
+    movie->setMovie(preset, boxFrames(4, { 64, 32 }));
+    dialogs.answerOpenFile(folder() + QStringLiteral("B.SWF"));
+    f.Command1_Click();
+    ASSERT_EQ(movie->movie(), folder() + QStringLiteral("B.SWF"));
+    dialogs.answerOpenFile(preset);
+    f.Command1_Click();
+    EXPECT_EQ(dialogs.asked().back().file.fileName, preset);
+    EXPECT_EQ(movie->movie(), preset);
+    EXPECT_EQ(f.ZMS.text(), QStringLiteral("4"));
+}
+
 TEST_F(FlashWindow, UnreadableMovieSaysWhyAndSendsNoFrames)
 {
     Form1 &w = startWithMovie();

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryQuestion)
     forms::FileDialogRequest open;
     open.title = QStringLiteral("須程序目錄下!");
     open.fileName = QStringLiteral("/sign/CONFIG.RGY ");
-    EXPECT_EQ(forms::dialogs().openFile(open), QStringLiteral("/sign/CONFIG.RGY "));
+    EXPECT_EQ(forms::dialogs().openFile(open), std::nullopt);
     EXPECT_EQ(forms::dialogs().saveFile(open), QStringLiteral("/sign/NEW.RGY"));
     EXPECT_EQ(forms::dialogs().color(255), 65280u);
     EXPECT_EQ(forms::dialogs().font(forms::FontChoice()), chosen);
@@ -98,8 +99,8 @@ TEST(ScriptedDialogs, AnUnexpectedQuestionIsReportedAndAnsweredAsCancel)
         { [] {
             return forms::msgBox(QStringLiteral("q?"), MessageButtons::YesNo) == MessageAnswer::No;
         } },
-        { [&] { return forms::dialogs().openFile(preset) == preset.fileName; } },
-        { [&] { return forms::dialogs().saveFile(preset) == preset.fileName; } },
+        { [&] { return !forms::dialogs().openFile(preset); } },
+        { [&] { return !forms::dialogs().saveFile(preset); } },
         { [] { return forms::dialogs().color(42) == 42u; } },
         { [] {
             forms::FontChoice f;
@@ -148,12 +149,13 @@ TEST(QtDialogs, WhileQuittingNothingOpensAndCancelIsTheAnswer)
 {
     forms::QtDialogs real;
     forms::setQuitting(true);
-    EXPECT_EQ(
-        real.messageBox(QStringLiteral("q?"), MessageButtons::YesNo, QString()), MessageAnswer::No);
+    EXPECT_EQ(real.messageBox(QStringLiteral("q?"), MessageButtons::YesNo, QString(),
+                  forms::DefaultButton::First),
+        MessageAnswer::No);
     EXPECT_EQ(real.inputBox(QStringLiteral("p"), QString(), QStringLiteral("d")), QString());
     forms::FileDialogRequest r;
     r.fileName = QStringLiteral("SEND.RTF   ");
-    EXPECT_EQ(real.openFile(r), r.fileName);
+    EXPECT_EQ(real.openFile(r), std::nullopt);
     EXPECT_EQ(real.color(7), 7u);
     forms::setQuitting(false);
 }
@@ -168,7 +170,7 @@ void whenModal(std::function<void(QWidget *)> act)
     });
 }
 
-TEST(QtDialogs, FileDialogCancelGivesThePresetBack)
+TEST(QtDialogs, FileDialogCancelIsNoFile)
 {
     QTemporaryDir folder;
     forms::FileDialogRequest r;
@@ -176,7 +178,38 @@ TEST(QtDialogs, FileDialogCancelGivesThePresetBack)
     r.filter = QStringLiteral("播放文件(*.RGY)|*.RGY");
     r.fileName = folder.path() + QStringLiteral("/CONFIG.RGY ");
     whenModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
-    EXPECT_EQ(forms::QtDialogs().openFile(r), r.fileName);
+    EXPECT_EQ(forms::QtDialogs().openFile(r), std::nullopt);
+}
+
+// The preset's own file, taken as the dialog offers it, is a file chosen like any other; the
+// blank that ends an open dialog's preset is not part of the name offered.
+TEST(QtDialogs, ThePresetFileTakenAsOfferedIsChosen)
+{
+    QTemporaryDir folder;
+    const QString config = folder.path() + QStringLiteral("/CONFIG.RGY");
+    const QString led = folder.path() + QStringLiteral("/LED01.RGY");
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto takeAsOffered = [](const char *offered) {
+        whenModal([offered](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(),
+                QString::fromLatin1(offered));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    };
+    forms::FileDialogRequest r;
+    r.filter = QStringLiteral("播放文件(*.RGY)|*.RGY");
+    r.fileName = config + QStringLiteral(" ");
+    takeAsOffered("CONFIG.RGY");
+    EXPECT_EQ(forms::QtDialogs().openFile(r), config);
+    // A file not there yet, so the dialog has nothing to confirm.
+    r.defaultExt = QStringLiteral("RGY");
+    r.fileName = led;
+    takeAsOffered("LED01.RGY");
+    EXPECT_EQ(forms::QtDialogs().saveFile(r), led);
 }
 
 TEST(QtDialogs, SaveDialogAddsTheDefaultExtension)
@@ -207,8 +240,8 @@ TEST(QtDialogs, MessageAndInputBoxes)
         EXPECT_EQ(box->windowTitle(), QStringLiteral("T"));
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(
-        real.messageBox(QStringLiteral("要保存文字?"), MessageButtons::YesNo, QStringLiteral("T")),
+    EXPECT_EQ(real.messageBox(QStringLiteral("要保存文字?"), MessageButtons::YesNo,
+                  QStringLiteral("T"), forms::DefaultButton::First),
         MessageAnswer::No);
     whenModal([](QWidget *w) {
         auto *box = qobject_cast<QInputDialog *>(w);
@@ -221,6 +254,46 @@ TEST(QtDialogs, MessageAndInputBoxes)
     whenModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
     EXPECT_EQ(
         real.inputBox(QStringLiteral("p"), QString(), QStringLiteral("LED01.RTF")), QString());
+}
+
+// Enter presses the button the question opens with, so a stray Enter gives No where the
+// question names No.
+TEST(QtDialogs, EnterAnswersWithTheDefaultButton)
+{
+    using forms::DefaultButton;
+    const struct {
+        MessageButtons buttons;
+        DefaultButton defaultButton;
+        MessageAnswer answer;
+    } cases[] = {
+        { MessageButtons::YesNo, DefaultButton::First, MessageAnswer::Yes },
+        { MessageButtons::YesNo, DefaultButton::Second, MessageAnswer::No },
+        { MessageButtons::OkCancel, DefaultButton::First, MessageAnswer::Ok },
+        { MessageButtons::OkCancel, DefaultButton::Second, MessageAnswer::Cancel },
+    };
+    forms::QtDialogs real;
+    for (const auto &c : cases) {
+        whenModal([](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
+        EXPECT_EQ(
+            real.messageBox(QStringLiteral("q?"), c.buttons, QString(), c.defaultButton), c.answer)
+            << int(c.answer);
+    }
+}
+
+TEST(ScriptedDialogs, RecordTheDefaultButtonAskedFor)
+{
+    ScriptedDialogs scripted;
+    scripted.answerNo();
+    scripted.answerYes();
+    forms::ScopedDialogs installed(scripted);
+    forms::msgBox(
+        QStringLiteral("a?"), MessageButtons::YesNo, QString(), forms::DefaultButton::Second);
+    forms::msgBox(QStringLiteral("b?"), MessageButtons::YesNo);
+    forms::msgBox(QStringLiteral("c"));
+    ASSERT_EQ(scripted.asked().size(), 3);
+    EXPECT_EQ(scripted.asked()[0].defaultButton, forms::DefaultButton::Second);
+    EXPECT_EQ(scripted.asked()[1].defaultButton, forms::DefaultButton::First);
+    EXPECT_EQ(scripted.asked()[2].defaultButton, forms::DefaultButton::First);
 }
 
 TEST(QtDialogs, FontDialogHandsBackWhatTheUserLeftAlone)

@@ -10,7 +10,6 @@ namespace
 {
 
 const QString kFolder = QStringLiteral("/signs/shop/");
-const QString kPreset = kFolder + QStringLiteral("CLR.BMP ");
 
 struct PictureCase {
     const char *chosen;
@@ -24,7 +23,8 @@ TEST(ChoosePicture, NameInTheProgramFolderWithoutItsExtension)
     using C = ChosenPicture::Choice;
     const PictureCase cases[] = {
         { " ", C::Cancelled, "", "" },
-        { "/signs/shop/CLR.BMP ", C::Cancelled, "", "" },
+        // The dialog's preset without its blank, the folder's own blank picture.
+        { "/signs/shop/CLR.BMP", C::Chosen, "CLR.BMP", "CLR     " },
         { "/signs/shop/SALE.bmp", C::Chosen, "SALE.bmp", "SALE    " },
         { "/signs/shop/SPRINGSALE1.BMP", C::Chosen, "SPRINGSALE1.BMP", "SPRINGSA" },
         { "/signs/shop/sub/SALE.bmp", C::Refused, "", "" },
@@ -32,7 +32,7 @@ TEST(ChoosePicture, NameInTheProgramFolderWithoutItsExtension)
         { "/signs/shop/", C::Refused, "", "" },
     };
     for (const auto &c : cases) {
-        const ChosenPicture p = choosePicture(kFolder, kPreset, QString::fromUtf8(c.chosen));
+        const ChosenPicture p = choosePicture(kFolder, QString::fromUtf8(c.chosen));
         EXPECT_EQ(p.choice, c.choice) << c.chosen;
         EXPECT_EQ(p.fileName, QString::fromUtf8(c.fileName)) << c.chosen;
         if (c.choice == C::Chosen) {

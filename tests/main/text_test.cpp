@@ -250,7 +250,8 @@ TEST_F(TextFiles, CancelledSaveUnderANewNameChangesNothing)
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 5);
 }
 
-// A play file the operator made read-only is not replaced, and the save does not claim success.
+// A play file the operator made read-only is not replaced, and the save does not claim success;
+// its message tells the text that was saved from the play file that was not.
 TEST_F(TextFiles, ASaveThatCannotWriteThePlayFileLeavesNoSuccessText)
 {
     Form1 &w = startWithDemo();
@@ -258,11 +259,17 @@ TEST_F(TextFiles, ASaveThatCannotWriteThePlayFileLeavesNoSuccessText)
         QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const QByteArray before = contents(QStringLiteral("CONFIG.RGY"));
     w.PH.setText(QStringLiteral("7")); // a setting the save would write
+    w.Rich1.textEdit()->moveCursor(QTextCursor::Start);
+    w.Rich1.textEdit()->insertPlainText(QStringLiteral("新"));
     w.setStatus(QString());
     EXPECT_FALSE(w.BCWB_Click());
     EXPECT_FALSE(w.status().startsWith(QStringLiteral("TEXT SAVE TO"))) << w.status().toStdString();
-    EXPECT_EQ(dialogs.prompts(), QStringList { texts::textSaveFailed });
+    EXPECT_EQ(dialogs.prompts(),
+        QStringList {
+            texts::textSavedPlayNot(path(kRtf), folder() + QStringLiteral("CONFIG.RGY")) });
     EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), before);
+    w.Form_Load();
+    EXPECT_TRUE(w.Rich1.text().startsWith(QStringLiteral("新歡迎光臨")));
 }
 
 // A stem from the play file names a file of the program folder only.

@@ -200,10 +200,12 @@ TEST_F(TimingTable, SaveThenLoadGivesTheSameTable)
     dialogs.answerOpenFile(path(QStringLiteral("WEEK.TIM")));
     f.Command13.click();
     EXPECT_EQ(f.TIMING.text(), text);
-    // The preset handed back is a cancel: the table stays.
-    dialogs.answerOpenFile(folder() + texts::timingLoadPreset);
+    // Cancel: the table stays, without a beep.
+    const int beeps = dialogs.beeps();
+    dialogs.cancelOpenFile();
     f.Command13.click();
     EXPECT_EQ(f.TIMING.text(), text);
+    EXPECT_EQ(dialogs.beeps(), beeps);
 }
 
 TEST_F(TimingTable, MenuShowsTheFrameWithTimeTim)
