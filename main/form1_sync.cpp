@@ -123,9 +123,11 @@ void Form1::syncSendPage(quint8 modeValue, int lastPage)
     if (hp != 0) {
         // Centred in a copy: a page sent again without being drawn again keeps its width.
         const QString centred = timing::centredText(desk.FSTXT, hp);
-        if (const auto frame = timing::horizontalSignFrame(linkState.COD, modeValue, centred))
-            timing::sendHorizontalSign(*m_port, timing::horizontalSignSettings(linkState.DRUX),
-                PPATH, linkState.portNumber, *frame);
+        const auto settings
+            = serial::PortSettings::parse(timing::horizontalSignSettings(linkState.DRUX));
+        const auto frame = timing::horizontalSignFrame(linkState.COD, modeValue, centred);
+        if (settings && frame)
+            timing::sendHorizontalSign(*m_port, *settings, PPATH, linkState.portNumber, *frame);
     }
     setStatus(timing::syncSendingStatus(page, lastPage));
     const transfer::SendResult result

@@ -30,7 +30,7 @@ void Form2::Command26_Click()
 void Form2::Text3_Change()
 {
     if (!QFileInfo(Text3.text()).isFile())
-        Text3.setText(m_main.PPATH + texts::fontDefaultFile);
+        Text3.setText(blocks::clockFontPath(m_main.PPATH));
 }
 
 void Form2::ZKYS_DblClick()

@@ -14,6 +14,17 @@ void PayloadBuilder::add(std::optional<quint8> byte, const char *box, const QStr
     m_bytes.append(char(*byte));
 }
 
+void PayloadBuilder::addUnread(std::optional<quint8> byte)
+{
+    if (m_refusal)
+        return;
+    Q_ASSERT(byte || !m_bytes.isEmpty());
+    if (byte)
+        m_bytes.append(char(*byte));
+    else if (!m_bytes.isEmpty())
+        m_bytes.append(m_bytes.back());
+}
+
 Payload PayloadBuilder::result() const
 {
     if (m_refusal)

@@ -44,6 +44,10 @@ class PayloadBuilder
 {
 public:
     void add(std::optional<quint8> byte, const char *box, const QString &refusalText);
+    // A value the controller does not read. One that gives no byte does not hold the payload
+    // back: the byte before it goes out again in its place, as the controller has always been
+    // sent it, so every later byte keeps its place. Never a payload's first byte.
+    void addUnread(std::optional<quint8> byte);
     Payload result() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "core/blocks/font_download.h"
 
 #include "core/blocks/texts.h"
+#include "core/files/programfolder.h"
 #include "core/lang/numbers.h"
 
 #include <QFileInfo>
@@ -42,6 +43,15 @@ Checked<FontStart> checkFontDownload(const QString &path, const QString &ZKLX)
         return Refusal { QStringLiteral("ZKLX"),
             texts::blockValueRange(QStringLiteral("字體代號"), QStringLiteral("0~255")) };
     return FontStart { *code, length };
+}
+
+QString clockFontPath(const QString &folder)
+{
+    if (const auto found = files::findFileNoCase(folder, texts::fontDefaultFile)) {
+        if (QFileInfo(*found).isFile())
+            return *found;
+    }
+    return folder + texts::fontDefaultFile;
 }
 
 QByteArray fontLengthBytes(qint64 length)

@@ -29,6 +29,11 @@ struct FontStart {
 // code gives a byte.
 Checked<FontStart> checkFontDownload(const QString &path, const QString &ZKLX);
 
+// The clock font of the program folder, where a path names no file: its j_q.bin in any letter
+// case (the folders come with "J_Q.BIN", the name the tooltips give), else `folder` &
+// "j_q.bin" all the same.
+QString clockFontPath(const QString &folder);
+
 // L \ 65536, (L mod 65536) \ 256, L mod 256.
 QByteArray fontLengthBytes(qint64 length);
 

@@ -43,13 +43,22 @@ Payload zonePayload(const ZoneBoxes &z)
     PayloadBuilder p;
     p.add(lengthByte(z.LEDX), "LEDX", range("整屏長度", QStringLiteral("0~2047")));
     p.add(heightByte(z.LEDY), "LEDY", range("整屏高度", byteRange));
-    p.add(v(z.FYQX0) == 0 ? quint8(255) : vb::toByte(v(z.FYQX0) - 1), "FYQX0",
+    // FYQX0 or FYQY0 of 0 tells the controller there is no page-flip zone; it then reads none
+    // of that zone's values, and one that gives no byte must not hold the block back.
+    const bool flipZone = v(z.FYQX0) != 0 && v(z.FYQY0) != 0;
+    auto flipByte = [&](std::optional<quint8> byte, const char *box, const QString &refusal) {
+        if (flipZone)
+            p.add(byte, box, refusal);
+        else
+            p.addUnread(byte);
+    };
+    flipByte(v(z.FYQX0) == 0 ? quint8(255) : vb::toByte(v(z.FYQX0) - 1), "FYQX0",
         range("翻頁區X0", QStringLiteral("0~256")));
-    p.add(v(z.FYQY0) == 0 ? quint8(255) : vb::toByte(v(z.FYQY0) - 1), "FYQY0",
+    flipByte(v(z.FYQY0) == 0 ? quint8(255) : vb::toByte(v(z.FYQY0) - 1), "FYQY0",
         range("翻頁區Y0", QStringLiteral("0~256")));
-    p.add(
+    flipByte(
         vb::toByte(v(z.FYQX1) + 1 - v(z.FYQX0)), "FYQX1", range("翻頁區寬度(X1-X0+1)", byteRange));
-    p.add(
+    flipByte(
         vb::toByte(v(z.FYQY1) + 1 - v(z.FYQY0)), "FYQY1", range("翻頁區高度(Y1-Y0+1)", byteRange));
     p.add(vb::toByte(v(z.ZXQX0) - 1), "ZXQX0", range("主顯區X0", QStringLiteral("1~256")));
     p.add(vb::toByte(v(z.ZXQY0) - 1), "ZXQY0", range("主顯區Y0", QStringLiteral("1~256")));

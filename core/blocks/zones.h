@@ -21,7 +21,8 @@ struct ZoneBoxes {
 };
 
 // The 10 payload bytes, or the first value that gives no byte. LEDX of 2048 or more and LEDY
-// of 256 or more are sent as 0; FYQX0 or FYQY0 of 0 is sent as 255.
+// of 256 or more are sent as 0; FYQX0 or FYQY0 of 0 is sent as 255. Without a page-flip zone
+// (FYQX0 or FYQY0 0) a value of that zone that gives no byte is sent as the byte before it.
 Payload zonePayload(const ZoneBoxes &zones);
 
 // The zone view: clears what is drawn, draws the page-flip zone in green (when FYQX0 is not

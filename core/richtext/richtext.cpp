@@ -82,15 +82,23 @@ void settleLastMark(RichContent &c)
 
 // Text typed into an empty block takes the formatting of the paragraph separator before it, so
 // that separator carries the empty paragraph's own mark. When the line end of the text before
-// differs, the empty block's format keeps it, together with the separator's formatting it was
-// stored with: an edit of that separator makes the stored one void.
-constexpr int kLineEndBefore = QTextFormat::UserProperty + 1;
-constexpr int kSeparatorStored = QTextFormat::UserProperty + 2;
-
-QTextCharFormat storedFormat(const QTextBlockFormat &f, int property)
+// differs, the block after the separator keeps it, together with the separator's formatting it
+// was stored with: an edit of that separator makes the stored one void. It is the block's own
+// data, not a property of its format, because a new block takes the format of the block it is
+// split from and would carry the line end to a separator it never belonged to; and it stays when
+// text is typed into the block, as the line end before it does not change then.
+class LineEndBefore : public QTextBlockUserData
 {
-    return f.property(property).value<QTextFormat>().toCharFormat();
-}
+public:
+    LineEndBefore(const CharAttributes &lineEnd, const CharAttributes &separator)
+        : lineEnd(lineEnd)
+        , separator(separator)
+    {
+    }
+
+    const CharAttributes lineEnd;
+    const CharAttributes separator;
+};
 
 } // namespace
 
@@ -282,10 +290,9 @@ CharAttributes RichText::markOf(const QTextBlock &block) const
     if (!next.isValid())
         return resolve(block.charFormat());
     const CharAttributes separator = resolve(next.charFormat());
-    const QTextBlockFormat f = next.blockFormat();
-    if (next.length() <= 1 && f.hasProperty(kLineEndBefore)
-        && resolve(storedFormat(f, kSeparatorStored)) == separator)
-        return resolve(storedFormat(f, kLineEndBefore));
+    const auto *kept = dynamic_cast<const LineEndBefore *>(next.userData());
+    if (kept && kept->separator == separator)
+        return kept->lineEnd;
     return separator;
 }
 
@@ -563,13 +570,10 @@ void RichText::setContent(const RichContent &content)
             c.insertBlock(QTextBlockFormat(), toFormat(p.mark));
             continue;
         }
-        QTextBlockFormat emptyBlock;
         const QTextCharFormat separator = toFormat(next.mark);
-        if (!p.runs.empty() && !(p.mark == next.mark)) {
-            emptyBlock.setProperty(kLineEndBefore, QVariant(toFormat(p.mark)));
-            emptyBlock.setProperty(kSeparatorStored, QVariant(separator));
-        }
-        c.insertBlock(emptyBlock, separator);
+        c.insertBlock(QTextBlockFormat(), separator);
+        if (!p.runs.empty() && !(p.mark == next.mark))
+            c.block().setUserData(new LineEndBefore(p.mark, resolve(separator)));
     }
     c.endEditBlock();
     m_doc->setUndoRedoEnabled(undo);

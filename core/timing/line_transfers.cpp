@@ -75,11 +75,10 @@ transfer::SendResult sendOnePage(serial::SerialPort &port, services::WindowServi
     return send.result();
 }
 
-bool sendHorizontalSign(serial::SerialPort &port, const QString &settings,
+bool sendHorizontalSign(serial::SerialPort &port, const serial::PortSettings &settings,
     const QString &programFolder, int portNumber, const QByteArray &frame)
 {
-    const auto parsed = serial::PortSettings::parse(settings);
-    bool ok = parsed && port.setSettings(*parsed).ok();
+    bool ok = port.setSettings(settings).ok();
     if (ok && !port.isOpen())
         ok = port.open(portNumber, programFolder).ok();
     for (int i = 0; ok && i < frame.size(); ++i)

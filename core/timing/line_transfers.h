@@ -33,7 +33,7 @@ transfer::SendResult sendOnePage(serial::SerialPort &port, services::WindowServi
 
 // The horizontal sign frame to the second sign: the port set to `settings` (opened unless it
 // is), the frame byte by byte, the port closed. False when a step failed; the port is closed.
-bool sendHorizontalSign(serial::SerialPort &port, const QString &settings,
+bool sendHorizontalSign(serial::SerialPort &port, const serial::PortSettings &settings,
     const QString &programFolder, int portNumber, const QByteArray &frame);
 
 } // namespace timing

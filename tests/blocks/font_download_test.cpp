@@ -195,4 +195,31 @@ TEST_F(FontDownload, AMissingFileGivesTheReadFailure)
     EXPECT_EQ(b.refusal().text, texts::fontReadFailed);
 }
 
+// The folder's clock font in whatever letter case it was copied with.
+TEST_F(FontDownload, TheClockFontInAnyLetterCase)
+{
+    const struct {
+        const char *present; // the folder's entry, "" for none
+        const char *found;
+    } cases[] = { { "j_q.bin", "j_q.bin" }, { "J_Q.BIN", "J_Q.BIN" }, { "J_q.Bin", "J_q.Bin" },
+        { "", "j_q.bin" }, { "JQ.BIN", "j_q.bin" } };
+    for (const auto &c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString base = folder.path() + QLatin1Char('/');
+        if (*c.present) {
+            QFile f(base + QLatin1String(c.present));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(blocks::clockFontPath(base), base + QLatin1String(c.found)) << c.present;
+    }
+}
+
+TEST_F(FontDownload, AFolderNamedLikeTheClockFontIsNoFont)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("J_Q.BIN"));
+    const QString base = dir.path() + QLatin1Char('/');
+    EXPECT_EQ(blocks::clockFontPath(base), base + QStringLiteral("j_q.bin"));
+}
+
 } // namespace

@@ -83,8 +83,42 @@ INSTANTIATE_TEST_SUITE_P(Rules, ZoneValues,
         ZoneCase { "LEDY 255", [](auto &z) { z.LEDY = "255"; }, "1eff 0010 0810 0810 1610" },
         ZoneCase {
             "main zone of one column", [](auto &z) { z.ZXQX1 = "9"; }, "1e20 0010 0810 0810 0110" },
-        ZoneCase { "main zone of no column", [](auto &z) { z.ZXQX1 = "8"; },
-            "1e20 0010 0810 0810 0010" }));
+        ZoneCase {
+            "main zone of no column", [](auto &z) { z.ZXQX1 = "8"; }, "1e20 0010 0810 0810 0010" },
+        // Without a page-flip zone the controller reads none of its values: one that gives no
+        // byte goes out as the byte before it.
+        ZoneCase { "FYQX0 0, width 256",
+            [](auto &z) {
+                z.FYQX0 = "0";
+                z.FYQX1 = "255";
+            },
+            "1e20 ff10 1010 0810 1610" },
+        ZoneCase { "FYQX0 0, width below 0",
+            [](auto &z) {
+                z.FYQX0 = "0";
+                z.FYQX1 = "-5";
+            },
+            "1e20 ff10 1010 0810 1610" },
+        ZoneCase { "FYQY0 0, height 256",
+            [](auto &z) {
+                z.FYQY0 = "0";
+                z.FYQY1 = "255";
+            },
+            "1e20 00ff 0808 0810 1610" },
+        ZoneCase { "FYQY0 0, first column and width give no byte",
+            [](auto &z) {
+                z.FYQY0 = "0";
+                z.FYQX0 = "300";
+            },
+            "1e20 20ff ff21 0810 1610" },
+        ZoneCase { "FYQX0 and FYQY0 0, width and height 256",
+            [](auto &z) {
+                z.FYQX0 = "0";
+                z.FYQY0 = "0";
+                z.FYQX1 = "255";
+                z.FYQY1 = "255";
+            },
+            "1e20 ffff ffff 0810 1610" }));
 
 struct ZoneRefusal {
     std::function<void(ZoneBoxes &)> change;
@@ -120,7 +154,19 @@ INSTANTIATE_TEST_SUITE_P(NoByte, ZoneRefusals,
         ZoneRefusal {
             [](auto &z) { z.ZXQX1 = "7"; }, "ZXQX1", "主顯區寬度(X1-X0+1)應為0~255,不能發送!" },
         ZoneRefusal {
-            [](auto &z) { z.ZXQY1 = "015"; }, "ZXQY1", "主顯區高度(Y1-Y0+1)應為0~255,不能發送!" }));
+            [](auto &z) { z.ZXQY1 = "015"; }, "ZXQY1", "主顯區高度(Y1-Y0+1)應為0~255,不能發送!" },
+        // The main zone is always in use.
+        ZoneRefusal { [](auto &z) {
+                         z.FYQX0 = "0";
+                         z.ZXQX1 = "7";
+                     },
+            "ZXQX1", "主顯區寬度(X1-X0+1)應為0~255,不能發送!" },
+        ZoneRefusal { [](auto &z) {
+                         z.FYQY0 = "0";
+                         z.FYQY1 = "255";
+                         z.ZXQY0 = "400";
+                     },
+            "ZXQY0", "主顯區Y0應為1~256,不能發送!" }));
 
 // Every dot of the outline from (x0, y0) to (x1, y1) has the colour, and so many dots in all.
 void expectOutline(const Canvas &c, int x0, int y0, int x1, int y1, int colour)

@@ -105,6 +105,43 @@ TEST_F(Blocks, ZoneBlockOfTheWorkedExample)
     EXPECT_EQ(dialogs.beeps(), 3);
 }
 
+TEST_F(Blocks, ZoneBlockWithoutAPageFlipZoneGoesOutWhateverThatZoneHolds)
+{
+    const struct {
+        const char *what;
+        std::function<void(Form2 &)> set;
+        const char *payload;
+    } cases[] = {
+        { "FYQX0 0, FYQX1 255",
+            [](Form2 &f) {
+                f.FYQX0.setText(QStringLiteral("0"));
+                f.FYQX1.setText(QStringLiteral("255"));
+            },
+            "1e20 ff10 1010 0810 1610" },
+        { "FYQY0 0, FYQY1 255",
+            [](Form2 &f) {
+                f.FYQY0.setText(QStringLiteral("0"));
+                f.FYQY1.setText(QStringLiteral("255"));
+            },
+            "1e20 00ff 0808 0810 1610" },
+    };
+    for (const auto &c : cases) {
+        Form2 &f = start();
+        endWaitsAtOnce();
+        zoneExample(f);
+        c.set(f);
+        window->linkState.CHECK = QStringLiteral("N");
+        window->linkState.COMSET = QStringLiteral("9600,N");
+        const int beeps = dialogs.beeps();
+        f.FSFQ();
+        EXPECT_EQ(port->written(), frameHead(1, false, 0xCC) + QByteArray::fromHex(c.payload))
+            << c.what;
+        EXPECT_EQ(sm.last(), texts::zoneSent) << c.what;
+        EXPECT_EQ(dialogs.beeps(), beeps + 3) << c.what;
+        window.reset();
+    }
+}
+
 TEST_F(Blocks, ClockPositionBlockAlwaysCarriesThePreamble)
 {
     Form2 &f = start();
@@ -131,6 +168,9 @@ TEST_F(Blocks, AValueThatGivesNoByteSendsNothing)
             [](Form2 &f) { f.FSLEDSX(); }, "未選LED掃描板型,不能發送!" },
         { "zone width below 0", [](Form1 &, Form2 &f) { f.ZXQX1.setText(QStringLiteral("3")); },
             [](Form2 &f) { f.FSFQ(); }, "主顯區寬度(X1-X0+1)應為0~255,不能發送!" },
+        { "page-flip zone in use, width 256",
+            [](Form1 &, Form2 &f) { f.FYQX1.setText(QStringLiteral("256")); },
+            [](Form2 &f) { f.FSFQ(); }, "翻頁區寬度(X1-X0+1)應為0~255,不能發送!" },
         { "clock Y above 255", [](Form1 &, Form2 &f) { f.SFY.setText(QStringLiteral("300")); },
             [](Form2 &f) { f.Command29_Click(); }, "時分Y座標應為0~255,不能發送!" },
     };

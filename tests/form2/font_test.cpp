@@ -171,4 +171,18 @@ TEST_F(FontDownload, APathThatNamesNoFileBecomesTheFoldersClockFont)
     EXPECT_EQ(f.Text3.text(), folder() + QStringLiteral("j_q.bin"));
 }
 
+// The sign folders come with "J_Q.BIN", the name the tooltips give.
+TEST_F(FontDownload, TheFoldersClockFontIsFoundInAnyLetterCase)
+{
+    Form2 &f = startFont(fontOf(1));
+    put(QStringLiteral("J_Q.BIN"), QByteArray::fromHex("0a0b0c"));
+    f.Text3.setText(path(QStringLiteral("nothing.bin")));
+    EXPECT_EQ(f.Text3.text(), folder() + QStringLiteral("J_Q.BIN"));
+    sm.clear();
+    f.Command27.click();
+    EXPECT_EQ(
+        port->written(), frameHead(1, true, 0x5A) + QByteArray::fromHex("10 000003 0a0b0c fe"));
+    EXPECT_EQ(sm.last(), texts::fontSent);
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #include "core/richtext/richtext.h"
+#include "core/richtext/rtfreader.h"
 #include "richtext_test_support.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <functional>
 #include <vector>
 
 namespace richtext
@@ -364,6 +366,76 @@ TEST_F(EmptyLineTest, RecolouredLineEndBeforeAnEmptyLineReportsItsNewColour)
     EXPECT_EQ(rt.attributesAt(2).colour, kBlue);
     EXPECT_EQ(rt.attributesBefore(3).colour, kBlue);
     EXPECT_EQ(rt.content().paragraphs[0].mark.colour, kBlue);
+}
+
+// Each line of text in the fixture is followed by an empty line in another formatting. Text
+// typed into an empty line leaves the line end before it as it was, in the document and in the
+// file written from it.
+TEST_F(EmptyLineTest, TypingIntoAnEmptyLineKeepsTheLineEndBefore)
+{
+    const QByteArray rtf = fixture("empty_lines.rtf");
+    RichText loaded;
+    loaded.loadBytes(rtf);
+    const QString text = loaded.text();
+    ASSERT_EQ(text, QStringLiteral("歡迎\r\nWELCOME\r\n\r\nLED\r\n"));
+    ASSERT_EQ(loaded.toRtf(), rtf);
+    const RichContent before = loaded.content();
+    ASSERT_EQ(before.paragraphs.size(), 5u);
+    ASSERT_EQ(before.paragraphs[1].mark, attrs(kGreen, QStringLiteral("Arial"), 16));
+    ASSERT_EQ(before.paragraphs[2].mark, attrs(kYellow, kMing, 12));
+    ASSERT_EQ(before.paragraphs[3].mark, attrs(kYellow, kMing, 12, "b"));
+    ASSERT_EQ(before.paragraphs[4].mark, attrs(kRed, kMing, 12));
+
+    const auto typeX = [](RichText &rt, int caret) {
+        rt.setSelection(caret, 0);
+        rt.replaceSelection(QStringLiteral("x"));
+    };
+    const struct {
+        const char *what;
+        std::function<void(RichText &, int caret)> edit;
+        bool newLine; // the empty line was split first: an empty line like it follows
+    } edits[] = {
+        { "x", typeX, false },
+        { "x through a document cursor",
+            [](RichText &rt, int caret) {
+                QTextCursor c(rt.document());
+                c.setPosition(rt.toDocumentPosition(caret + 1));
+                c.insertText(QStringLiteral("x"));
+            },
+            false },
+        { "a new line, then x",
+            [&typeX](RichText &rt, int caret) {
+                rt.setSelection(caret, 0);
+                rt.replaceSelection(QStringLiteral("\r\n"));
+                typeX(rt, caret);
+            },
+            true },
+    };
+    const struct {
+        int caret;
+        size_t paragraph;
+    } lines[]
+        = { { int(text.indexOf(QStringLiteral("WELCOME"))) + 9, 2 }, { int(text.size()), 4 } };
+    for (const auto &line : lines) {
+        for (const auto &e : edits) {
+            RichText rt;
+            rt.loadBytes(rtf);
+            e.edit(rt, line.caret);
+            RichContent want = before;
+            RichParagraph &typed = want.paragraphs[line.paragraph];
+            if (e.newLine)
+                want.paragraphs.insert(want.paragraphs.begin() + long(line.paragraph) + 1, typed);
+            RichParagraph &x = want.paragraphs[line.paragraph];
+            x.runs = { RichRun { QStringLiteral("x"), x.mark } };
+            const QByteArray written = rt.toRtf();
+            EXPECT_TRUE(rt.content() == want) << e.what << " at " << line.caret << "\n"
+                                              << written.constData();
+            EXPECT_TRUE(readRtf(written, QStringLiteral("CP950")).content == want)
+                << e.what << " at " << line.caret << "\n"
+                << written.constData();
+            EXPECT_TRUE(written.contains("WELCOME\\par\r\n")) << e.what << " at " << line.caret;
+        }
+    }
 }
 
 // --- files --------------------------------------------------------------------------------------

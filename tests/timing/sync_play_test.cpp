@@ -1,7 +1,9 @@
 #include "core/lang/codepage.h"
+#include "core/texts.h"
+#include "core/timing/line_transfers.h"
 #include "core/timing/sync_play.h"
 #include "core/timing/timing_texts.h"
-#include "core/texts.h"
+#include "tests/sim/fake_port.h"
 #include "tests/support/print_qstring.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +128,31 @@ TEST_F(SyncPlay, StatusTexts)
     EXPECT_EQ(timing::syncSendingStatus(1, 5), QStringLiteral("發送: 1/ 5"));
     EXPECT_EQ(timing::syncDoneStatus(1), QStringLiteral("發送: 1 OK!"));
     EXPECT_EQ(timing::horizontalSignSettings("9600"), "9600,n,8,1");
+}
+
+// The second sign's frame goes out with the settings it is given, one write a byte, on the port
+// opened for it, which is closed again at the end.
+TEST_F(SyncPlay, HorizontalSignFrameOnThePort)
+{
+    const serial::PortSettings noParity { 9600, serial::Parity::None, 8, 1 };
+    const QByteArray frame = QByteArray::fromHex("31 55aa 55dd31 3131 31 41 0d");
+    sim::FakePort port;
+    EXPECT_TRUE(timing::sendHorizontalSign(port, noParity, QStringLiteral("/sign/"), 2, frame));
+    EXPECT_EQ(port.written(), frame);
+    const QList<sim::PortEvent> writes = port.writes();
+    ASSERT_EQ(writes.size(), frame.size());
+    for (const sim::PortEvent &w : writes)
+        EXPECT_EQ(w.settings, noParity);
+    EXPECT_EQ(port.openCount(), 1);
+    EXPECT_EQ(port.portNumber(), 2);
+    EXPECT_EQ(port.programFolder(), QStringLiteral("/sign/"));
+    EXPECT_FALSE(port.isOpen());
+
+    sim::FakePort busy;
+    busy.refuseOpen();
+    EXPECT_FALSE(timing::sendHorizontalSign(busy, noParity, QStringLiteral("/sign/"), 2, frame));
+    EXPECT_EQ(busy.writeCount(), 0);
+    EXPECT_FALSE(busy.isOpen());
 }
 
 } // namespace
