@@ -1,5 +1,6 @@
 // The Flash mode of the main window: the menu FLASHPLAY that switches it, the Flash window's
 // copy into the preview, and the frames the send of all pages appends to the text pages.
+#include "core/flash/flash_settings.h"
 #include "core/lang/numbers.h"
 #include "forms/events.h"
 #include "main/form1.h"
@@ -92,7 +93,7 @@ public:
             return;
         f->show();
         f->raise();
-        m_frame = int(vb::roundHalfEven(vb::val(f->DQM.text()))) - 1;
+        m_frame = flash::firstFrameIndex(f->DQM.text());
         m_steps = 0;
         f->Flash1().goToFrame(m_frame);
     }

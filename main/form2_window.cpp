@@ -1,8 +1,8 @@
 // The settings window as a whole: the send delays and the estimate, saving, the 300 ms wait,
 // the main window's menus that open it and the access code of the timing download.
 #include "core/blocks/delay_estimate.h"
+#include "core/ctables/table_file.h"
 #include "core/files/programfolder.h"
-#include "core/lang/textfile.h"
 #include "forms/dialogs.h"
 #include "forms/timer_services.h"
 #include "main/form1.h"
@@ -92,13 +92,8 @@ void Form2::loadTableInto(forms::TextBox &target, const QString &fileName)
     const auto path = files::findFileNoCase(m_main.PPATH, fileName);
     if (!path)
         return;
-    const auto lines = textfile::readAnsiLines(*path);
-    if (!lines)
-        return;
-    QString text;
-    for (const QString &l : *lines)
-        text += l + QLatin1String("\r\n");
-    target.setText(text);
+    if (const auto text = ctables::loadTableFile(*path))
+        target.setText(*text);
 }
 
 void Form2::showSegmentTable()

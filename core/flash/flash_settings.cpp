@@ -4,6 +4,8 @@
 #include "core/lang/numbers.h"
 #include "core/lang/textfile.h"
 
+#include <algorithm>
+
 namespace flash
 {
 
@@ -32,6 +34,13 @@ QString frameCaption(const QString &startFrame, const QString &endFrame)
 {
     return QStringLiteral("FLASH SHOW FRAME=")
         + vb::str(vb::val(endFrame) - vb::val(startFrame) + 1);
+}
+
+int firstFrameIndex(const QString &startFrame)
+{
+    constexpr double kFarthest = 1000000;
+    const double frame = vb::roundHalfEven(vb::val(startFrame));
+    return int(std::clamp(frame, -kFarthest, kFarthest)) - 1;
 }
 
 } // namespace flash

@@ -27,4 +27,10 @@ bool writeSettings(const QString &path, const QStringList &values, QString *erro
 // read as its leading number, with the leading blank of a number that is not negative.
 QString frameCaption(const QString &startFrame, const QString &endFrame);
 
+// The movie control's frame (from 0) that the send of all pages starts from: DQM read as its
+// leading number, rounded, less one. A number far beyond any movie is held to 1000000 either
+// way, where every frame is as missing as the next, so that stepping on from it stays within
+// an int.
+int firstFrameIndex(const QString &startFrame);
+
 } // namespace flash

@@ -4,6 +4,7 @@
 #include "core/frame/frame.h"
 #include "core/lang/numbers.h"
 #include "core/lang/strings.h"
+#include "core/pagerec/page_record.h"
 #include "core/timing/timing_texts.h"
 #include "core/transfer/preflight.h"
 
@@ -45,10 +46,11 @@ ScheduledEntry parseEntry(const QString &line)
 bool hasPageRange(const ScheduledEntry &entry)
 {
     const auto whole = [](double x) { return std::floor(x) == x; };
-    // A page below 1 or between two pages has no place in the page walk; the original let
-    // such a range reach the page scroll bar, which refuses it.
+    // A page below 1, between two pages or beyond the last page has no place in the page
+    // walk; the original let such a range reach the page scroll bar, which refuses it. The
+    // fields take exponents, so "9E9" is no page either.
     return whole(entry.firstPage) && whole(entry.lastPage) && entry.firstPage >= 1
-        && entry.lastPage >= entry.firstPage;
+        && entry.lastPage >= entry.firstPage && entry.lastPage <= pagerec::kLastPage;
 }
 
 int pageCount(const ScheduledEntry &entry)

@@ -33,9 +33,9 @@ struct ScheduledEntry {
 
 ScheduledEntry parseEntry(const QString &line);
 
-// The range names pages: both whole numbers from 1, the last not below the first. An entry
-// without such a range is passed over as it stands: nothing is switched or sent, and the
-// status line keeps the entry.
+// The range names pages: both whole numbers from 1 to 9999, the last not below the first.
+// An entry without such a range is passed over as it stands: nothing is switched or sent,
+// and the status line keeps the entry.
 bool hasPageRange(const ScheduledEntry &entry);
 // last - first + 1.
 int pageCount(const ScheduledEntry &entry);

@@ -27,6 +27,27 @@ TEST(FrameCaption, IsTheFrameCountWithItsSign)
             << c.start << " " << c.end;
 }
 
+// A start frame from flash1.fla far beyond an int once overflowed the send's frame number.
+TEST(FirstFrameIndex, IsTheStartFrameFromZeroHeldWithinTheSteps)
+{
+    const struct {
+        const char *startFrame;
+        int index;
+    } cases[] = {
+        { "1", 0 },
+        { "3", 2 },
+        { "2.5", 1 },
+        { "3.5", 3 },
+        { "0", -1 },
+        { "x", -1 },
+        { "9999999999", 999999 },
+        { "-9999999999", -1000001 },
+        { "1E300", 999999 },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(flash::firstFrameIndex(QString::fromUtf8(c.startFrame)), c.index) << c.startFrame;
+}
+
 class FlashWindow : public FlashWindowTest
 {
 protected:

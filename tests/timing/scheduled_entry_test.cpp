@@ -1,5 +1,5 @@
-#include "core/timing/scheduled_entry.h"
 #include "core/texts.h"
+#include "core/timing/scheduled_entry.h"
 #include "tests/support/print_qstring.h"
 
 #include <QDir>
@@ -64,6 +64,12 @@ TEST(ScheduledEntry, PageRange)
         { "-01~003", false, 0 },
         { "1.5~003", false, 0 },
         { "001~999", true, 999 },
+        // Fields written with an exponent: pages beyond the page walk's last, 9999, are no
+        // pages, and 9E9 once reached the send as a page number no int holds.
+        { "9E3~9E3", true, 1 },
+        { "1E4~1E4", false, 0 },
+        { "9E9~9E9", false, 0 },
+        { "001~1E4", false, 0 },
     };
     for (const Case &c : cases) {
         const auto e
