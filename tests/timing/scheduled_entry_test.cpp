@@ -75,8 +75,9 @@ TEST(ScheduledEntry, PageRange)
         const auto e
             = timing::parseEntry(QString("Y_8_09:00/256_016_1/SEND    /%1/01,").arg(c.pages));
         EXPECT_EQ(timing::hasPageRange(e), c.range) << c.pages;
-        if (c.range)
+        if (c.range) {
             EXPECT_EQ(timing::pageCount(e), c.count) << c.pages;
+        }
     }
 }
 
