@@ -281,12 +281,17 @@ MovieLoad RufflePlayer::load(const QString &path)
     m_path = path;
     if (!QFileInfo::exists(m_folder + QStringLiteral("/ruffle.js")))
         return fail(MovieError::PlayerMissing, m_folder);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return fail(MovieError::Missing, path);
-    const swf::SwfPrepared prepared = swf::prepareMovie(file.readAll());
-    if (prepared.error != MovieError::None)
+    swf::MovieFile file = swf::readMovieFile(path);
+    if (file.error != MovieError::None) {
+        qWarning("movie player: %s: %s", qPrintable(path), swf::swfFaultText(file.fault));
+        return fail(file.error, path);
+    }
+    const swf::SwfPrepared prepared = swf::prepareMovie(file.bytes);
+    file.bytes.clear(); // a movie can be large; only the prepared one is kept
+    if (prepared.error != MovieError::None) {
+        qWarning("movie player: %s: %s", qPrintable(path), swf::swfFaultText(prepared.fault));
         return fail(prepared.error, path);
+    }
 
     // A new name for every load, so nothing of the last movie is taken from a cache.
     static int generation = 0;

@@ -1,10 +1,16 @@
 #include "forms/ruffle/swf/swfmovie.h"
+#include "tests/movie/swftags.h"
 #include "tests/movie/testswf.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zlib.h>
 
 using forms::MovieError;
+using forms::swf::SwfFault;
 using namespace forms::swf;
 
 namespace
@@ -247,4 +253,214 @@ TEST(SwfRewrite, MovieWithoutFramesGetsTheScriptBeforeItsEnd)
     ASSERT_EQ(prepared.error, MovieError::None);
     const QByteArray endTag("\0\0", 2);
     EXPECT_EQ(prepared.bytes.mid(8), original.mid(8).chopped(2) + controlActionTag() + endTag);
+}
+
+namespace
+{
+
+// A CWS movie whose zlib stream holds `prefix` and then `zeros` zero bytes. It is deflated
+// piece by piece, so the test holds only the compressed stream (a few thousandths of it).
+QByteArray cwsWithZeros(quint32 length, const QByteArray &prefix, qint64 zeros)
+{
+    QByteArray file("CWS\x08\0\0\0\0", 8);
+    qToLittleEndian<quint32>(length, file.data() + 4);
+    z_stream stream {};
+    EXPECT_EQ(deflateInit(&stream, Z_BEST_SPEED), Z_OK);
+    const QByteArray block(1 << 20, '\0');
+    QByteArray out(1 << 16, Qt::Uninitialized);
+    auto run = [&](const QByteArray &in, qsizetype n, int flush) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
+        stream.avail_in = uInt(n);
+        int result = Z_OK;
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(out.data());
+            stream.avail_out = uInt(out.size());
+            result = deflate(&stream, flush);
+            file.append(out.constData(), out.size() - qsizetype(stream.avail_out));
+        } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+    };
+    run(prefix, prefix.size(), Z_NO_FLUSH);
+    for (qint64 left = zeros; left > 0; left -= block.size())
+        run(block, qsizetype(qMin<qint64>(left, block.size())), Z_NO_FLUSH);
+    run(QByteArray(), 0, Z_FINISH);
+    deflateEnd(&stream);
+    return file;
+}
+
+QByteArray withLength(QByteArray file, qsizetype length)
+{
+    qToLittleEndian<quint32>(quint32(length), file.data() + 4);
+    return file;
+}
+
+QByteArray withLength(const QByteArray &file)
+{
+    return withLength(file, file.size());
+}
+
+// Where the control tag sits among the output's tags, -1 when it is not one of them whole.
+qsizetype controlTagIndex(const QByteArray &data, const kxtest::SwfTags &walked)
+{
+    for (qsizetype i = 0; i < walked.tags.size(); ++i) {
+        const kxtest::SwfTag &tag = walked.tags[i];
+        if (data.mid(tag.start, tag.end - tag.start) == controlActionTag())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(SwfRead, InflatesNoFurtherThanTheHeaderSays)
+{
+    constexpr qint64 kZeros = 320ll << 20;
+    const QByteArray movieBody = kxtest::writeSwf(kxtest::movingBox()).mid(8);
+    ASSERT_GT(movieBody.size(), 150);
+    const QByteArray zeros = cwsWithZeros(100, {}, kZeros);
+    const struct {
+        const char *name;
+        QByteArray file;
+        MovieError error;
+        SwfFault fault;
+        qsizetype body;
+    } cases[] = {
+        // The 92 bytes the header covers are a stage of no size and an End tag.
+        { "zeros behind a 100-byte header", zeros, MovieError::None, SwfFault::None, 7 },
+        // Whole only with bytes beyond the header's length, so it is cut.
+        { "a movie behind a 100-byte header", cwsWithZeros(100, movieBody, kZeros),
+            MovieError::Unsupported, SwfFault::TagCut, 0 },
+        { "zeros behind a header beyond the cap", withLength(zeros, kMaxMovieLength + 1),
+            MovieError::Unsupported, SwfFault::Length, 0 },
+    };
+    for (const auto &c : cases) {
+        ASSERT_LT(c.file.size(), kZeros / 100) << c.name;
+        const SwfRead read = readSwf(c.file);
+        EXPECT_EQ(read.error, c.error) << c.name;
+        EXPECT_EQ(read.fault, c.fault) << c.name;
+        EXPECT_EQ(read.body.size(), c.body) << c.name;
+        const SwfPrepared prepared = prepareMovie(c.file);
+        EXPECT_EQ(prepared.error, c.error) << c.name;
+        EXPECT_EQ(prepared.fault, c.fault) << c.name;
+        if (c.error == MovieError::None) {
+            EXPECT_EQ(kxtest::swfLengthField(prepared.bytes),
+                quint32(8 + c.body + controlActionTag().size()))
+                << c.name;
+        }
+    }
+}
+
+TEST(SwfRewrite, ServesAWholeMovieWhateverFollowsItsTags)
+{
+    kxtest::TestMovie frameless = kxtest::movingBox();
+    frameless.places.clear();
+    const QByteArray boxes = kxtest::writeSwf(kxtest::movingBox());
+    const QByteArray empty = kxtest::writeSwf(frameless);
+    // A PlaceObject2 header claiming 10 bytes, and 3 of them.
+    const QByteArray cutPlace = QByteArray("\x8a\x06\x06\x01\x00", 5);
+    const struct {
+        const char *name;
+        QByteArray file;
+        QByteArray clean; // the whole movie it holds; empty when it is refused
+    } cases[] = {
+        { "stray byte after the End tag", withLength(boxes + '\x01'), boxes },
+        { "data after the End tag", withLength(boxes + "left by a tool"), boxes },
+        { "data beyond the header's length", boxes + "left by a tool", boxes },
+        { "no End tag", withLength(boxes.chopped(2)), boxes },
+        { "no End tag, a stray byte", withLength(boxes.chopped(2) + '\x40'), boxes },
+        { "no ShowFrame", empty, empty },
+        { "no ShowFrame, a stray byte after the End tag", withLength(empty + '\x01'), empty },
+        { "no ShowFrame, no End tag", withLength(empty.chopped(2)), empty },
+        { "no ShowFrame, no End tag, a stray byte", withLength(empty.chopped(2) + '\x01'), empty },
+        { "truncated last tag", withLength(boxes.chopped(2) + cutPlace), {} },
+        { "truncated last tag header", withLength(boxes.chopped(2) + "\xff\x06\x10"), {} },
+        { "cut in a tag", boxes.chopped(5), {} },
+    };
+    for (const auto &c : cases) {
+        for (const bool compressed : { false, true }) {
+            const QByteArray file = compressed ? toCws(c.file) : c.file;
+            const std::string name = std::string(c.name) + (compressed ? ", CWS" : ", FWS");
+            const SwfPrepared prepared = prepareMovie(file);
+            if (c.clean.isEmpty()) {
+                EXPECT_EQ(prepared.error, MovieError::Unsupported) << name;
+                EXPECT_EQ(prepared.fault, SwfFault::TagCut) << name;
+                EXPECT_TRUE(prepared.bytes.isEmpty()) << name;
+                continue;
+            }
+            ASSERT_EQ(prepared.error, MovieError::None) << name;
+            // What is served is what the whole movie gives.
+            EXPECT_EQ(prepared.bytes, prepareMovie(compressed ? toCws(c.clean) : c.clean).bytes)
+                << name;
+
+            const SwfRead again = readSwf(prepared.bytes);
+            ASSERT_EQ(again.error, MovieError::None) << name;
+            EXPECT_EQ(again.info.frameCount, readSwf(c.clean).info.frameCount) << name;
+            const QByteArray data = kxtest::swfData(prepared.bytes);
+            EXPECT_EQ(kxtest::swfLengthField(prepared.bytes), quint32(data.size() + 8)) << name;
+            EXPECT_EQ(again.body, data) << name;
+            const kxtest::SwfTags walked = kxtest::walkSwfTags(data);
+            EXPECT_TRUE(walked.whole) << name;
+            const qsizetype control = controlTagIndex(data, walked);
+            ASSERT_GE(control, 0) << name;
+            qsizetype firstFrame = walked.tags.size() - 1; // the End tag when there is none
+            for (qsizetype i = 0; i < walked.tags.size(); ++i) {
+                if (walked.tags[i].code == 1) {
+                    firstFrame = i;
+                    break;
+                }
+            }
+            EXPECT_EQ(control + 1, firstFrame) << name;
+        }
+    }
+}
+
+TEST(SwfRewrite, CompressesAsQtDoes)
+{
+    const QByteArray original = toCws(kxtest::writeSwf(kxtest::movingBox()));
+    const QByteArray out = prepareMovie(original).bytes;
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_EQ(out.mid(8), qCompress(inflateCws(out)).mid(4));
+}
+
+TEST(MovieFile, ReadsOnlyRegularFilesOfAMovieSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray movie = kxtest::writeSwf(kxtest::movingBox());
+    const QString regular = dir.filePath(QStringLiteral("box.swf"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.swf"));
+    const QString huge = dir.filePath(QStringLiteral("huge.swf"));
+    {
+        QFile file(regular);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(movie);
+    }
+    // No writer ever opens it: a blocking open would wait for one for good.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+        // Sparse: the size costs no disk.
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kMaxMovieFileSize + 1));
+    }
+    const struct {
+        QString path;
+        MovieError error;
+        SwfFault fault;
+        qint64 size;
+    } cases[] = {
+        { regular, MovieError::None, SwfFault::None, movie.size() },
+        { dir.filePath(QStringLiteral("none.swf")), MovieError::Missing, SwfFault::NoFile, 0 },
+        { QString(), MovieError::Missing, SwfFault::NoFile, 0 },
+        { dir.path(), MovieError::Missing, SwfFault::NoFile, 0 },
+        { fifo, MovieError::Missing, SwfFault::NoFile, 0 },
+        { QStringLiteral("/dev/zero"), MovieError::Missing, SwfFault::NoFile, 0 },
+        { huge, MovieError::Unsupported, SwfFault::FileSize, 0 },
+    };
+    for (const auto &c : cases) {
+        const MovieFile read = readMovieFile(c.path);
+        EXPECT_EQ(read.error, c.error) << c.path.toStdString();
+        EXPECT_EQ(read.fault, c.fault) << c.path.toStdString();
+        EXPECT_EQ(read.bytes.size(), c.size) << c.path.toStdString();
+    }
+    EXPECT_EQ(readMovieFile(regular).bytes, movie);
 }

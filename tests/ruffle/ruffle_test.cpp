@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 #ifdef KX_HAVE_RUFFLE
 #include "forms/ruffle/ruffleplayer.h"
@@ -129,6 +130,15 @@ TEST_F(RufflePlayerTest, MoviesItCannotShowFailWithTheirReason)
     const QString text = write(QStringLiteral("text.swf"), "not a movie");
     const QString script3 = write(QStringLiteral("as3.swf"), kxtest::writeSwf(as3));
     const QString good = write(QStringLiteral("box.swf"), kxtest::writeSwf(m_movie));
+    // Nothing ever writes into it: opening it to read must not wait for a writer.
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.swf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = m_dir.filePath(QStringLiteral("huge.swf"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(1) << 30)); // sparse
+    }
     const struct {
         QString path;
         MovieError error;
@@ -136,7 +146,9 @@ TEST_F(RufflePlayerTest, MoviesItCannotShowFailWithTheirReason)
     } cases[] = {
         { missing, MovieError::Missing, QStringLiteral("找不到FLASH文件: ") + missing },
         { m_dir.path(), MovieError::Missing, QStringLiteral("找不到FLASH文件: ") + m_dir.path() },
+        { fifo, MovieError::Missing, QStringLiteral("找不到FLASH文件: ") + fifo },
         { text, MovieError::NotSwf, QStringLiteral("不是FLASH文件(*.SWF): ") + text },
+        { huge, MovieError::Unsupported, QStringLiteral("無法播放此FLASH文件: ") + huge },
         { script3, MovieError::ActionScript3,
             QStringLiteral("不支持ActionScript 3的FLASH文件: ") + script3 },
     };

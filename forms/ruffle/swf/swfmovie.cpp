@@ -1,6 +1,15 @@
 #include "forms/ruffle/swf/swfmovie.h"
 
+#include <QByteArrayView>
+#include <QFile>
 #include <QtEndian>
+#include <cerrno>
+#include <fcntl.h>
+#include <initializer_list>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <zlib.h>
 
 namespace forms::swf
 {
@@ -16,28 +25,29 @@ constexpr quint16 kTagFileAttributes = 69;
 constexpr quint16 kTagDoAbc = 72;
 constexpr quint16 kTagDoAbc2 = 82;
 
-// The body of a SWF after its 8-byte header: RECT, frame rate, frame count, then tags.
+// The movie's data after its 8-byte header: RECT, frame rate, frame count, then tags.
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &data)
-        : m_data(data)
+    Reader(const char *data, qsizetype size)
+        : m_data(reinterpret_cast<const quint8 *>(data))
+        , m_size(size)
     {
     }
 
-    bool has(qsizetype n) const { return m_pos + n <= m_data.size(); }
+    bool has(qsizetype n) const { return n <= m_size - m_pos; }
     qsizetype pos() const { return m_pos; }
     void skip(qsizetype n) { m_pos += n; }
-    quint8 u8() { return quint8(m_data[m_pos++]); }
+    quint8 u8() { return m_data[m_pos++]; }
     quint16 u16()
     {
-        quint16 v = quint16(quint8(m_data[m_pos]) | quint8(m_data[m_pos + 1]) << 8);
+        const quint16 v = quint16(m_data[m_pos] | m_data[m_pos + 1] << 8);
         m_pos += 2;
         return v;
     }
     quint32 u32()
     {
-        quint32 v = qFromLittleEndian<quint32>(m_data.constData() + m_pos);
+        const quint32 v = qFromLittleEndian<quint32>(m_data + m_pos);
         m_pos += 4;
         return v;
     }
@@ -48,7 +58,7 @@ public:
         for (int i = 0; i < n; ++i) {
             if (!has(1))
                 return false;
-            const int bit = (quint8(m_data[m_pos]) >> (7 - m_bit)) & 1;
+            const int bit = (m_data[m_pos] >> (7 - m_bit)) & 1;
             out = out << 1 | quint32(bit);
             if (++m_bit == 8) {
                 m_bit = 0;
@@ -66,47 +76,76 @@ public:
     }
 
 private:
-    const QByteArray &m_data;
+    const quint8 *m_data;
+    qsizetype m_size;
     qsizetype m_pos = 0;
     int m_bit = 0;
 };
 
 qint32 signExtend(quint32 v, int n)
 {
-    return n == 0 ? 0 : qint32(v << (32 - n)) >> (32 - n);
+    if (n == 0)
+        return 0;
+    const qint64 value = v;
+    return qint32(value & (qint64(1) << (n - 1)) ? value - (qint64(1) << n) : value);
 }
 
-struct Tag {
-    quint16 code;
-    qsizetype start; // of the tag header
-    qsizetype dataStart;
-    qsizetype length;
+// Inflates the zlib stream of a CWS movie, giving at most `limit` bytes. A stream that breaks
+// off or is damaged gives what came through before; some tools wrote their streams' ends
+// wrong, and players show what was inflated.
+QByteArray inflateMovie(const char *data, qsizetype size, qsizetype limit)
+{
+    z_stream stream {};
+    if (inflateInit(&stream) != Z_OK)
+        return {};
+    // The buffer grows with what the stream really gives: a header may claim any length.
+    constexpr qsizetype kFirstSize = 64 << 10;
+    constexpr qsizetype kChunk = 1 << 30;
+    QByteArray out;
+    qsizetype have = 0;
+    const char *next = data;
+    qsizetype inputLeft = size;
+    while (have < limit) {
+        if (have == out.size())
+            out.resize(qMin(limit, qMax(kFirstSize, out.size() * 2)));
+        if (stream.avail_in == 0 && inputLeft > 0) {
+            const qsizetype n = qMin(inputLeft, kChunk);
+            stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(next));
+            stream.avail_in = uInt(n);
+            next += n;
+            inputLeft -= n;
+        }
+        const uInt room = uInt(qMin(out.size() - have, kChunk));
+        stream.next_out = reinterpret_cast<Bytef *>(out.data() + have);
+        stream.avail_out = room;
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        have += room - stream.avail_out;
+        if (result != Z_OK)
+            break;
+    }
+    inflateEnd(&stream);
+    out.resize(have);
+    return out;
+}
+
+// A movie read and checked, its tags found.
+struct Movie {
+    SwfRead read; // body left empty
+    QByteArray inflated; // the data of a compressed movie
+    const char *data = nullptr; // the data after the header, up to `end`
+    qsizetype end = 0; // where the tags end
+    qsizetype insertAt = 0; // where the control tag goes
+    bool hasEnd = false;
 };
 
-// Walks the tags of a body; false when one runs past the end.
-bool readTags(const QByteArray &body, qsizetype from, QList<Tag> &tags)
+Movie fail(Movie &&movie, MovieError error, SwfFault fault)
 {
-    Reader r(body);
-    r.skip(from);
-    while (r.has(2)) {
-        const qsizetype start = r.pos();
-        const quint16 head = r.u16();
-        const quint16 code = head >> 6;
-        qsizetype length = head & 0x3f;
-        if (length == 0x3f) {
-            if (!r.has(4))
-                return false;
-            length = r.u32();
-        }
-        if (!r.has(length))
-            return false;
-        tags.append({ code, start, r.pos(), length });
-        r.skip(length);
-        if (code == kTagEnd)
-            return true;
-    }
-    // Movies that lack the End tag still play.
-    return true;
+    movie.read.error = error;
+    movie.read.fault = fault;
+    movie.inflated.clear();
+    movie.data = nullptr;
+    movie.end = 0;
+    return std::move(movie);
 }
 
 void putU16(QByteArray &out, quint16 v)
@@ -229,85 +268,171 @@ QByteArray rootCall(const char *method, const char *param)
     return body;
 }
 
-} // namespace
-
-SwfRead readSwf(const QByteArray &file)
+Movie parse(const QByteArray &file)
 {
-    SwfRead out;
+    Movie movie;
+    SwfInfo &info = movie.read.info;
     if (file.size() < 8 || (file[0] != 'F' && file[0] != 'C' && file[0] != 'Z') || file[1] != 'W'
-        || file[2] != 'S') {
-        out.error = MovieError::NotSwf;
-        return out;
-    }
-    out.info.compression = file[0];
-    out.info.version = quint8(file[3]);
+        || file[2] != 'S')
+        return fail(std::move(movie), MovieError::NotSwf, SwfFault::Signature);
+    info.compression = file[0];
+    info.version = quint8(file[3]);
+    if (info.compression == 'Z')
+        return fail(std::move(movie), MovieError::Unsupported, SwfFault::Lzma);
     const quint32 length = qFromLittleEndian<quint32>(file.constData() + 4);
-    // The length field sizes the buffer for the unpacked movie; no real movie comes near the cap.
-    constexpr quint32 kMaxLength = 256u << 20;
-    if (out.info.compression == 'Z' || length < 8 || length > kMaxLength) {
-        out.error = MovieError::Unsupported;
-        return out;
-    }
-    if (out.info.compression == 'C') {
-        // qUncompress wants the zlib stream behind its expected size, big-endian.
-        QByteArray stream(4, 0);
-        qToBigEndian<quint32>(length - 8, stream.data());
-        stream.append(file.constData() + 8, file.size() - 8);
-        out.body = qUncompress(stream);
+    if (length < 8 || length > kMaxMovieLength)
+        return fail(std::move(movie), MovieError::Unsupported, SwfFault::Length);
+
+    // The header's length bounds the movie: data beyond it is not part of it. A movie cut
+    // short plays what it has.
+    qsizetype size = 0;
+    if (info.compression == 'C') {
+        movie.inflated = inflateMovie(file.constData() + 8, file.size() - 8, length - 8);
+        if (movie.inflated.isEmpty())
+            return fail(std::move(movie), MovieError::Unsupported, SwfFault::Stream);
+        movie.data = movie.inflated.constData();
+        size = movie.inflated.size();
     } else {
-        out.body = file.mid(8);
-    }
-    // A movie cut short plays what it has; one with nothing after its header is broken.
-    if (out.body.isEmpty()) {
-        out.error = MovieError::Unsupported;
-        return out;
+        movie.data = file.constData() + 8;
+        size = qMin<qsizetype>(file.size() - 8, length - 8);
     }
 
-    Reader r(out.body);
+    Reader r(movie.data, size);
     quint32 nbits = 0;
     qint32 rect[4] = {};
-    if (!r.bits(5, nbits)) {
-        out.error = MovieError::Unsupported;
-        return out;
-    }
+    bool whole = r.bits(5, nbits);
     for (qint32 &v : rect) {
         quint32 raw = 0;
-        if (!r.bits(int(nbits), raw)) {
-            out.error = MovieError::Unsupported;
-            return out;
-        }
+        whole = whole && r.bits(int(nbits), raw);
         v = signExtend(raw, int(nbits));
     }
     r.align();
-    if (!r.has(4)) {
-        out.error = MovieError::Unsupported;
-        return out;
-    }
-    out.info.width = (rect[1] - rect[0]) / 20;
-    out.info.height = (rect[3] - rect[2]) / 20;
+    if (!whole || !r.has(4))
+        return fail(std::move(movie), MovieError::Unsupported, SwfFault::Header);
+    info.width = int((qint64(rect[1]) - rect[0]) / 20);
+    info.height = int((qint64(rect[3]) - rect[2]) / 20);
     const quint16 rate = r.u16();
-    out.info.frameRate = (rate >> 8) + (rate & 0xff) / 256.0;
-    out.info.frameCount = r.u16();
+    info.frameRate = (rate >> 8) + (rate & 0xff) / 256.0;
+    info.frameCount = r.u16();
 
-    QList<Tag> tags;
-    if (!readTags(out.body, r.pos(), tags)) {
-        out.error = MovieError::Unsupported;
-        return out;
-    }
-    for (const Tag &tag : tags) {
-        if (tag.code == kTagFileAttributes && tag.length >= 1
-            && (quint8(out.body[tag.dataStart]) & 0x08))
-            out.info.actionScript3 = true;
-        if (tag.code == kTagDoAbc || tag.code == kTagDoAbc2)
-            out.info.actionScript3 = true;
-        if (tag.code == kTagSetBackgroundColor && tag.length >= 3 && out.info.background < 0) {
-            const auto *p = reinterpret_cast<const quint8 *>(out.body.constData() + tag.dataStart);
-            out.info.background = p[0] << 16 | p[1] << 8 | p[2];
+    qsizetype firstShowFrame = -1;
+    qsizetype endTag = -1;
+    // A single byte left after the last whole tag cannot begin another; it is dropped. A tag
+    // whose length runs past the data is damage: playing what comes before would show a
+    // movie the file does not hold.
+    while (r.has(2)) {
+        const qsizetype start = r.pos();
+        const quint16 head = r.u16();
+        const quint16 code = head >> 6;
+        qsizetype tagLength = head & 0x3f;
+        if (tagLength == 0x3f) {
+            if (!r.has(4))
+                return fail(std::move(movie), MovieError::Unsupported, SwfFault::TagCut);
+            tagLength = r.u32();
+        }
+        if (!r.has(tagLength))
+            return fail(std::move(movie), MovieError::Unsupported, SwfFault::TagCut);
+        const quint8 *data = reinterpret_cast<const quint8 *>(movie.data) + r.pos();
+        r.skip(tagLength);
+        if (code == kTagFileAttributes && tagLength >= 1 && (data[0] & 0x08))
+            info.actionScript3 = true;
+        if (code == kTagDoAbc || code == kTagDoAbc2)
+            info.actionScript3 = true;
+        if (code == kTagSetBackgroundColor && tagLength >= 3 && info.background < 0)
+            info.background = data[0] << 16 | data[1] << 8 | data[2];
+        if (code == kTagShowFrame && firstShowFrame < 0)
+            firstShowFrame = start;
+        if (code == kTagEnd) {
+            endTag = start;
+            break;
         }
     }
-    if (out.info.actionScript3)
-        out.error = MovieError::ActionScript3;
-    return out;
+    if (info.actionScript3)
+        return fail(std::move(movie), MovieError::ActionScript3, SwfFault::ActionScript3);
+    movie.end = r.pos();
+    movie.hasEnd = endTag >= 0;
+    movie.insertAt = firstShowFrame >= 0 ? firstShowFrame : movie.hasEnd ? endTag : movie.end;
+    if (!movie.inflated.isEmpty()) {
+        movie.inflated.truncate(movie.end);
+        movie.inflated.squeeze();
+        movie.data = movie.inflated.constData();
+    }
+    return movie;
+}
+
+// Compresses the pieces as one zlib stream, as qCompress() does (its default level).
+bool deflatePieces(std::initializer_list<QByteArrayView> pieces, QByteArray &out)
+{
+    z_stream stream {};
+    if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK)
+        return false;
+    qsizetype total = 0;
+    for (const QByteArrayView &piece : pieces)
+        total += piece.size();
+    qsizetype have = out.size();
+    out.resize(have + qsizetype(deflateBound(&stream, uLong(total))));
+    int result = Z_OK;
+    const QByteArrayView *last = pieces.end() - 1;
+    for (const QByteArrayView *piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(piece->data()));
+        stream.avail_in = uInt(piece->size());
+        const int flush = piece == last ? Z_FINISH : Z_NO_FLUSH;
+        for (;;) {
+            if (have == out.size())
+                out.resize(out.size() + qMax<qsizetype>(out.size() / 2, 1 << 16));
+            const uInt room = uInt(out.size() - have);
+            stream.next_out = reinterpret_cast<Bytef *>(out.data() + have);
+            stream.avail_out = room;
+            result = deflate(&stream, flush);
+            have += room - stream.avail_out;
+            if (result == Z_STREAM_END || result == Z_STREAM_ERROR)
+                break;
+            if (flush == Z_NO_FLUSH && stream.avail_in == 0)
+                break;
+        }
+    }
+    deflateEnd(&stream);
+    out.resize(have);
+    out.squeeze();
+    return result == Z_STREAM_END;
+}
+
+} // namespace
+
+const char *swfFaultText(SwfFault fault)
+{
+    switch (fault) {
+    case SwfFault::None:
+        return "";
+    case SwfFault::NoFile:
+        return "not a readable regular file";
+    case SwfFault::FileSize:
+        return "the file is larger than any movie taken";
+    case SwfFault::Signature:
+        return "no SWF signature";
+    case SwfFault::Lzma:
+        return "LZMA-compressed";
+    case SwfFault::Length:
+        return "the header's length is out of range";
+    case SwfFault::Stream:
+        return "the zlib stream fails";
+    case SwfFault::Header:
+        return "the movie ends within its header";
+    case SwfFault::TagCut:
+        return "a tag runs past the end of the movie";
+    case SwfFault::ActionScript3:
+        return "ActionScript 3";
+    }
+    return "";
+}
+
+SwfRead readSwf(const QByteArray &file)
+{
+    Movie movie = parse(file);
+    if (movie.read.error == MovieError::None)
+        movie.read.body = movie.inflated.isEmpty() ? QByteArray(movie.data, movie.end)
+                                                   : std::move(movie.inflated);
+    return std::move(movie.read);
 }
 
 QByteArray controlActionTag()
@@ -329,43 +454,89 @@ QByteArray controlActionTag()
 SwfPrepared prepareMovie(const QByteArray &file)
 {
     SwfPrepared out;
-    SwfRead read = readSwf(file);
-    out.error = read.error;
-    out.info = read.info;
-    if (read.error != MovieError::None)
+    const Movie movie = parse(file);
+    out.error = movie.read.error;
+    out.fault = movie.read.fault;
+    out.info = movie.read.info;
+    if (movie.read.error != MovieError::None)
         return out;
 
-    // Find the tags again behind the header fields read above.
-    Reader r(read.body);
-    quint32 nbits = 0;
-    r.bits(5, nbits);
-    quint32 skipped = 0;
-    r.bits(int(nbits) * 4, skipped);
-    r.align();
-    r.skip(4);
-    QList<Tag> tags;
-    readTags(read.body, r.pos(), tags);
-    qsizetype insertAt = read.body.size();
-    for (const Tag &tag : tags) {
-        if (tag.code == kTagShowFrame || tag.code == kTagEnd) {
-            insertAt = tag.start;
-            break;
-        }
+    const QByteArray control = controlActionTag();
+    const QByteArrayView before(movie.data, movie.insertAt);
+    const QByteArrayView after(movie.data + movie.insertAt, movie.end - movie.insertAt);
+    const QByteArrayView endTag = movie.hasEnd ? QByteArrayView() : QByteArrayView("\0\0", 2);
+    const qint64 length = 8 + before.size() + control.size() + after.size() + endTag.size();
+    // What is served must read back.
+    if (length > kMaxMovieLength) {
+        out.error = MovieError::Unsupported;
+        out.fault = SwfFault::Length;
+        return out;
     }
-    QByteArray body = read.body;
-    body.insert(insertAt, controlActionTag());
 
-    QByteArray header;
-    header.append(read.info.compression);
-    header.append("WS");
-    header.append(char(qMax(read.info.version, kControlVersion)));
-    putU32(header, quint32(body.size() + 8));
-    if (read.info.compression == 'C') {
-        // qCompress puts the size in front of the zlib stream; the SWF header has its own.
-        out.bytes = header + qCompress(body).mid(4);
+    QByteArray bytes;
+    bytes.append(movie.read.info.compression);
+    bytes.append("WS");
+    bytes.append(char(qMax(movie.read.info.version, kControlVersion)));
+    putU32(bytes, quint32(length));
+    if (movie.read.info.compression == 'C') {
+        if (!deflatePieces({ before, control, after, endTag }, bytes)) {
+            out.error = MovieError::Unsupported;
+            out.fault = SwfFault::Stream;
+            return out;
+        }
     } else {
-        out.bytes = header + body;
+        bytes.reserve(length);
+        bytes.append(before);
+        bytes.append(control);
+        bytes.append(after);
+        bytes.append(endTag);
     }
+    out.bytes = std::move(bytes);
+    return out;
+}
+
+MovieFile readMovieFile(const QString &path)
+{
+    MovieFile out;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = name.isEmpty()
+        ? -1
+        : ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {
+    };
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        out.error = MovieError::Missing;
+        out.fault = SwfFault::NoFile;
+        return out;
+    }
+    if (st.st_size > kMaxMovieFileSize) {
+        ::close(fd);
+        out.error = MovieError::Unsupported;
+        out.fault = SwfFault::FileSize;
+        return out;
+    }
+    // No more than fstat gave, however the file changes meanwhile.
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype have = 0;
+    while (have < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            out.error = MovieError::Missing;
+            out.fault = SwfFault::NoFile;
+            return out;
+        }
+        if (n == 0)
+            break;
+        have += n;
+    }
+    ::close(fd);
+    bytes.truncate(have);
+    out.bytes = std::move(bytes);
     return out;
 }
 
