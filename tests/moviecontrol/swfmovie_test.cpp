@@ -325,7 +325,7 @@ TEST(SwfRead, InflatesNoFurtherThanTheHeaderSays)
         qsizetype body;
     } cases[] = {
         // The 92 bytes the header covers are a stage of no size and an End tag.
-        { "zeros behind a 100-byte header", zeros, MovieError::None, SwfFault::None, 7 },
+        { "zeros behind a 100-byte header", zeros, MovieError::Unsupported, SwfFault::Empty, 0 },
         // Whole only with bytes beyond the header's length, so it is cut.
         { "a movie behind a 100-byte header", cwsWithZeros(100, movieBody, kZeros),
             MovieError::Unsupported, SwfFault::TagCut, 0 },

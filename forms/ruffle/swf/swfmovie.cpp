@@ -314,6 +314,10 @@ Movie parse(const QByteArray &file)
     const quint16 rate = r.u16();
     info.frameRate = (rate >> 8) + (rate & 0xff) / 256.0;
     info.frameCount = r.u16();
+    // A stage of no size: nothing the window could show or send. The bytes of a compressed
+    // stream of zeros that its header cuts short end up so.
+    if (info.width <= 0 || info.height <= 0)
+        return fail(std::move(movie), MovieError::Unsupported, SwfFault::Empty);
 
     qsizetype firstShowFrame = -1;
     qsizetype endTag = -1;
@@ -420,6 +424,8 @@ const char *swfFaultText(SwfFault fault)
         return "the movie ends within its header";
     case SwfFault::TagCut:
         return "a tag runs past the end of the movie";
+    case SwfFault::Empty:
+        return "the movie's stage has no size";
     case SwfFault::ActionScript3:
         return "ActionScript 3";
     }

@@ -34,6 +34,7 @@ enum class SwfFault {
     Stream, // the zlib stream gives nothing (or zlib fails)
     Header, // no room for the stage, frame rate and frame count
     TagCut, // a tag runs past the end of the movie's data
+    Empty, // a stage of no size
     ActionScript3,
 };
 
