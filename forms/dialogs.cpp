@@ -17,11 +17,6 @@ Dialogs &dialogs()
     return real;
 }
 
-void setDialogs(Dialogs *dialogs)
-{
-    g_dialogs = dialogs;
-}
-
 ScopedDialogs::ScopedDialogs(Dialogs &dialogs)
     : m_before(g_dialogs)
 {

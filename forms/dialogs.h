@@ -72,8 +72,6 @@ public:
 
 // The dialogs in use: the real ones unless a test installed others.
 Dialogs &dialogs();
-// nullptr goes back to the real dialogs. The caller keeps ownership.
-void setDialogs(Dialogs *dialogs);
 
 // Installs dialogs for the lifetime of the guard, then restores the ones before.
 class ScopedDialogs

@@ -72,7 +72,6 @@ public:
     bool setListIndex(int index);
     QString text() const;
 
-    QListWidget *listWidget() const { return m_list; }
 
 signals:
     void clicked();

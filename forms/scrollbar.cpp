@@ -38,13 +38,5 @@ void ScrollBar::setRange(int min, int max)
 {
     m_bar->setRange(min, max);
 }
-void ScrollBar::setSmallChange(int step)
-{
-    m_bar->setSingleStep(step);
-}
-void ScrollBar::setLargeChange(int step)
-{
-    m_bar->setPageStep(step);
-}
 
 } // namespace forms

@@ -21,8 +21,6 @@ public:
     int max() const;
     // A value left outside the new range moves to its nearer end and emits changed().
     void setRange(int min, int max);
-    void setSmallChange(int step);
-    void setLargeChange(int step);
 
     QScrollBar *scrollBar() const { return m_bar; }
 

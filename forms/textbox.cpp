@@ -224,12 +224,4 @@ bool TextBox::locked() const
     return m_line ? m_line->isReadOnly() : m_plain->isReadOnly();
 }
 
-void TextBox::setLocked(bool on)
-{
-    if (m_line)
-        m_line->setReadOnly(on);
-    else
-        m_plain->setReadOnly(on);
-}
-
 } // namespace forms

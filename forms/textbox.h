@@ -38,7 +38,6 @@ public:
     void setSelText(const QString &text);
 
     bool locked() const;
-    void setLocked(bool on);
 
     QLineEdit *lineEdit() const { return m_line; }
     QPlainTextEdit *plainTextEdit() const { return m_plain; }

@@ -100,14 +100,6 @@ QString TreeView::selectedParentText() const
     return item && item->parent() ? item->parent()->text(0) : QString();
 }
 
-QString TreeView::selectedFullPath() const
-{
-    QStringList parts;
-    for (const QTreeWidgetItem *item = selectedItem(); item; item = item->parent())
-        parts.prepend(item->text(0));
-    return parts.join(QLatin1Char('\\'));
-}
-
 bool TreeView::selectedIsRoot() const
 {
     const QTreeWidgetItem *item = selectedItem();

@@ -35,7 +35,6 @@ public:
     QString selectedText() const;
     // The selected entry's root text, or nothing for a root (or no selection).
     QString selectedParentText() const;
-    QString selectedFullPath() const;
     bool selectedIsRoot() const;
 
     QTreeWidget *treeWidget() const { return m_tree; }

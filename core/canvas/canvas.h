@@ -44,7 +44,6 @@ public:
     // With substitution on, a face name the system does not know is taken all the same and drawn
     // in the face that the system's font configuration puts in its place; only an empty name is
     // still refused. Off by default: the main program keeps the previous face instead.
-    bool substitutesUnknownFaces() const { return m_substituteFaces; }
     void setSubstituteUnknownFaces(bool on) { m_substituteFaces = on; }
     // Sizes outside (0, 2160] points are refused.
     bool setFontSize(double points);
@@ -70,7 +69,6 @@ public:
     // which is also its line height (the same for every text of one line).
     int textWidth(const QString &text) const;
     int textHeight(const QString &text = QString()) const;
-    const TextMeasure &textMeasure() const { return *m_measure; }
     void setTextMeasure(std::shared_ptr<const TextMeasure> measure);
 
     // Clears what is drawn: with auto-redraw on the persistent image returns to the background

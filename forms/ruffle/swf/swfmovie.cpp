@@ -38,7 +38,6 @@ public:
     bool has(qsizetype n) const { return n <= m_size - m_pos; }
     qsizetype pos() const { return m_pos; }
     void skip(qsizetype n) { m_pos += n; }
-    quint8 u8() { return m_data[m_pos++]; }
     quint16 u16()
     {
         const quint16 v = quint16(m_data[m_pos] | m_data[m_pos + 1] << 8);
