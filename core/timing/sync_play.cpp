@@ -92,12 +92,12 @@ QString syncReadyStatus(int page)
 
 QString syncSendingStatus(int page, int lastPage)
 {
-    return texts::syncSending + vb::str(page) + QStringLiteral("/") + vb::str(lastPage);
+    return texts::sendingPage + vb::str(page) + QStringLiteral("/") + vb::str(lastPage);
 }
 
 QString syncDoneStatus(int page)
 {
-    return texts::syncSending + vb::str(page) + texts::syncPageDone;
+    return texts::sendingPage + vb::str(page) + texts::syncPageDone;
 }
 
 } // namespace timing

@@ -95,8 +95,7 @@ inline const QString syncLengthPrompt = QStringLiteral(
     "輸入橫屏的長度/最多英文個數(1英文=8點 1漢字=2英文=16點;如=0 則沒橫屏可發送);");
 inline const QString syncStarting = QStringLiteral("發送....");
 inline const QString syncReady = QStringLiteral("準備:"); // & page
-inline const QString syncSending = QStringLiteral("發送:"); // & page & "/" & last page
-inline const QString syncPageDone = QStringLiteral(" OK!"); // "發送:" & page & this
+inline const QString syncPageDone = QStringLiteral(" OK!"); // texts::sendingPage & page & this
 
 // Refusals at the start of synchronised play, so a play never starts on values that its
 // frames cannot carry.
