@@ -1,13 +1,16 @@
-// Speed of the page layout on a long text: the whole-text layout, one page drawn and encoded,
-// and reading the document's characters far into the text.
+// Speed of the page layout on a long text: the whole-text layout and refresh with and without
+// events let through, one page drawn and encoded, the encoders of a page, and reading the
+// document's characters far into the text.
 #include "core/canvas/canvas.h"
 #include "core/encode/encoders.h"
 #include "core/layout/auto_layout.h"
 #include "core/layout/colour_bands.h"
 #include "core/richtext/richtext.h"
+#include "forms/picturebox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -92,20 +95,60 @@ void BM_LayoutAllPages(benchmark::State &state)
 }
 BENCHMARK(BM_LayoutAllPages)->Unit(benchmark::kMillisecond);
 
-// The whole-text refresh from the keyboard lets events run before every character.
+// The window's events as the main window lets them through: one processEvents a pump.
+struct Pumping : services::QuietServices {
+    void pump() override
+    {
+        ++pumps;
+        QCoreApplication::processEvents();
+    }
+    int pumps = 0;
+};
+
+// The whole-text layout of the keyboard's refresh, which lets events run.
 void BM_LayoutAllPagesPumping(benchmark::State &state)
 {
     Sign &s = sign();
-    struct Pumping : services::QuietServices {
-        void pump() override { QCoreApplication::processEvents(); }
-    } window;
+    Pumping window;
     layout::LayoutAllHooks hooks;
     hooks.window = &window;
     hooks.pumpEvents = true;
     for (auto _ : state)
         layout::layoutAll(s.text, s.canvas, s.params, s.table, {}, QStringLiteral("1"), 1, hooks);
+    state.counters["pumps"] = benchmark::Counter(window.pumps, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LayoutAllPagesPumping)->Unit(benchmark::kMillisecond);
+
+// The whole-text refresh as F2 (argument 1) and the scheduled send (0) run it: every page laid
+// out into a shown preview window, events let through or not, then the scroll bar's page drawn
+// and the window repainted.
+void BM_RefreshAll(benchmark::State &state)
+{
+    Sign &s = sign();
+    const bool pumping = state.range(0) != 0;
+    QWidget window;
+    forms::PictureBox preview(&window, QStringLiteral("Picture1"));
+    preview.setPictureSize(kLength, kHeight);
+    window.resize(kLength, kHeight);
+    window.show();
+    QCoreApplication::processEvents();
+    Canvas &canvas = preview.canvas();
+    Pumping services;
+    layout::LayoutAllHooks hooks;
+    hooks.window = &services;
+    hooks.pumpEvents = pumping;
+    hooks.showPreview = [&preview] { preview.refresh(); };
+    for (auto _ : state) {
+        layout::layoutAll(s.text, canvas, s.params, s.table, {},
+            pumping ? std::optional<QString>(QStringLiteral("1")) : std::nullopt, 1, hooks);
+        layout::drawAutoPage(s.text, canvas, s.params, s.table.pageStart(1));
+        preview.refresh();
+        QCoreApplication::processEvents();
+    }
+    state.counters["pumps"]
+        = benchmark::Counter(services.pumps, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RefreshAll)->ArgName("pumping")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One page near the end of the text drawn, banded and encoded for a colour board.
 void BM_DrawAndEncodePage(benchmark::State &state)
@@ -135,6 +178,65 @@ void BM_DrawAndEncodePage(benchmark::State &state)
 }
 BENCHMARK(BM_DrawAndEncodePage)->Unit(benchmark::kMicrosecond);
 
+// A port that takes every write and keeps nothing.
+class NullPort : public serial::SerialPort
+{
+public:
+    serial::Status open(int, const QString &) override { return serial::Status::success(); }
+    void close() override { }
+    bool isOpen() const override { return true; }
+    serial::Status setSettings(const serial::PortSettings &) override
+    {
+        return serial::Status::success();
+    }
+    serial::PortSettings settings() const override { return {}; }
+    serial::Status write(const QByteArray &bytes) override
+    {
+        ++writes;
+        written += bytes.size();
+        return serial::Status::success();
+    }
+    serial::Status drain() override { return serial::Status::success(); }
+    int inBufferCount() override { return 0; }
+    void clearInput() override { }
+    QByteArray readAll() override { return {}; }
+
+    qint64 writes = 0;
+    qint64 written = 0;
+};
+
+// One drawn page of the text through the encoder of a board type, onto the port: colour
+// planes (0), mono rows (1), colour row pairs (2), colour half rows (5), full colour (10).
+void BM_EncodePage(benchmark::State &state)
+{
+    Sign &s = sign();
+    layout::drawAutoPage(s.text, s.canvas, s.params, 1);
+    const QImage page = s.canvas.image();
+    encode::EncodeParams ep;
+    ep.boardType = int(state.range(0));
+    ep.scrlen = kLength / 8.0;
+    ep.scrwid = kHeight;
+    NullPort port;
+    for (auto _ : state) {
+        if (!encode::sendPage(port, page, ep).ok()) {
+            state.SkipWithError("the page was refused");
+            return;
+        }
+    }
+    state.counters["writes"]
+        = benchmark::Counter(double(port.writes), benchmark::Counter::kAvgIterations);
+    state.counters["bytes"]
+        = benchmark::Counter(double(port.written), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EncodePage)
+    ->ArgName("board")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(10)
+    ->Unit(benchmark::kMicrosecond);
+
 // A thousand characters and their formatting read in order from a position: the cost must not
 // grow with the position.
 void BM_ReadCharacters(benchmark::State &state)
@@ -156,7 +258,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -121,6 +121,7 @@ void Form1::REFRESHALL()
     layout::LayoutAllHooks hooks;
     hooks.window = m_services.get();
     hooks.pumpEvents = interactive;
+    hooks.showPreview = [this] { Picture1.refresh(); };
     hooks.busy = &m_walkBusy;
     stop_flag = 0;
     const layout::LayoutAllResult laid = layout::layoutAll(

@@ -40,10 +40,11 @@ QString printable(const QString &text)
 // The glyphs of a text in white on black, binary, with room around them for strokes that reach
 // beyond the cell (italics, negative side bearings). The cell's top lies pad below the mask's;
 // inCell keeps the underline inside the cell.
-QImage glyphMask(
-    const QString &text, const QFont &font, const CellMetrics &cell, bool inCell, int *pad)
+QImage glyphMask(const QString &text, const FontObjects &objects, bool inCell, int *pad)
 {
-    const QFontMetrics fm = canvasFontMetrics(font);
+    const QFont &font = objects.font;
+    const QFontMetrics &fm = objects.metrics;
+    const CellMetrics &cell = objects.cell;
     *pad = font.pixelSize() + 2;
     const int advance = fm.horizontalAdvance(text);
     const int w = advance + 2 * *pad;
@@ -203,8 +204,7 @@ void Canvas::print(const QString &text)
     const int y = dot(m_currentY);
     QImage &img = target();
     if (!img.isNull()) {
-        const Glyphs glyphs { qtFont(m_font), cellMetrics(m_font), hasEmCell(m_font.name),
-            rgbOf(m_foreColour) };
+        const Glyphs glyphs { m_fonts.of(m_font), hasEmCell(m_font.name), rgbOf(m_foreColour) };
         if (!isVerticalFace(m_font.name)) {
             drawRun(img, x, y, shown, glyphs);
         } else {
@@ -242,13 +242,13 @@ void Canvas::print(const QString &text)
 void Canvas::drawRun(QImage &img, int x, int y, const QString &text, const Glyphs &glyphs)
 {
     int pad = 0;
-    const QImage mask = glyphMask(text, glyphs.font, glyphs.cell, glyphs.clipToCell, &pad);
+    const QImage mask = glyphMask(text, glyphs.objects, glyphs.clipToCell, &pad);
     const int left = x - pad;
     const int top = y - pad;
     int y0 = std::max(0, -top), y1 = std::min(mask.height(), m_height - top);
     if (glyphs.clipToCell) {
         y0 = std::max(y0, pad);
-        y1 = std::min(y1, pad + glyphs.cell.height);
+        y1 = std::min(y1, pad + glyphs.objects.cell.height);
     }
     const QRgb rgb = glyphs.rgb;
     const int x0 = std::max(0, -left), x1 = std::min(mask.width(), m_width - left);
@@ -266,14 +266,14 @@ void Canvas::drawTurned(QImage &img, int x, int y, int cellWidth, int cellHeight
     const Glyphs &glyphs)
 {
     int pad = 0;
-    const QImage mask = glyphMask(ch, glyphs.font, glyphs.cell, glyphs.clipToCell, &pad);
+    const QImage mask = glyphMask(ch, glyphs.objects, glyphs.clipToCell, &pad);
     const QRgb rgb = glyphs.rgb;
     // A quarter turn counter-clockwise about the cell's centre: an offset (dx, dy) from the centre
     // goes to (dy, -dx). Offsets are taken between dot centres, so the turn maps dots to dots.
     const double cx = x + cellWidth / 2.0;
     const double cy = y + cellHeight / 2.0;
     const int my0 = glyphs.clipToCell ? pad : 0;
-    const int my1 = glyphs.clipToCell ? pad + glyphs.cell.height : mask.height();
+    const int my1 = glyphs.clipToCell ? pad + glyphs.objects.cell.height : mask.height();
     for (int my = my0; my < my1; ++my) {
         const QRgb *in = reinterpret_cast<const QRgb *>(mask.constScanLine(my));
         const double dy = my + 0.5 - pad - cellHeight / 2.0;

@@ -132,8 +132,7 @@ private:
     void rebuild();
     void setDot(QImage &img, int x, int y, QRgb rgb);
     struct Glyphs {
-        QFont font;
-        CellMetrics cell;
+        const FontObjects &objects;
         bool clipToCell; // the face's cell is its em: nothing of it may spill into the next line
         QRgb rgb;
     };
@@ -154,4 +153,5 @@ private:
     QImage m_persistent;
     QImage m_shown; // only while auto-redraw is off
     std::shared_ptr<const TextMeasure> m_measure;
+    FontCache m_fonts; // what drawing needs of each font, whatever measures the text
 };

@@ -135,12 +135,36 @@ CellMetrics cellMetrics(const CanvasFont &font)
     return CellMetrics { fm.height(), fm.ascent() };
 }
 
+size_t FontCache::Hash::operator()(const CanvasFont &font) const
+{
+    return qHashMulti(
+        0, font.name, font.size, font.bold, font.italic, font.underline, font.strikethrough);
+}
+
+const FontObjects &FontCache::of(const CanvasFont &font)
+{
+    if (m_last && *m_lastFont == font)
+        return *m_last;
+    auto it = m_known.find(font);
+    if (it == m_known.end()) {
+        if (m_known.size() >= kMostFonts)
+            m_known.clear();
+        const QFont qfont = qtFont(font);
+        it = m_known
+                 .emplace(font, FontObjects { qfont, canvasFontMetrics(qfont), cellMetrics(font) })
+                 .first;
+    }
+    m_lastFont = &it->first;
+    m_last = &it->second;
+    return it->second;
+}
+
 int FontTextMeasure::width(const CanvasFont &font, const QString &text) const
 {
-    return canvasFontMetrics(qtFont(font)).horizontalAdvance(text);
+    return m_fonts.of(font).metrics.horizontalAdvance(text);
 }
 
 int FontTextMeasure::height(const CanvasFont &font) const
 {
-    return cellMetrics(font).height;
+    return m_fonts.of(font).cell.height;
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <unordered_map>
 
 struct CanvasFont {
     QString name = QStringLiteral("Times New Roman"); // as set, "@" for the vertical variant
@@ -42,6 +43,45 @@ struct CellMetrics {
 };
 CellMetrics cellMetrics(const CanvasFont &font);
 
+// What drawing and measuring need of one CanvasFont: the installed font, its metrics against a
+// picture and its cell.
+struct FontObjects {
+    QFont font;
+    QFontMetrics metrics;
+    CellMetrics cell;
+};
+
+// The font objects of the fonts in use, made once each: building a QFont and resolving its
+// metrics costs more than drawing or measuring a character, and a text has few fonts. Only the
+// installed fonts decide what a CanvasFont gives, so what is kept never goes stale.
+class FontCache
+{
+public:
+    FontCache() = default;
+    // A copy starts empty: what it points at belongs to the original.
+    FontCache(const FontCache &) { }
+    FontCache &operator=(const FontCache &other)
+    {
+        if (this != &other)
+            *this = FontCache();
+        return *this;
+    }
+    FontCache &operator=(FontCache &&) = default;
+
+    // Valid until the next call.
+    const FontObjects &of(const CanvasFont &font);
+
+private:
+    struct Hash {
+        size_t operator()(const CanvasFont &font) const;
+    };
+    // A message with more distinct fonts than this starts the cache afresh.
+    static constexpr size_t kMostFonts = 64;
+    std::unordered_map<CanvasFont, FontObjects, Hash> m_known;
+    const CanvasFont *m_lastFont = nullptr;
+    const FontObjects *m_last = nullptr;
+};
+
 class TextMeasure
 {
 public:
@@ -58,4 +98,7 @@ class FontTextMeasure : public TextMeasure
 public:
     int width(const CanvasFont &font, const QString &text) const override;
     int height(const CanvasFont &font) const override;
+
+private:
+    mutable FontCache m_fonts;
 };

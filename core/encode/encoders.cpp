@@ -2,6 +2,8 @@
 
 #include "core/lang/numbers.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace encode
@@ -172,34 +174,106 @@ QImage readable(const QImage &page)
     return page.convertToFormat(QImage::Format_RGB32);
 }
 
+// The plane's test of every dot, made once a row: for a dot of the picture, whether each value
+// 0..255 of the part the plane reads lights it; for a dot outside, whether -1 split does.
+class PlaneTest
+{
+public:
+    PlaneTest(Plane plane, const EncodeParams &params)
+    {
+        // SPLITCOLOR of 0x00BBGGRR, with red and green exchanged by the swap.
+        switch (plane) {
+        case Plane::Red:
+            m_shift = params.swap ? 8 : 16;
+            break;
+        case Plane::Green:
+            m_shift = params.swap ? 16 : 8;
+            break;
+        case Plane::Blue:
+            m_shift = 0;
+            break;
+        }
+        for (int v = 0; v < 256; ++v) {
+            ColorParts parts;
+            parts.r = parts.g = parts.b = v;
+            m_lit[size_t(v)] = lit(parts, plane, params);
+        }
+        m_outsideLit = lit(SPLITCOLOR(-1, params.swap), plane, params);
+    }
+    bool lights(QRgb dot) const { return m_lit[(dot >> m_shift) & 0xFF]; }
+    bool outsideLit() const { return m_outsideLit; }
+
+private:
+    int m_shift = 16;
+    std::array<bool, 256> m_lit {};
+    bool m_outsideLit = false;
+};
+
+// W filled bytes of row y into out; `img` is readable().
+void fillRow(const QImage &img, int y, const PlaneTest &test, bool inverse, int w, char *out)
+{
+    const QRgb *line = y >= 0 && y < img.height()
+        ? reinterpret_cast<const QRgb *>(img.constScanLine(y))
+        : nullptr;
+    const qint64 inside = line ? std::min<qint64>(img.width(), qint64(w) * 8) : 0;
+    qint64 x = 0;
+    for (int k = 0; k < w; ++k) {
+        int byte = 0;
+        for (int bit = 128; bit > 0; bit /= 2, ++x)
+            if (x < inside ? test.lights(line[x]) : test.outsideLit())
+                byte += bit;
+        if (inverse)
+            byte = 255 - byte;
+        out[k] = char(byte);
+    }
+}
+
+// The page bitmap: the rows of `order`, each `n` bytes, back to back.
+QByteArray encodeBitmap(
+    const QImage &page, const QList<RowRef> &order, const EncodeParams &params, int n)
+{
+    const QImage img = readable(page);
+    const int w = qMin(filledBytes(params.scrlen), n);
+    const PlaneTest tests[]
+        = { { Plane::Red, params }, { Plane::Green, params }, { Plane::Blue, params } };
+    QByteArray bitmap(qsizetype(order.size()) * n, '\0');
+    char *out = bitmap.data();
+    for (const RowRef &r : order) {
+        fillRow(img, r.y, tests[int(r.plane)], params.inverse, w, out);
+        out += n;
+    }
+    return bitmap;
+}
+
 std::optional<QList<QByteArray>> encodeRows(
     const QImage &page, const std::optional<QList<RowRef>> &order, const EncodeParams &params)
 {
     const std::optional<int> n = rowBytes(params.scrlen);
     if (!n || !order)
         return std::nullopt;
-    const QImage img = readable(page);
+    const QByteArray bitmap = encodeBitmap(page, *order, params, *n);
     QList<QByteArray> rows;
     rows.reserve(order->size());
-    for (const RowRef &r : *order)
-        rows.append(encodeRow(img, r.y, r.plane, params, *n));
+    for (qsizetype i = 0; i < order->size(); ++i)
+        rows.append(bitmap.mid(i * *n, *n));
     return rows;
 }
 
+// The rows leave back to back with nothing between them, so the whole bitmap goes in one write:
+// the line carries the same bytes at the same settings, and the port is not asked row by row.
 Status writeRows(SerialPort &port, const QImage &page, Layout layout, const EncodeParams &params)
 {
     const std::optional<QList<RowRef>> order = rowsOf(layout, params);
     if (!order)
         return Status::failure(QStringLiteral("a sign of height %1 dots has too many rows to send")
                                    .arg(params.scrwid));
-    const std::optional<QList<QByteArray>> rows = encodeRows(page, order, params);
-    if (!rows)
+    const std::optional<int> n = rowBytes(params.scrlen);
+    if (!n)
         return Status::failure(
             QStringLiteral("a sign of length %1 dots has no row to send").arg(params.scrlen * 8));
-    for (const QByteArray &row : *rows)
-        if (Status s = port.write(row); !s.ok())
-            return s;
-    return Status::success();
+    if (order->isEmpty())
+        return Status::success();
+    return port.write(encodeBitmap(page, *order, params, *n));
 }
 
 } // namespace
@@ -212,19 +286,7 @@ QList<RowRef> rowOrder(const EncodeParams &params)
 
 QByteArray encodeRow(const QImage &page, int y, Plane plane, const EncodeParams &params, int n)
 {
-    QByteArray row(n, '\0');
-    const int w = qMin(filledBytes(params.scrlen), n);
-    int x = 0;
-    for (int k = 0; k < w; ++k) {
-        int byte = 0;
-        for (int bit = 128; bit > 0; bit /= 2, ++x)
-            if (lit(SPLITCOLOR(dotColor(page, x, y), params.swap), plane, params))
-                byte += bit;
-        if (params.inverse)
-            byte = 255 - byte;
-        row[k] = char(byte);
-    }
-    return row;
+    return encodeBitmap(page, { { plane, y } }, params, n);
 }
 
 std::optional<QList<QByteArray>> encodePage(const QImage &page, const EncodeParams &params)

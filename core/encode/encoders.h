@@ -1,6 +1,6 @@
 #pragma once
-// Page bitmaps: the dots of the preview picture, eight to a byte (leftmost dot in bit 7), one
-// row of one colour plane per write, in the order the board type's controller reads them.
+// Page bitmaps: the dots of the preview picture, eight to a byte (leftmost dot in bit 7), row by
+// row of each colour plane in the order the board type's controller reads them.
 #include "core/serial/serial_port.h"
 
 #include <QByteArray>
@@ -84,14 +84,15 @@ QList<RowRef> rowOrder(const EncodeParams &params);
 // One row of one plane: W filled bytes then zeros up to `n` bytes.
 QByteArray encodeRow(const QImage &page, int y, Plane plane, const EncodeParams &params, int n);
 
-// The whole page bitmap, one N-byte array per write; nothing when the sign is too short, or so
+// The whole page bitmap, one N-byte array per row; nothing when the sign is too short, or so
 // high that it has more than kMostRows rows.
 std::optional<QList<QByteArray>> encodePage(const QImage &page, const EncodeParams &params);
 
-// The board-type table: the encoder of `params.boardType` writes the page bitmap to `port`,
-// one write per row; a board type outside the table writes nothing. Stops at the first failed
-// write and returns it; a page that encodePage refuses fails before anything is written. The caller
-// lets pending events run once before, as the encoders did.
+// The board-type table: the encoder of `params.boardType` writes the page bitmap to `port`, its
+// rows back to back in one write (nothing paces them but the baud rate, so the line carries what
+// a write per row gives); a board type outside the table, or a page of no rows, writes nothing.
+// Returns the write's failure; a page that encodePage refuses fails before anything is written.
+// The caller lets pending events run once before, as the encoders did.
 serial::Status sendPage(serial::SerialPort &port, const QImage &page, const EncodeParams &params);
 
 // The encoders by their own names; each writes its layout whatever the board type says, and

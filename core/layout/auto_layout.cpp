@@ -62,13 +62,18 @@ public:
     // One layout step at s; false when the page is full before the character at s.
     bool step(int &s);
 
-    // Shows what was walked last, and leaves the editor's selection on the last character
-    // examined.
-    void finish()
+    // Puts the page as walked so far into the preview.
+    void show()
     {
         m_canvas.setCurrentX(m_x);
         m_canvas.setCurrentY(m_y);
         m_painter.flush();
+    }
+    // Shows what was walked last, and leaves the editor's selection on the last character
+    // examined.
+    void finish()
+    {
+        show();
         if (m_lastExamined > 0)
             m_text.select(m_lastExamined - 1, 1);
     }
@@ -258,9 +263,11 @@ LayoutAllResult layoutAll(PageText &text, Canvas &canvas, const DrawParams &para
     }
     WalkBusy::Scope busy(hooks.busy);
     canvas.setFontSize(kWalkFontSize);
-    // Without events in between nobody sees a page but the last one walked.
+    // Nobody sees a page but the one walked when events run and the last one: the characters
+    // are kept and drawn only then.
     const bool pumps = hooks.window && hooks.pumpEvents;
-    Walker walker(text, canvas, params, !pumps, nullptr);
+    Walker walker(text, canvas, params, true, nullptr);
+    PumpSlice slice(hooks.pumpSliceMs, hooks.clock);
 
     int p = *start;
     int s;
@@ -276,8 +283,13 @@ LayoutAllResult layoutAll(PageText &text, Canvas &canvas, const DrawParams &para
         walker.startPage();
         bool full = false;
         while (!full) {
-            if (pumps)
+            if (pumps && slice.due()) {
+                walker.show();
+                if (hooks.showPreview)
+                    hooks.showPreview();
                 hooks.window->pump();
+                slice.pumped();
+            }
             if (hooks.window && hooks.window->stopRequested()) {
                 result.end = LayoutAllResult::End::Stopped;
                 walker.finish();

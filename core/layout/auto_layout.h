@@ -17,6 +17,7 @@
 #include "core/layout/layout_params.h"
 #include "core/layout/page_start_table.h"
 #include "core/layout/page_text.h"
+#include "core/layout/pump_slice.h"
 #include "core/layout/walk_busy.h"
 #include "core/pagerec/page_record.h"
 #include "core/services/window_services.h"
@@ -57,15 +58,23 @@ struct LayoutPageResult {
 LayoutPageResult layoutPage(PageText &text, Canvas &canvas, const DrawParams &params,
     PageStartTable &table, const RecordReader &readRecord, int curpage, int scrollPage);
 
+// How much walking the whole-text refresh does between two event runs.
+inline constexpr int kPumpSliceMs = 15;
+
 struct LayoutAllHooks {
     // The window's stop flag (Esc) is tested before every character, after the pump; it is
     // true also once the program is ending, so that the walk never outlasts it. The caller's
     // stop flag is its own: clear it before the walk and after it, as the walk leaves it on
     // every exit. Nothing: no stop test.
     services::WindowServices *window = nullptr;
-    // The window's events run before every character; without, none do (the scheduled send's
-    // refresh).
+    // The window's events run before the first character and then before the first character
+    // after every `pumpSliceMs` of walking (0: before every character), so Esc is seen at the
+    // next run; without, none run (the scheduled send's refresh).
     bool pumpEvents = false;
+    int pumpSliceMs = kPumpSliceMs;
+    Clock clock; // the time of the slices; nothing: the monotonic clock
+    // Before the events run the preview is given the page walked so far; this shows it.
+    std::function<void()> showPreview;
     // Marked busy while the walk runs.
     WalkBusy *busy = nullptr;
 };
@@ -89,10 +98,11 @@ struct LayoutAllResult {
 std::optional<int> startPageFromAnswer(const QString &answer);
 
 // LAYOUTALL: lays out the pages from a start page to the end of the text and renews the table
-// from there, drawing each page as it is walked. `startAnswer` is what the operator answered for
-// the start page (Cancel gives ""); nothing starts at page 1 without a question. A start page
-// other than 1 begins at its entry (0: at position 1) and leaves the earlier entries alone.
-// Every page is walked with its own record's origin and gaps.
+// from there. The preview holds the page walked at every event run and the last page walked at
+// the end; pages that nobody can see in between are not drawn. `startAnswer` is what the operator
+// answered for the start page (Cancel gives ""); nothing starts at page 1 without a question. A
+// start page other than 1 begins at its entry (0: at position 1) and leaves the earlier entries
+// alone. Every page is walked with its own record's origin and gaps.
 LayoutAllResult layoutAll(PageText &text, Canvas &canvas, const DrawParams &params,
     PageStartTable &table, const RecordReader &readRecord,
     const std::optional<QString> &startAnswer, int scrollPage, const LayoutAllHooks &hooks = {});

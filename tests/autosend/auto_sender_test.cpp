@@ -80,11 +80,8 @@ protected:
     }
 
     // Writes after which the controller's reply is in: the address, 55 AA, the count, the mode
-    // bytes, the rows of every page and the clock block.
-    static int writesOfTransfer(int pages, int rowsPerPage)
-    {
-        return 3 + 1 + pages + pages * rowsPerPage + 1;
-    }
+    // bytes, the bitmap of every page (one write each) and the clock block.
+    static int writesOfTransfer(int pages) { return 3 + 1 + pages + pages + 1; }
 
     autosend_test::SignFolder folder;
     FakePort port;
@@ -114,7 +111,7 @@ TEST_F(Run, FixedFrameFromTheAddressToTheEndSettings)
     QImage p2(16, 2, QImage::Format_RGB32);
     p2.fill(qRgb(255, 0, 0));
     folder.putPicture(QStringLiteral("p2.BMP"), p2);
-    port.scriptReply(QByteArray::fromHex("55aa07"), writesOfTransfer(2, 2));
+    port.scriptReply(QByteArray::fromHex("55aa07"), writesOfTransfer(2));
 
     const AutoSender::Result result = run();
     EXPECT_EQ(result.end, AutoSender::End::Sent);
@@ -137,10 +134,8 @@ TEST_F(Run, FixedFrameFromTheAddressToTheEndSettings)
         "write 02 @19200,S,8,1",
         "write 23 @19200,S,8,1",
         "write f9 @19200,S,8,1",
-        "write " + row0 + " @19200,S,8,1",
-        "write " + row1 + " @19200,S,8,1",
-        "write ff ff @19200,S,8,1",
-        "write ff ff @19200,S,8,1",
+        "write " + row0 + " " + row1 + " @19200,S,8,1", // a page's rows in one write
+        "write ff ff ff ff @19200,S,8,1",
         "write 02 00 01 02 00 03 00 07 03 01 04 00 05 00 09 00 01 00 @19200,S,8,1",
         "reply wait 500",
         "read 55 aa 07",
@@ -189,7 +184,7 @@ TEST_P(Replies, EveryReplyEndsWithTheStatusFileSaysSent)
     folder.putRecords(QStringLiteral("TAVLOX.SET"), { record(0, 0) });
     folder.put(QStringLiteral("RET.TXT"), "PLEASE SEND LED...\r\n");
     if (!GetParam().reply.isEmpty())
-        port.scriptReply(GetParam().reply, writesOfTransfer(1, 2));
+        port.scriptReply(GetParam().reply, writesOfTransfer(1));
 
     EXPECT_EQ(run().end, AutoSender::End::Sent);
     EXPECT_EQ(statuses.last(), QString::fromUtf8(GetParam().status));
@@ -224,11 +219,11 @@ TEST_F(Run, ALineThatGoesAwayMidwayClosesThePort)
     PlayFile play;
     play.page = QStringLiteral("3");
     folder.putPlayFile(play);
-    port.failWritesFrom(8); // within the first page bitmap
+    port.failWritesFrom(7); // the first page bitmap
 
     EXPECT_EQ(run().end, AutoSender::End::PortFailure);
     EXPECT_FALSE(port.isOpen());
-    EXPECT_EQ(port.writeCount(), 8);
+    EXPECT_EQ(port.writeCount(), 7);
     EXPECT_EQ(statuses.last(), QStringLiteral("COM PORT LOST DURING SEND! "));
     EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
 }
@@ -241,7 +236,7 @@ TEST_F(Run, ClosingTheWindowMidwayLeavesTheTransferUnfinishedAndSaysSo)
     quitAfterPumps = 1; // after the first page
 
     EXPECT_EQ(run().end, AutoSender::End::Stopped);
-    EXPECT_EQ(port.writeCount(), 3 + 1 + 3 + 2);
+    EXPECT_EQ(port.writeCount(), 3 + 1 + 3 + 1);
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
     EXPECT_EQ(beeps, 0);
@@ -388,12 +383,12 @@ TEST_F(Run, RecordsNeverWrittenAreAnnouncedAndDrawnLikeAnyOther)
     EXPECT_EQ(run().end, AutoSender::End::Sent);
     const QList<PortEvent> writes = port.writes();
     // Address, 55, AA, the count, the four mode bytes, four pages of two rows, the clock.
-    ASSERT_EQ(writes.size(), 3 + 1 + 4 + 4 * 2 + 1);
+    ASSERT_EQ(writes.size(), 3 + 1 + 4 + 4 + 1);
     EXPECT_EQ(hex(writes[3].bytes + writes[4].bytes + writes[5].bytes + writes[6].bytes
                   + writes[7].bytes),
         QStringLiteral("04 12 11 10 11"));
-    for (int i = 8; i < 16; ++i)
-        EXPECT_EQ(hex(writes[i].bytes), QStringLiteral("00 00")) << i; // empty pages are dark
+    for (int i = 8; i < 12; ++i)
+        EXPECT_EQ(hex(writes[i].bytes), QStringLiteral("00 00 00 00")) << i; // empty pages are dark
 }
 
 // A page without a picture is black, as the main program's preview and send have it: the
@@ -408,9 +403,9 @@ TEST_F(Run, APageWithoutPictureIsDarkAtLowMinimums)
 
     EXPECT_EQ(run().end, AutoSender::End::Sent);
     const QList<PortEvent> writes = port.writes();
-    ASSERT_EQ(writes.size(), 3 + 1 + 1 + 4 + 1);
-    EXPECT_EQ(hex(writes[5].bytes + writes[6].bytes), QStringLiteral("00 00 00 00")); // red
-    EXPECT_EQ(hex(writes[7].bytes + writes[8].bytes), QStringLiteral("00 00 00 00")); // green
+    ASSERT_EQ(writes.size(), 3 + 1 + 1 + 1 + 1);
+    // The red rows, then the green rows.
+    EXPECT_EQ(hex(writes[5].bytes), QStringLiteral("00 00 00 00 00 00 00 00"));
     EXPECT_EQ(sender->picture().point(0, 0), 0);
 }
 
@@ -429,10 +424,11 @@ TEST_F(Run, YellowBandsTurnRedYellowGreenFromTheTop)
 
     EXPECT_EQ(run().end, AutoSender::End::Sent);
     const QList<PortEvent> writes = port.writes();
-    ASSERT_EQ(writes.size(), 3 + 1 + 1 + 8 + 1);
+    ASSERT_EQ(writes.size(), 3 + 1 + 1 + 1 + 1);
+    ASSERT_EQ(writes[5].bytes.size(), 8 * 2);
     QStringList rows;
-    for (int i = 5; i < 13; ++i)
-        rows << hex(writes[i].bytes);
+    for (int i = 0; i < 8; ++i)
+        rows << hex(writes[5].bytes.mid(2 * i, 2));
     EXPECT_EQ(rows,
         QStringList({ "ff fe", "ff ff", "00 00", "ff ff", // red rows 0-3: red, yellow, green, red
             "00 01", "ff ff", "ff ff", "00 00" })); // green rows 0-3
@@ -461,9 +457,9 @@ TEST_F(Run, NamesFromTheExchangeFilesStayInTheSignFolder)
     EXPECT_EQ(run().end, AutoSender::End::Sent);
     EXPECT_EQ(sender->text().text(), QStringLiteral("\r\n\r\n"));
     const QList<PortEvent> writes = port.writes();
-    ASSERT_EQ(writes.size(), 3 + 1 + 1 + 2 + 1);
+    ASSERT_EQ(writes.size(), 3 + 1 + 1 + 1 + 1);
     EXPECT_EQ(hex(writes[4].bytes), QStringLiteral("00")); // SEND.SET's record, not OUT.SET's
-    EXPECT_EQ(hex(writes[5].bytes + writes[6].bytes), QStringLiteral("00 00 00 00"));
+    EXPECT_EQ(hex(writes[5].bytes), QStringLiteral("00 00 00 00"));
     EXPECT_FALSE(folder.exists(QStringLiteral("RET.TXT")));
     EXPECT_TRUE(folder.exists(QStringLiteral("in/RET.TXT")));
 }

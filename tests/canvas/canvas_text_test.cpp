@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QTransform>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -491,6 +493,50 @@ TEST(CanvasText, InjectedMeasureDecidesWidthsAndHeights)
     c.setTextMeasure(std::make_shared<FontTextMeasure>());
     EXPECT_EQ(c.textWidth(QStringLiteral("ABC")),
         FontTextMeasure().width(c.font(), QStringLiteral("ABC")));
+}
+
+// The canvas keeps the font objects of the fonts it has used, more of them than the keeping
+// holds at once among them: a font met again, or met after others differing in one style or in
+// size, draws and measures as on a canvas that never used another.
+TEST(CanvasText, FontsUsedBeforeDrawAndMeasureAsOnAFreshCanvas)
+{
+    if (!familyInstalled(QStringLiteral("AR PL UMing TW"))
+        || !familyInstalled(QStringLiteral("Liberation Sans")))
+        GTEST_SKIP() << "fonts AR PL UMing TW and Liberation Sans are not installed";
+    std::vector<CanvasFont> fonts;
+    for (const char *face : { "Arial", "新細明體", "@新細明體" })
+        for (double size = 7; size <= 20; size += 0.75)
+            for (int style = 0; style < 3; ++style) {
+                CanvasFont f { QString::fromUtf8(face), size };
+                f.bold = style == 1;
+                f.italic = style == 2;
+                f.underline = size > 15;
+                fonts.push_back(f);
+            }
+    ASSERT_GT(fonts.size(), 100u);
+    const QString text = QString::fromUtf8("Ag中W");
+    Canvas shared(60, 40);
+    shared.setForeColour(kRed);
+    for (int round = 0; round < 2; ++round) {
+        for (const CanvasFont &f : fonts) {
+            Canvas fresh(60, 40);
+            fresh.setForeColour(kRed);
+            ASSERT_TRUE(fresh.setFont(f));
+            ASSERT_TRUE(shared.setFont(f));
+            shared.cls();
+            for (Canvas *c : { &fresh, &shared }) {
+                c->setCurrentX(3);
+                c->setCurrentY(2);
+                c->print(text);
+            }
+            const std::string name = f.name.toStdString() + " " + std::to_string(f.size) + " "
+                + std::to_string(f.bold) + std::to_string(f.italic);
+            ASSERT_EQ(shared.image(), fresh.image()) << name;
+            ASSERT_EQ(shared.currentX(), fresh.currentX()) << name;
+            ASSERT_EQ(shared.textWidth(text), fresh.textWidth(text)) << name;
+            ASSERT_EQ(shared.textHeight(), fresh.textHeight()) << name;
+        }
+    }
 }
 
 QRect inkBounds(const QImage &img, QRgb ink)

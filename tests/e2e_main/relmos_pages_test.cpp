@@ -15,14 +15,17 @@ namespace
 constexpr int kLength = 64;
 constexpr int kHeight = 32;
 
-// The page rows of a transfer: every write of one row's bytes (a mono board: length / 8), in
-// order. The frame, the header and the clock block are written in other sizes.
+// The page rows of a transfer, in order: a page bitmap is one write of its rows (a mono board:
+// height rows of length / 8 bytes). The frame, the header and the clock block are written in
+// other sizes.
 QList<QByteArray> rows(const sim::FakePort &port)
 {
+    constexpr int rowBytes = kLength / 8;
     QList<QByteArray> out;
     for (const sim::PortEvent &e : port.writes())
-        if (e.bytes.size() == kLength / 8)
-            out << e.bytes;
+        if (e.bytes.size() == kHeight * rowBytes)
+            for (int y = 0; y < kHeight; ++y)
+                out << e.bytes.mid(y * rowBytes, rowBytes);
     return out;
 }
 

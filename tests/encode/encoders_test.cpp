@@ -3,7 +3,10 @@
 #include "tests/sim/fake_port.h"
 #include "tests/support/print_qstring.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
 
 namespace
 {
@@ -166,6 +169,72 @@ TEST(EncodeRow, LeftmostDotIsBitSevenAndTheThresholdIsExclusive)
     EXPECT_EQ(encode::encodeRow(img, 0, Plane::Red, p, 2), hex("8100"));
     EXPECT_EQ(encode::encodeRow(img, 0, Plane::Green, p, 2), hex("0080"));
     EXPECT_EQ(encode::encodeRow(img, 0, Plane::Blue, p, 2), hex("0001"));
+}
+
+// The row as the dot-by-dot rule makes it: every dot read (-1 outside the picture), split and
+// tested against the plane's minimum.
+QByteArray rowByTheRule(const QImage &img, int y, Plane plane, const EncodeParams &p, int n)
+{
+    QByteArray row(n, '\0');
+    int x = 0;
+    for (int k = 0; k < std::min(encode::filledBytes(p.scrlen), n); ++k) {
+        int byte = 0;
+        for (int bit = 128; bit > 0; bit /= 2, ++x) {
+            const encode::ColorParts c = encode::SPLITCOLOR(encode::dotColor(img, x, y), p.swap);
+            const int part = plane == Plane::Red ? c.r : plane == Plane::Green ? c.g : c.b;
+            const double minimum = plane == Plane::Red ? p.minR
+                : plane == Plane::Green                ? p.minG
+                                                       : p.minB;
+            if (part > minimum)
+                byte += bit;
+        }
+        row[k] = char(p.inverse ? 255 - byte : byte);
+    }
+    return row;
+}
+
+// Pictures of every kind and size against signs longer, shorter and higher than they are, with
+// minimums below 0 (a dot outside the picture lights then), at the edges of 0..255 and beyond.
+TEST(EncodeRow, IsTheDotByDotRuleForAnyPictureAndMinimum)
+{
+    std::mt19937 random(7);
+    const QImage::Format formats[] = { QImage::Format_RGB32, QImage::Format_ARGB32,
+        QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888, QImage::Format_Indexed8 };
+    const double minimums[] = { -2, -1, -0.5, 0, 39.5, 40, 127, 254, 255, 256 };
+    int checked = 0;
+    for (const QImage::Format format : formats) {
+        for (const int width : { 1, 7, 16, 37 }) {
+            QImage img(width, 5, QImage::Format_RGB32);
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < width; ++x)
+                    img.setPixel(x, y,
+                        qRgb(int(random() % 256), int(random() % 256),
+                            random() % 4 == 0 ? 255 : int(random() % 256)));
+            if (format == QImage::Format_Indexed8)
+                img = img.convertToFormat(format, Qt::ThresholdDither);
+            else
+                img = img.convertToFormat(format);
+            for (int round = 0; round < 12; ++round) {
+                EncodeParams p = params(10, 8 + int(random() % 48), 5);
+                p.scrlen += random() % 2 == 0 ? 0 : 0.5;
+                p.minR = minimums[random() % std::size(minimums)];
+                p.minG = minimums[random() % std::size(minimums)];
+                p.minB = minimums[random() % std::size(minimums)];
+                p.swap = random() % 2 == 1;
+                p.inverse = random() % 2 == 1;
+                const int n = *encode::rowBytes(p.scrlen);
+                for (const int y : { -1, 0, 2, 4, 5 })
+                    for (const Plane plane : { Plane::Red, Plane::Green, Plane::Blue }) {
+                        ASSERT_EQ(encode::encodeRow(img, y, plane, p, n),
+                            rowByTheRule(img, y, plane, p, n))
+                            << "format " << format << " width " << width << " row " << y
+                            << " plane " << int(plane) << " length " << p.scrlen * 8;
+                        ++checked;
+                    }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 5 * 4 * 12 * 5 * 3);
 }
 
 TEST(EncodeRow, ThresholdZeroLightsAnyPartFromOne)
@@ -384,20 +453,35 @@ TEST(EncodePage, AutomaticSenderThresholds)
     EXPECT_EQ(*encode::encodePage(img, p), QList<QByteArray>({ hex("c0"), hex("c0") }));
 }
 
-TEST(SendPage, EachRowIsOneWriteOfTheWholeRow)
+// The rows leave back to back with nothing between them: the page bitmap is one write.
+TEST(SendPage, ThePageBitmapIsOneWriteOfItsRowsInOrder)
 {
     sim::FakePort port;
     ASSERT_TRUE(port.open(1, "").ok());
-    // Board type 0 at 256 x 16: 32 writes of 32 bytes, the 16 red rows first.
+    // Board type 0 at 256 x 16: 32 rows of 32 bytes, the 16 red rows first.
     QImage img = page(256, 16);
     for (int y = 0; y < 16; ++y)
         dot(img, 0, y, 255, 0, 0);
     ASSERT_TRUE(encode::sendPage(port, img, params(0, 256, 16)).ok());
     const QList<sim::PortEvent> writes = port.writes();
-    ASSERT_EQ(writes.size(), 32);
-    for (int i = 0; i < 32; ++i) {
-        ASSERT_EQ(writes[i].bytes.size(), 32);
-        EXPECT_EQ(quint8(writes[i].bytes[0]), i < 16 ? 0x80 : 0x00) << i;
+    ASSERT_EQ(writes.size(), 1);
+    ASSERT_EQ(writes[0].bytes.size(), 32 * 32);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(quint8(writes[0].bytes[i * 32]), i < 16 ? 0x80 : 0x00) << i;
+
+    // Every board type writes the rows encodePage gives, in their order.
+    for (int type = 0; type <= encode::kLastBoardType; ++type) {
+        SCOPED_TRACE(type);
+        sim::FakePort p;
+        ASSERT_TRUE(p.open(1, "").ok());
+        EncodeParams ep = params(type, 100, 3);
+        ep.swap = type % 2 == 1;
+        ep.inverse = type % 3 == 1;
+        ASSERT_TRUE(encode::sendPage(p, sample(), ep).ok());
+        const auto rows = encode::encodePage(sample(), ep);
+        ASSERT_TRUE(rows.has_value());
+        ASSERT_EQ(p.writeCount(), 1);
+        EXPECT_EQ(p.written(), rows->join());
     }
 }
 
@@ -413,14 +497,15 @@ TEST(SendPage, NoBitmapOutsideTheTableAndTheAutomaticSendersTable)
     EXPECT_EQ(port.writeCount(), 0);
 }
 
-TEST(SendPage, StopsAtTheFirstFailedWrite)
+TEST(SendPage, AFailedWriteFailsThePage)
 {
     sim::FakePort port;
     ASSERT_TRUE(port.open(1, "").ok());
+    ASSERT_TRUE(encode::sendPage(port, sample(), params(0, 16, 2)).ok());
     port.failWritesFrom(1);
     EXPECT_FALSE(encode::sendPage(port, sample(), params(0, 16, 2)).ok());
     EXPECT_EQ(port.writeCount(), 1);
-    EXPECT_EQ(port.events().size(), 3); // open, the row that went, the failed write
+    EXPECT_EQ(port.events().size(), 3); // open, the page that went, the failed write
 }
 
 TEST(NamedEncoders, ChooseTheirRowCountFromTheBoardType)
@@ -428,9 +513,11 @@ TEST(NamedEncoders, ChooseTheirRowCountFromTheBoardType)
     sim::FakePort port;
     ASSERT_TRUE(port.open(1, "").ok());
     ASSERT_TRUE(encode::SENDMONO(port, sample(), params(8, 16, 2)).ok());
-    EXPECT_EQ(port.writeCount(), 32);
     ASSERT_TRUE(encode::SENDCOLORROWS(port, sample(), params(2, 16, 2)).ok());
-    EXPECT_EQ(port.writeCount(), 36);
+    const QList<sim::PortEvent> writes = port.writes();
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_EQ(writes[0].bytes.size(), 32 * 2); // 32 rows of 2 bytes
+    EXPECT_EQ(writes[1].bytes.size(), 4 * 2); // red and green of 2 rows
 }
 
 } // namespace

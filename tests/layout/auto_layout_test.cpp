@@ -308,6 +308,7 @@ TEST_F(RefreshAll, EscStopsAtTheNextCharacterAndKeepsLaterEntries)
     LayoutAllHooks hooks;
     hooks.window = &window;
     hooks.pumpEvents = true;
+    hooks.pumpSliceMs = 0; // events before every character
     const LayoutAllResult r = refresh(text, QStringLiteral(""), hooks);
     EXPECT_EQ(r.end, LayoutAllResult::End::Stopped);
     EXPECT_FALSE(r.startpos.has_value());
@@ -329,6 +330,7 @@ TEST_F(RefreshAll, WalkIsBusyWhileItLetsEventsRun)
     LayoutAllHooks hooks;
     hooks.window = &window;
     hooks.pumpEvents = true;
+    hooks.pumpSliceMs = 0;
     hooks.busy = &busy;
     refresh(text, QStringLiteral("1"), hooks);
     EXPECT_EQ(busyPumps, 8); // three on pages 1 and 2, one for C, one at the end

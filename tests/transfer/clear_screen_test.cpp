@@ -60,8 +60,9 @@ TEST_F(ClearScreen, OnePageOfTheClearedPreviewAndTheClockBlock)
             "write 12" + s, // no flash-erase wait, whatever bak1 says
             "clear preview",
             "pump",
-            "write a5 00" + s, // what the preview holds once cleared: here its picture
-            "write 00 00" + s,
+            // What the preview holds once cleared: here its picture. The page's two rows
+            // leave in one write.
+            "write a5 00 00 00" + s,
             "write 02 00 01 02 00 03 00 07 03 01 04 00 05 00 09 00 00 00" + s,
             "clear input",
             "pump",
@@ -128,7 +129,7 @@ TEST_F(ClearScreen, FailuresAndRefusals)
         // Once the frame is open, a failing write is a lost line, not a port to choose anew.
         { "bitmap write", [](FakePort &p, FakeHost &) { p.failWritesFrom(5); }, Outcome::PortFailed,
             texts::lineLost },
-        { "clock write", [](FakePort &p, FakeHost &) { p.failWritesFrom(7); }, Outcome::PortFailed,
+        { "clock write", [](FakePort &p, FakeHost &) { p.failWritesFrom(6); }, Outcome::PortFailed,
             texts::lineLost },
         { "no board type", [](FakePort &, FakeHost &h) { h.encode.boardType = -1; },
             Outcome::Refused, texts::refuseNoBoard },

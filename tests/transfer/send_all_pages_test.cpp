@@ -93,15 +93,13 @@ TEST_F(SendAllPages, EveryByteWaitAndSettingsChangeInOrder)
         "status 發送: 1/ 2",
         "draw 1",
         "pump",
-        "write 01 00" + s,
-        "write 00 00" + s,
+        "write 01 00 00 00" + s, // the page's two rows in one write
         "pump",
         "wait 100", // CSYS
         "status 發送: 2/ 2",
         "draw 2",
         "pump",
-        "write 02 00" + s,
-        "write 00 00" + s,
+        "write 02 00 00 00" + s,
         "pump",
         "wait 100",
         "pump",
@@ -144,7 +142,7 @@ TEST_F(SendAllPages, ReplyTexts)
         h.encode = host.encode;
         // Bytes that came before the clock block are thrown away, not taken for the reply.
         h.onDraw = [&p](int) { p.receive(QByteArray::fromHex("55aa09")); };
-        p.scriptReply(QByteArray::fromHex(c.bytes), 11);
+        p.scriptReply(QByteArray::fromHex(c.bytes), 9);
         const SendResult r = transfer::sendAllPages(p, guard, h, h, request);
         EXPECT_EQ(r.outcome, Outcome::Sent) << c.bytes;
         EXPECT_EQ(r.reply.kind, c.kind) << c.bytes;
@@ -157,7 +155,7 @@ TEST_F(SendAllPages, AReplyWaitOfNoLengthLooksOnceAndDoesNotWait)
 {
     host.params.hcys = 0;
     host.timerPolls = 1000; // a timer that would never tick
-    port.scriptReply(QByteArray::fromHex("55aa05"), 11);
+    port.scriptReply(QByteArray::fromHex("55aa05"), 9);
     EXPECT_EQ(send().status, QStringLiteral(" 5號屏 返回OK!"));
     port.clearRecord();
     host.params.hcys = -50;
@@ -244,15 +242,15 @@ TEST_F(SendAllPages, EscDuringTheEncoderSendsThatPageWhole)
     EXPECT_EQ(r.outcome, Outcome::Stopped);
     const QString s = QStringLiteral(" @19200,S,8,1");
     EXPECT_EQ(between("draw 2", "no such line"),
-        QStringList({ "draw 2", "pump", "write 02 00" + s, "write 00 00" + s, "close",
-            "settings 9600,M,8,1", "hourglass off" }));
-    EXPECT_EQ(port.writes().size(), 3 + 4 + 4); // frame, header of three pages, two pages
+        QStringList({ "draw 2", "pump", "write 02 00 00 00" + s, "close", "settings 9600,M,8,1",
+            "hourglass off" }));
+    EXPECT_EQ(port.writes().size(), 3 + 4 + 2); // frame, header of three pages, two pages
 }
 
 TEST_F(SendAllPages, AFailedWriteClosesThePortAndSaysSo)
 {
-    // Writes: 0 address, 1-2 55 AA, 3-5 header, 6-9 pages, 10 clock block.
-    for (int failing : { 0, 3, 5, 7, 10 }) {
+    // Writes: 0 address, 1-2 55 AA, 3-5 header, 6-7 pages, 8 clock block.
+    for (int failing : { 0, 3, 5, 7, 8 }) {
         FakePort p;
         FakeHost h(p);
         h.linkState = host.linkState;
@@ -466,10 +464,9 @@ TEST_F(SendAllPages, FlashFramesFollowTheTextPages)
             "flash begin", "capture 0",
             "wait 200", // the first capture is not sent
             "capture 1", "render frame 1", "status 發送FLASH幕= 1, 總幕數= 2", "pump",
-            "write 65 00" + s, // frame 1 drawn as 101
-            "write 00 00" + s, "pump", "wait 100", "capture 2", "render frame 2",
-            "status 發送FLASH幕= 2, 總幕數= 3", "pump", "write 66 00" + s, "write 00 00" + s,
-            "pump", "wait 100",
+            "write 65 00 00 00" + s, // frame 1 drawn as 101
+            "pump", "wait 100", "capture 2", "render frame 2", "status 發送FLASH幕= 2, 總幕數= 3",
+            "pump", "write 66 00 00 00" + s, "pump", "wait 100",
             "pump", // the last frame closes the block; bak2 0 waits nothing
         }));
 }
@@ -517,8 +514,8 @@ TEST_F(SendAllPages, ChangesMadeDuringTheSendTakeEffectWhereTheyAreRead)
     ASSERT_EQ(send().outcome, Outcome::Sent);
     const QString s = QStringLiteral(" @19200,S,8,1");
     EXPECT_EQ(between("draw 2", "write " + kClock),
-        QStringList({ "draw 2", "pump", "write fd ff" + s, "write ff ff" + s, "pump", "wait 7",
-            "pump", "wait 3000" }));
+        QStringList(
+            { "draw 2", "pump", "write fd ff ff ff" + s, "pump", "wait 7", "pump", "wait 3000" }));
     EXPECT_EQ(script(port).mid(script(port).size() - 2),
         QStringList({ "settings 4800,N,8,1", "hourglass off" }));
 }
