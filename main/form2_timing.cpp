@@ -86,7 +86,6 @@ bool Form2::timingStopped() const
     return Command15.backColor() == kStoppedColor || forms::quitting() || m_main.ended();
 }
 
-
 void Form2::Command15_Click()
 {
     if (Command15.backColor() != kStoppedColor) {
@@ -125,6 +124,13 @@ void Form2::Label12_Click()
     for (const QString &line : texts::timingHelpLines)
         text += line + kLineEnd;
     forms::msgBox(text, forms::MessageButtons::Ok, texts::timingHelpTitle);
+}
+
+// The frame's drag mode is automatic: a press on its own surface let go over it again (a click
+// or a short drag) drops it on itself, which uncovers the table from under Text1.
+void Form2::Frame3_DragDrop()
+{
+    Text1.setVisible(false);
 }
 
 void Form2::Command14_Click()
