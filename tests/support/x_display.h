@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <sys/prctl.h>
 
@@ -113,6 +114,11 @@ public:
         dieWithParent(m_process);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
+        // Its log and session files go to a folder of its own, not the user's.
+        if (m_home.isValid()) {
+            for (const char *folder : { "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME" })
+                env.insert(QLatin1String(folder), m_home.path());
+        }
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         // The start-up command runs once openbox has taken over the screen; openbox writes its
@@ -136,6 +142,7 @@ public:
     bool running() const { return m_process.state() == QProcess::Running; }
 
 private:
+    QTemporaryDir m_home;
     QProcess m_process;
 };
 
