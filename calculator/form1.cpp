@@ -2,8 +2,10 @@
 
 #include "calculator/calculation.h"
 #include "core/lang/numbers.h"
+#include "forms/screenfit.h"
 
 #include <QPlainTextEdit>
+#include <utility>
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
@@ -42,6 +44,18 @@ Form1::Form1(QWidget *parent)
     Text10.move(forms::twipsRect(600, 5280, 2295, 735));
     for (forms::TextBox *lines : { &Text9, &Text10 })
         lines->plainTextEdit()->document()->setDocumentMargin(1);
+    // The card labels reach under their result boxes, which would cover their ends: they
+    // stop short of the boxes and break into lines there, taller where the lines need it.
+    const std::pair<forms::Label *, forms::TextBox *> cards[]
+        = { { &Label9, &Text9 }, { &Label10, &Text10 } };
+    for (const auto &[label, box] : cards) {
+        QWidget *l = label->widget();
+        const int width = box->widget()->x() - 2 - l->x();
+        const int height = qMax(l->height(), l->heightForWidth(width));
+        l->setGeometry(l->x(), l->y() + (l->height() - height) / 2, width, height);
+    }
+    // The window opens inside the screen, wide enough for its title.
+    forms::keepWindowsOnScreen();
 
     // The start texts are the window's design: they compute nothing until a box changes.
     Text1.setText(QStringLiteral("11.0592"));

@@ -5,6 +5,7 @@
 #include "core/tables/tables.h"
 #include "forms/dialogs.h"
 #include "forms/events.h"
+#include "forms/screenfit.h"
 #include "main/form1.h"
 #include "main/form2.h"
 #include "main/form3.h"
@@ -16,6 +17,8 @@
 // safe to repeat: lists are cleared before they are filled, flags are set, not toggled.
 void Form1::Form_Load()
 {
+    // Every window of the program opens inside the screen, wide enough for its title.
+    forms::keepWindowsOnScreen();
     show();
     form2().hide();
     TXTCHANGE = 0;
@@ -47,7 +50,10 @@ void Form1::Form_Load()
     MSComm1().close();
     desk.walk.endpage = 0;
     desk.walk.endFlag = false;
-    FDXXB_Click();
+    // The segment-table menu (FDXXB), the settings window shown behind this one: shown with
+    // the focus, it would take the front and the keyboard back as soon as the window system
+    // has put it on the screen, which is after start-up has brought this window to the front.
+    form2().openFromSegmentMenu(Form2::Focus::Leave);
     show();
     raise();
     activateWindow();

@@ -1,3 +1,4 @@
+#include "core/canvas/font_faces.h"
 #include "core/drawing/drawing_texts.h"
 #include "core/drawing/shapes.h"
 #include "core/drawing/tool_files.h"
@@ -8,20 +9,75 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTextEdit>
+#include <algorithm>
+#include <cmath>
 
-// The line and box tool lies over the page-record boxes while it is shown.
+namespace
+{
+
+// The width a one-line box needs to show `text` whole: the text, the frame and the box's own
+// margins on both sides, and the cursor.
+int boxWidthFor(const forms::TextBox &box, const QString &text)
+{
+    const QWidget *w = box.widget();
+    const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    return w->fontMetrics().horizontalAdvance(text) + 2 * frame + 2 * 2 + 1;
+}
+
+// The width a button needs to show `caption` whole.
+int buttonWidthFor(const forms::CommandButton &button, const QString &caption)
+{
+    const QWidget *w = button.widget();
+    const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    return w->fontMetrics().horizontalAdvance(caption) + 2 * frame + 4;
+}
+
+int buttonWidthFor(const forms::CommandButton &button)
+{
+    return buttonWidthFor(button, button.caption());
+}
+
+} // namespace
+
+// The line and box tool lies over the page-record boxes while it is shown, from the display
+// mode to the spacing, opaque, and stops short of the page's picture name, which saving a page
+// picture changes, and of the preview below, which the tool draws on.
 void Form1::placeTools()
 {
-    Frame2.move(290, 0, 470, 62);
+    QWidget *frame = Frame2.widget();
+    const int left = Combo1.widget()->x() - 2;
+    const int right = qMin(LabBMP.widget()->x(), pictureCaption.widget()->x()) - 2;
+    Frame2.move(left, 0, right - left, Picture1.widget()->y() - 2);
+    frame->setAutoFillBackground(true);
     Frame2.setVisible(false);
-    HYS.move(4, 32, 54, 22);
+
+    // Below the caption the heads (Label17), and under them the colour, the style and the four
+    // corners, each corner box under its head: the heads line up over them in the face the tool
+    // was laid out in, whose blanks are half a character wide. The snapshot and close buttons
+    // take the right end, from the caption's row down.
+    const QMargins inner = frame->contentsMargins();
+    const int headsTop = inner.top();
+    QFont faceFont(installedFace(QStringLiteral("新細明體")));
+    faceFont.setPointSize(9);
+    Label17.widget()->setFont(faceFont);
+    const int headsHeight = Label17.widget()->fontMetrics().height();
+    const int boxTop = headsTop + headsHeight + 2;
+    const int boxHeight = qMin(22, frame->height() - inner.bottom() - boxTop);
+
     HYS.setText(QStringLiteral("255"));
     HYS.setToolTipText(drawing::kColourTip);
-    HTX.move(60, 32, 26, 22);
     HTX.setText(QStringLiteral(" "));
     HTX.setToolTipText(QStringLiteral("\" \"=線 B=框 BF=實心框"));
-    Label17.move(90, 14, 260, 16);
+    int x = inner.left() + 1;
+    const int hysWidth = boxWidthFor(HYS, QStringLiteral("65535"));
+    HYS.move(x, boxTop, hysWidth, boxHeight);
+    x += hysWidth + 2;
+    const int htxWidth = boxWidthFor(HTX, QStringLiteral("BF"));
+    HTX.move(x, boxTop, htxWidth, boxHeight);
+    x += htxWidth + 3;
+
     struct Corner {
         forms::TextBox &box;
         forms::CommandButton &dec;
@@ -35,29 +91,54 @@ void Form1::placeTools()
         { PX1, PX1DEC, PX1ADD, "0128", drawing::kX1Tip },
         { PY1, PY1DEC, PY1ADD, "0032", drawing::kY1Tip },
     };
-    int x = 90;
+    const int stepWidth = qMax(buttonWidthFor(PX0DEC), buttonWidthFor(PX0ADD));
+    const int cornerBox = qMax(38, boxWidthFor(PX0, QStringLiteral("0000")));
+    const int pitch = qMax(68, 2 * stepWidth + cornerBox);
+    Label17.move(x, headsTop, 4 * pitch, headsHeight);
     for (const Corner &c : corners) {
-        c.dec.move(x, 32, 14, 22);
-        c.box.move(x + 14, 32, 38, 22);
-        c.add.move(x + 52, 32, 14, 22);
+        c.dec.move(x, boxTop, stepWidth, boxHeight);
+        c.box.move(x + stepWidth, boxTop, cornerBox, boxHeight);
+        c.add.move(x + stepWidth + cornerBox, boxTop, stepWidth, boxHeight);
         c.box.setMaxLength(4);
         c.box.setText(QString::fromUtf8(c.start));
         c.box.setToolTipText(c.tip);
-        x += 68;
+        x += pitch;
     }
-    Command3.move(364, 10, 50, 22);
+
+    const int buttonsRight = frame->width() - inner.right();
+    const int stepped = qMax(buttonWidthFor(Command4), buttonWidthFor(Command5));
+    // The snapshot button's caption ends in the slot number, 1 to 9.
+    const int saving = buttonWidthFor(Command3, drawing::kSaveCaption + QLatin1Char('9'));
+    const int column = std::max({ saving, buttonWidthFor(Command2), 2 * stepped });
+    const int columnLeft = buttonsRight - column;
+    const int rowHeight = (frame->height() - inner.bottom() - 2) / 3;
+    Command3.move(columnLeft, 1, column, rowHeight - 1);
     Command3.setToolTipText(drawing::kSaveTip);
-    Command4.move(364, 34, 24, 22);
+    Command4.move(columnLeft, 1 + rowHeight, column / 2, rowHeight - 1);
     Command4.setToolTipText(drawing::kBackTip);
-    Command5.move(390, 34, 24, 22);
+    Command5.move(columnLeft + column / 2, 1 + rowHeight, column - column / 2, rowHeight - 1);
     Command5.setToolTipText(drawing::kForwardTip);
-    Command2.move(418, 10, 46, 46);
+    Command2.move(columnLeft, 1 + 2 * rowHeight, column, rowHeight - 1);
     Command2.setToolTipText(drawing::kCloseTip);
 
-    ZB.move(0, 0, 88, 40);
+    // Two lines, the dot and its byte column, wide enough for the largest sign the size boxes
+    // take (9999 by 999 dots).
     ZB.setVisible(false);
-    if (QPlainTextEdit *edit = ZB.plainTextEdit())
+    if (QPlainTextEdit *edit = ZB.plainTextEdit()) {
         edit->setStyleSheet(QStringLiteral("color: red;"));
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const QFontMetrics metrics = edit->fontMetrics();
+        int widest = 0;
+        for (const QString &line :
+            drawing::coordinateBoxText(9998, 998).split(QStringLiteral("\r\n")))
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        const int margin = int(std::ceil(edit->document()->documentMargin()));
+        const int frameWidth = edit->frameWidth();
+        ZB.move(0, 0, widest + 2 * (margin + frameWidth) + 2,
+            2 * metrics.lineSpacing() + 2 * (margin + frameWidth) + 2);
+    }
 }
 
 void Form1::connectTools()

@@ -15,14 +15,14 @@
 #include "core/blocks/clock_positions.h"
 #include "core/blocks/zones.h"
 #include "core/frame/frame.h"
-#include "core/transfer/send_host.h"
 #include "core/timing/timing_texts.h"
+#include "core/transfer/send_host.h"
+#include "forms/buttons.h"
+#include "forms/checkbox.h"
 #include "forms/formtimer.h"
 #include "forms/label.h"
 #include "forms/lists.h"
 #include "forms/textbox.h"
-#include "forms/buttons.h"
-#include "forms/checkbox.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -64,14 +64,20 @@ public:
     void fillFromSettingsBlock(const QStringList &lines);
     void setPortNumber(int number) { m_portNumber = number; }
     int portNumber() const { return m_portNumber; }
+    // Whether showing the window brings it to the front with the focus, as the menus that open
+    // it do, or leaves it behind the window that is active, as start-up shows it.
+    enum class Focus { Take, Leave };
     // Shows the window with its segment-table frame and loads the program folder's FD.PLY.
-    void showSegmentTable();
+    void showSegmentTable(Focus focus = Focus::Take);
     // Shown, raised and given the focus.
     void showWindow();
+    // Shown without taking the focus: the window system puts it behind the active window, and
+    // it takes no focus once it appears.
+    void showBehind();
 
     // The main window's menus that open the window: each copies the main window's port
     // number, fills the window once from the settings block, then shows its area.
-    void openFromSegmentMenu(); // FDXXB
+    void openFromSegmentMenu(Focus focus = Focus::Take); // FDXXB
     void openFromPcTimingMenu(); // SZDSFSB
     void openFromTimingMenu(); // DSXX
     void openFromDigitCodeMenu(); // SMCZ
@@ -144,6 +150,8 @@ private:
     const forms::TextBox *box(int line) const;
     void applyLine(int line, const QString &value);
     void layoutControls();
+    QSize areasSize(int width) const;
+    void growWithAreas();
     void connectHandlers();
     // What the window's senders share: the link from the main window's state now, the 100 ms
     // pause of the parity switch on the main window's timer, the window's services.
@@ -159,6 +167,7 @@ private:
     void showFrame3();
 
     Form1 &m_main;
+    QWidget *m_areas = nullptr; // the areas, inside the window's scroll area
     int m_portNumber = 1;
     std::unique_ptr<serial::SerialPort> m_port;
     std::unique_ptr<Services> m_services;
@@ -234,6 +243,7 @@ public:
     void Command15_Click(); // start / stop the timing run
     void Command16_Click(); // the sample line
     void Label12_Click(); // help
+    void Frame3_DragDrop();
     // The timing run; returns when it is stopped or the program ends.
     void RUNPCTIMER();
     bool timingRunning() const { return m_timingRunning; }
@@ -246,6 +256,7 @@ private:
     bool timingStopped() const;
     std::function<QDateTime()> m_timingClock;
     bool m_timingRunning = false;
+    bool m_frame3Pressed = false; // a drag of Frame3 under way
 
     // ---- controller tables: digit codes (form2_digits.cpp), segment table
     // (form2_segments.cpp), controller timing table (form2_ledtiming.cpp) ---------------------

@@ -1,5 +1,6 @@
 // Where the settings window's areas sit, their design texts, and the wiring of the handlers.
 #include "core/blocks/texts.h"
+#include "forms/screenfit.h"
 #include "main/form1.h"
 #include "main/form2.h"
 
@@ -7,6 +8,9 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -28,7 +32,11 @@ void disable(std::initializer_list<forms::Control *> controls)
 
 void Form2::layoutControls()
 {
-    auto *grid = new QGridLayout(this);
+    // The areas scroll inside the window, so the window fits a screen lower than they are.
+    auto *areas = new QWidget;
+    areas->setObjectName(QStringLiteral("Form2Areas"));
+    m_areas = areas;
+    auto *grid = new QGridLayout(areas);
 
     // Digit codes.
     auto *digits = new QGridLayout(Frame2.widget());
@@ -144,7 +152,12 @@ void Form2::layoutControls()
     schedule->addWidget(Command16.widget(), 3, 3);
     // Its texts, tooltips and font come with its commands (form2_timing.cpp).
     grid->addWidget(Frame3.widget(), 5, 0, 1, 2);
-    grid->addWidget(Text1.widget(), 5, 0, 1, 2);
+    // Text1 lies over the frame's table, below its caption: the caption stays there to be
+    // pressed and dropped on itself, which uncovers the table (Frame3_DragDrop).
+    auto *capacity = new QVBoxLayout;
+    capacity->setContentsMargins(0, Frame3.widget()->contentsMargins().top(), 0, 0);
+    capacity->addWidget(Text1.widget());
+    grid->addLayout(capacity, 5, 0, 1, 2);
     Text1.setVisible(false);
 
     // Segment table.
@@ -207,6 +220,39 @@ void Form2::layoutControls()
     grid->addLayout(bottom, 6, 0, 1, 4);
 
     disable({ &Command36, &Command11 });
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("Form2Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(areas);
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scroll);
+    // Opened as narrow as the areas can be laid out; the screen may take some of that away.
+    resize(areasSize(0));
+    areas->installEventFilter(this);
+}
+
+// The room the areas take at `width` or, where they need more, at their least width: as high
+// as they are laid out at that width, their boxes as high as they ask to be.
+QSize Form2::areasSize(int width) const
+{
+    const QSize least = m_areas->minimumSizeHint();
+    const int w = qMax(width, least.width());
+    return { w, qMax(least.height(), m_areas->heightForWidth(w)) };
+}
+
+// An area shown or a caption grown makes the areas larger: the window grows with them as far
+// as the screen lets it, and they scroll beyond that.
+void Form2::growWithAreas()
+{
+    const QSize wanted = size().expandedTo(areasSize(width()));
+    if (wanted == size())
+        return;
+    resize(wanted);
+    if (isVisible())
+        forms::fitShown(this);
 }
 
 void Form2::connectHandlers()
@@ -237,12 +283,34 @@ void Form2::connectHandlers()
     connect(&Combo3, &forms::Control::lostFocus, this, &Form2::Combo3_LostFocus);
     for (forms::TextBox *b : { &LEDX, &LEDY, &ZKLX, &ZKYS })
         b->widget()->installEventFilter(this);
+    Frame3.widget()->installEventFilter(this);
     connectTables();
 }
 
-// The text boxes' double clicks.
+// The text boxes' double clicks, the drag of Frame3 onto itself, and the areas' new sizes.
 bool Form2::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_areas && event->type() == QEvent::LayoutRequest)
+        growWithAreas();
+    // The type first: events reach here while the window's controls are being destroyed.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+        && watched == Frame3.widget()) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return QWidget::eventFilter(watched, event);
+        // A press on a control of the frame, passed on to the frame, is no press on the frame.
+        const bool onSurface = !Frame3.widget()->childAt(mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_frame3Pressed = onSurface;
+        } else if (m_frame3Pressed) {
+            m_frame3Pressed = false;
+            // The drop lands on what lies under the pointer: the frame only where no control
+            // and no box over it is in the way.
+            if (childAt(mapFromGlobal(mouse->globalPosition().toPoint())) == Frame3.widget())
+                Frame3_DragDrop();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == LEDX.widget())
             LEDX_DblClick();

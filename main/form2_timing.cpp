@@ -126,6 +126,13 @@ void Form2::Label12_Click()
     forms::msgBox(text, forms::MessageButtons::Ok, texts::timingHelpTitle);
 }
 
+// The frame's drag mode is automatic: a press on its own surface let go over it again (a click
+// or a short drag) drops it on itself, which uncovers the table from under Text1.
+void Form2::Frame3_DragDrop()
+{
+    Text1.setVisible(false);
+}
+
 void Form2::Command14_Click()
 {
     const QString first

@@ -96,20 +96,34 @@ void Form2::loadTableInto(forms::TextBox &target, const QString &fileName)
         target.setText(*text);
 }
 
-void Form2::showSegmentTable()
+void Form2::showBehind()
 {
-    showWindow();
+    if (isVisible())
+        return;
+    // Told while the window goes onto the screen, the window system neither gives it the focus
+    // nor puts it over the active window; shown later by a menu, it takes the focus as usual.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void Form2::showSegmentTable(Focus focus)
+{
+    if (focus == Focus::Take)
+        showWindow();
+    else
+        showBehind();
     Frame4.setVisible(true);
     Frame4.setEnabled(true);
     Frame4.setCaption(Frame4.caption() + QStringLiteral("(FD.PLY)"));
     loadTableInto(FD, QStringLiteral("FD.PLY"));
 }
 
-void Form2::openFromSegmentMenu()
+void Form2::openFromSegmentMenu(Focus focus)
 {
     setPortNumber(m_main.linkState.portNumber);
     m_main.SETFORM2();
-    showSegmentTable();
+    showSegmentTable(focus);
 }
 
 void Form2::openFromPcTimingMenu()

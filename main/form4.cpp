@@ -4,20 +4,30 @@
 #include "core/lang/numbers.h"
 #include "core/transfer/send_all_pages.h"
 #include "forms/dialogs.h"
+#include "forms/screenfit.h"
 #include "main/form1.h"
 #include "main/texts.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <QWindow>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
 
 constexpr int kMovieTop = 40;
+constexpr int kBoxWidth = 44;
+constexpr int kBoxGap = 4;
+
+// The heads of the visible boxes as Label1's caption gives them, in the boxes' order.
+const char *const kHeads[] = { "總幕數", "開始幕", "結束幕", "X起點", "Y起點", "寬 度", "高 度" };
 
 // A box's number as a whole number of dots, as a place or a size takes it.
 int dots(const QString &text)
@@ -33,8 +43,10 @@ int dots(const QString &text)
 #define KX_BOX(n) n(this, QStringLiteral(#n))
 #define KX_BUTTON(n) n(this, QStringLiteral(#n), QString())
 
+// A window of its own, not one that belongs to the main window: the window system would keep
+// one that belongs to it above it, over its preview.
 Form4::Form4(Form1 &main, std::unique_ptr<forms::MoviePlayer> player)
-    : QWidget(&main,
+    : QWidget(nullptr,
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowCloseButtonHint)
     , m_main(main)
@@ -126,21 +138,63 @@ void Form4::layoutControls()
         { SUDU, "0", "0~255:選0,1,2,3,4,5,6,7,8,9" },
         { XSFS, "2", "對應顯示屏方式的相應序號" },
     };
-    Label1.move(x + 4, 0, 7 * 46, 16);
-    int bx = x + 4;
     for (const Box &b : boxes) {
         b.box.setText(QString::fromUtf8(b.text));
         b.box.setToolTipText(QString::fromUtf8(b.tip));
-        b.box.move(bx, 16, 44, 22);
-        bx += 46;
     }
     // Speed and display mode are kept in the settings file only.
     SUDU.setVisible(false);
     XSFS.setVisible(false);
-    Command9.move(x + 4 + 7 * 46 + 4, 8, 70, 26);
-    Label2.move(x + 4 + 7 * 46 + 80, 12, 40, 18);
+
+    // Label1 heads the seven visible boxes. Its caption spaces the heads for the original's
+    // face, whose blanks are half a character wide; drawn as it stands, heads one blank apart
+    // run together. Each head is drawn centred over its own box instead (paintHeads).
+    const int left = x + 4;
+    const int labelHeight = qMax(16, Label1.widget()->fontMetrics().height());
+    forms::TextBox *const columns[] = { &ZMS, &DQM, &JSM, &XSXXX, &XSYYY, &CDXXX, &GDYYY };
+    const int count = int(std::size(columns));
+    for (int i = 0; i < count; ++i)
+        columns[i]->move(left + i * (kBoxWidth + kBoxGap), labelHeight, kBoxWidth,
+            qMin(22, kMovieTop - labelHeight));
+    const int right = left + count * (kBoxWidth + kBoxGap) - kBoxGap;
+    Label1.move(left, 0, right - left, labelHeight);
+    Label1.label()->installEventFilter(this);
+    const int saveWidth = qMax(70, Command9.widget()->sizeHint().width());
+    Command9.move(right + 6, 8, saveWidth, 26);
+    const int helpWidth = Label2.widget()->sizeHint().width() + 4;
+    Label2.move(right + 6 + saveWidth + 8, 12, helpWidth, 18);
     m_player->widget()->move(0, kMovieTop);
-    resize(x + 4 + 7 * 46 + 124, kMovieTop + 177 + 4);
+    resize(right + 6 + saveWidth + 8 + helpWidth + 4, kMovieTop + 177 + 4);
+}
+
+// Where the window opens: below the main window's preview, else beside it, else above it,
+// whichever lies inside the screen without covering the preview. The operator watches both
+// while the frames go out, and the window's help asks to keep both uncovered.
+void Form4::placeOffPreview()
+{
+    const QWidget *preview = m_main.Picture1.widget();
+    const QScreen *screen = m_main.screen();
+    if (!preview || !screen)
+        return;
+    const QRect shown(preview->mapToGlobal(QPoint(0, 0)), preview->size());
+    const QRect area = screen->availableGeometry();
+    const QMargins m = m_main.windowHandle() ? m_main.windowHandle()->frameMargins() : QMargins();
+    const QSize frame(width() + m.left() + m.right(), height() + m.top() + m.bottom());
+    const int gap = 8;
+    const QPoint candidates[] = {
+        { shown.left(), shown.bottom() + 1 + gap },
+        { shown.right() + 1 + gap, shown.top() },
+        { shown.left(), shown.top() - gap - frame.height() },
+    };
+    QRect place = forms::fitInto(QRect(candidates[0], frame), area);
+    for (const QPoint &at : candidates) {
+        const QRect fitted = forms::fitInto(QRect(at, frame), area);
+        if (!fitted.intersects(shown)) {
+            place = fitted;
+            break;
+        }
+    }
+    move(place.topLeft());
 }
 
 QString Form4::settingsPath() const
@@ -161,6 +215,7 @@ void Form4::Form_Load()
     placeMovie();
     ZMS.setText(QString::number(m_player->totalFrames()));
     m_player->setBackgroundColor(255);
+    placeOffPreview();
     show();
 }
 
@@ -193,6 +248,8 @@ void Form4::closeEvent(QCloseEvent *event)
 
 bool Form4::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && watched == Label1.label())
+        return paintHeads();
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == CDXXX.lineEdit())
             CDXXX_DblClick();
@@ -200,6 +257,31 @@ bool Form4::eventFilter(QObject *watched, QEvent *event)
             GDYYY_DblClick();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Each head of the caption over its box; a caption that lacks one is drawn as it stands.
+bool Form4::paintHeads()
+{
+    QLabel *label = Label1.label();
+    const QString caption = Label1.caption();
+    QList<QString> heads;
+    qsizetype from = 0;
+    for (const char *h : kHeads) {
+        const QString head = QString::fromUtf8(h);
+        from = caption.indexOf(head, from);
+        if (from < 0)
+            return false;
+        heads.append(head);
+        from += head.size();
+    }
+    QPainter painter(label);
+    painter.setPen(label->palette().color(label->foregroundRole()));
+    for (qsizetype i = 0; i < heads.size(); ++i) {
+        const QRect column(
+            int(i) * (kBoxWidth + kBoxGap) - kBoxGap, 0, kBoxWidth + 2 * kBoxGap, label->height());
+        painter.drawText(column, Qt::AlignCenter, heads[i]);
+    }
+    return true;
 }
 
 void Form4::placeMovie()

@@ -62,6 +62,8 @@ protected:
 
 private:
     void layoutControls();
+    void placeOffPreview();
+    bool paintHeads();
     void loadMovie(const QString &path);
     void showFrameCount();
     void showCaption();

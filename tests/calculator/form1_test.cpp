@@ -1,9 +1,12 @@
 #include "calculator/form1.h"
+#include "forms/screenfit.h"
+#include "tests/support/caption_fit.h"
 #include "tests/support/print_qstring.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace
@@ -40,10 +43,14 @@ struct Form1Test : ::testing::Test {
     }
 };
 
+// The window is as designed, but for what the design cut: the title bar is as wide as the
+// title needs, and the card labels stop short of the result boxes that lay over their ends.
 TEST_F(Form1Test, WindowAsDesigned)
 {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("BAUD RATE & FRAME/PAGE NUMBRE"));
-    EXPECT_EQ(form.size(), QSize(198, 403));
+    EXPECT_EQ(form.height(), 403);
+    EXPECT_GE(form.frameGeometry().width(),
+        qMax(198, forms::titleFrameWidth(form.windowTitle(), form.windowHandle()->frameMargins())));
     const struct {
         forms::Label *label;
         const char *caption;
@@ -51,13 +58,28 @@ TEST_F(Form1Test, WindowAsDesigned)
     } labels[] = {
         { &form.Label1, "Frequency", { 8, 24, 57, 17 } },
         { &form.Label5, "TL,TH(10) ", { 8, 152, 57, 17 } },
-        { &form.Label9, "Big card", { 8, 296, 41, 33 } },
-        { &form.Label10, "Small card", { 8, 368, 41, 25 } },
     };
     for (const auto &l : labels) {
         EXPECT_EQ(l.label->caption(), QLatin1String(l.caption));
         EXPECT_EQ(l.label->widget()->geometry(), l.place) << l.caption;
     }
+    const struct {
+        forms::Label *label;
+        const char *caption;
+        const forms::TextBox *box;
+        int middle; // of the designed place, from the top
+    } cards[] = {
+        { &form.Label9, "Big card", &form.Text9, 312 },
+        { &form.Label10, "Small card", &form.Text10, 380 },
+    };
+    for (const auto &c : cards) {
+        const QRect place = c.label->widget()->geometry();
+        EXPECT_EQ(c.label->caption(), QLatin1String(c.caption));
+        EXPECT_EQ(place.x(), 8) << c.caption;
+        EXPECT_LT(place.right(), c.box->widget()->x()) << c.caption;
+        EXPECT_NEAR(place.center().y(), c.middle, 1) << c.caption;
+    }
+    EXPECT_EQ(captionfit::cutCaptions(form), QStringList());
     const struct {
         forms::TextBox *box;
         const char *name;

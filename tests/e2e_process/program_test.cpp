@@ -4,6 +4,7 @@
 #include "core/clock/clock_block.h"
 #include "tests/sim/controller_simulator.h"
 #include "tests/support/print_qstring.h"
+#include "tests/support/x_display.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,9 +16,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <iostream>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace
@@ -28,64 +27,9 @@ using sim::ControllerSimulator;
 constexpr int kWaitMs = 20000; // the bound on every wait for a process or the line
 constexpr int kEraseWaitTenths = 5; // the flash-erase wait, in tenths of a second
 
-// A child that dies with the test program, even when the test program is killed.
-void dieWithParent(QProcess &p)
-{
-    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-}
-
-void stopProcess(QProcess &p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.kill();
-    p.waitForFinished(5000);
-}
-
-// An Xvfb of its own, on the first free display it finds.
-class XServer
-{
-public:
-    ~XServer() { stopProcess(m_process); }
-
-    bool start(QString *error)
-    {
-        dieWithParent(m_process);
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        // -displayfd 1: the server picks a free display and writes its number to stdout once
-        // it accepts connections.
-        m_process.start(QStringLiteral("Xvfb"),
-            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("1280x1024x24") });
-        if (!m_process.waitForStarted(kWaitMs)) {
-            *error = m_process.errorString();
-            return false;
-        }
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_process.canReadLine() && m_process.state() == QProcess::Running
-            && clock.elapsed() < kWaitMs)
-            m_process.waitForReadyRead(200);
-        const QByteArray line = m_process.readLine().trimmed();
-        bool ok = false;
-        const int number = line.toInt(&ok);
-        if (!ok) {
-            *error = QStringLiteral("Xvfb gave no display: ")
-                + QString::fromLocal8Bit(m_process.readAllStandardError());
-            stopProcess(m_process);
-            return false;
-        }
-        m_display = QStringLiteral(":%1").arg(number);
-        return true;
-    }
-
-    QString display() const { return m_display; }
-
-private:
-    QProcess m_process;
-    QString m_display;
-};
+using xdisplay::dieWithParent;
+using xdisplay::stopProcess;
+using xdisplay::XServer;
 
 struct ToolResult {
     bool finished = false;
