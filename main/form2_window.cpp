@@ -28,10 +28,7 @@ QString Form2::timingAccessCode()
 
 frame::Link Form2::link(bool forcePreamble) const
 {
-    return frame::controllerLink(
-        { m_main.linkState.COMSET, m_main.linkState.CHECK, m_main.linkState.DRUX }, m_portNumber,
-        m_main.PPATH, m_main.linkState.COD,
-        forcePreamble || m_main.linkState.XY == QLatin1String("1"));
+    return m_session.link.controllerLink(m_main.PPATH, m_portNumber, forcePreamble);
 }
 
 // The pause after the address byte runs on the main window's timer, as its own senders' do,
@@ -68,8 +65,9 @@ void Form2::Command24_Click()
 
 void Form2::Command28_Click()
 {
-    if (const auto csys = blocks::delayEstimate(m_main.Combo3.listIndex(), m_main.display.scrlen,
-            m_main.display.scrwid, m_main.linkState.DRUX))
+    const session::Sign &sign = m_session.sign;
+    if (const auto csys
+        = blocks::delayEstimate(sign.boardType, sign.scrlen, sign.scrwid, m_session.link.DRUX()))
         CSYS.setText(*csys);
 }
 
@@ -107,14 +105,14 @@ void Form2::showSegmentTable()
 
 void Form2::openFromSegmentMenu()
 {
-    setPortNumber(m_main.linkState.portNumber);
+    setPortNumber(m_session.link.portNumber);
     m_main.SETFORM2();
     showSegmentTable();
 }
 
 void Form2::openFromPcTimingMenu()
 {
-    setPortNumber(m_main.linkState.portNumber);
+    setPortNumber(m_session.link.portNumber);
     m_main.SETFORM2();
     Frame3.setVisible(true);
     Frame3.setEnabled(true);
@@ -125,7 +123,7 @@ void Form2::openFromPcTimingMenu()
 
 void Form2::openFromTimingMenu()
 {
-    setPortNumber(m_main.linkState.portNumber);
+    setPortNumber(m_session.link.portNumber);
     m_main.SETFORM2();
     Frame1.setEnabled(true);
     showWindow();
@@ -136,7 +134,7 @@ void Form2::openFromTimingMenu()
 
 void Form2::openFromDigitCodeMenu()
 {
-    setPortNumber(m_main.linkState.portNumber);
+    setPortNumber(m_session.link.portNumber);
     m_main.SETFORM2();
     showWindow();
     Frame2.setVisible(true);
@@ -150,6 +148,5 @@ void Form2::askTimingAccessCode()
     const QString answer = forms::dialogs().inputBox(kAccessPrompt, QString(), kAccessDefault);
     if (answer != timingAccessCode())
         return;
-    m_main.FSDS.setChecked(!m_main.FSDS.checked());
-    m_main.DSXX.setEnabled(m_main.FSDS.checked());
+    m_main.setTimingTableOffered(!m_session.options.timingTableOffered);
 }
