@@ -49,7 +49,8 @@ public:
 
     frame::Link link() override
     {
-        return frame::fixedLink(m_run.DRUX, m_run.CommPort, m_run.PPATH, m_run.COD);
+        const session::Link &link = m_run.m_session.link;
+        return frame::fixedLink(link.lineSettings(), link.portNumber, m_run.PPATH, link.COD);
     }
     transfer::SendParams sendParams() override
     {
@@ -62,13 +63,14 @@ public:
     }
     encode::EncodeParams encodeParams() override
     {
+        const session::Session &s = m_run.m_session;
         encode::EncodeParams params;
-        params.boardType = m_run.Combo3;
-        params.scrlen = m_run.scrlen;
-        params.scrwid = m_run.scrwid;
-        params.minR = vb::val(m_run.min_r);
-        params.minG = vb::val(m_run.min_g);
-        params.minB = vb::val(m_run.min_b);
+        params.boardType = s.sign.boardType;
+        params.scrlen = s.sign.scrlen;
+        params.scrwid = s.sign.scrwid;
+        params.minR = s.thresholds.min_r.value();
+        params.minG = s.thresholds.min_g.value();
+        params.minB = s.thresholds.min_b.value();
         params.lastBoardType = encode::kLastAutoBoardType;
         return params;
     }
@@ -76,8 +78,8 @@ public:
     {
         clockblock::ClockParams clock;
         clock.text2 = 0;
-        clock.clock12 = m_run.clock12;
-        clock.clocklang = m_run.clocklang;
+        clock.clock12 = m_run.m_session.options.clock12;
+        clock.clocklang = m_run.m_session.options.clocklang;
         return clock;
     }
     std::optional<pagerec::PageRecord> pageRecord(int page) override
@@ -88,7 +90,7 @@ public:
     {
         m_run.m_desk.walk.startpos = 1;
         m_run.setScrollBar(1);
-        m_run.curpage = m_run.VScroll2;
+        m_run.curpage = m_run.m_scrollPage;
     }
     QImage drawPage(int page) override
     {
@@ -119,6 +121,9 @@ AutoSender::AutoSender(serial::SerialPort &port, services::WindowServices &windo
     , Picture1(0, 0, std::move(measure))
     , m_desk(Picture1, Rich1, deskOptions())
 {
+    for (const pagerec::Field f :
+        { pagerec::kXorg, pagerec::kYorg, pagerec::kXgap, pagerec::kYgap, pagerec::kBands })
+        m_shown.setText(f, QStringLiteral("00"));
     Picture1.setForeColour(kFirstForeColour);
     // The sign PC may lack a face the operator's PC has: draw it in the face the system
     // substitutes, not in the face of the character before.
@@ -129,13 +134,13 @@ AutoSender::~AutoSender() = default;
 
 void AutoSender::showStatus(const QString &text)
 {
-    Text1 = text;
+    m_status = text;
     m_window.showStatus(text);
 }
 
 void AutoSender::setCaption(const QString &text)
 {
-    caption = text;
+    m_captionText = text;
     if (m_caption)
         m_caption(text);
 }
@@ -144,12 +149,12 @@ AutoSender::Result AutoSender::Form_Load()
 {
     PPATH = files::programFolder();
     Rich1.setText(QStringLiteral("\r\n\r\n"));
-    DRUX = QStringLiteral("9600");
+    setBaudText(m_session.link, QStringLiteral("9600"));
 
     CONFIG = texts::playFile;
     setCaption(texts::captionPrefix + PPATH + CONFIG);
     const PlayLines lines = readPlayLines(playfile::playFilePath(PPATH, CONFIG), CONFIG);
-    applyPlayValues(playValues(lines));
+    applySession(playSession(lines, m_session));
 
     Result result;
     if (const std::optional<QString> problem = playProblem(lines, CONFIG)) {
@@ -159,9 +164,9 @@ AutoSender::Result AutoSender::Form_Load()
         return result;
     }
     // Past the checks the page is a whole number of 1..255, and the send counts whole pages.
-    curpage = VScroll2;
+    curpage = m_scrollPage;
 
-    Picture1.resize(dots(8 * scrlen), dots(scrwid));
+    Picture1.resize(dots(8 * m_session.sign.scrlen), dots(m_session.sign.scrwid));
 
     if (!READPLAY()) {
         result.end = End::BadText;
@@ -179,51 +184,34 @@ AutoSender::Result AutoSender::Form_Load()
     return result;
 }
 
-void AutoSender::applyPlayValues(const PlayValues &v)
+void AutoSender::applySession(const session::Session &read)
 {
-    Combo3 = v.boardType;
-    TextLEN = v.TextLEN;
-    scrlen = v.scrlen;
-    TextWID = v.TextWID;
-    scrwid = v.scrwid;
-    COMK = v.COMK;
-    if (v.portNumber)
-        CommPort = *v.portNumber;
-    if (v.scrollPage)
-        setScrollBar(*v.scrollPage);
-    COD = v.COD;
-    clocklang = v.clocklang;
-    clock12 = v.clock12;
-    PLAY = v.PLAY;
-    if (v.textname)
-        textname = *v.textname;
-    if (v.DRUX)
-        DRUX = *v.DRUX;
-    showStatus(texts::baudStatus + DRUX);
-    setCaption(caption + QStringLiteral("  ") + COMK + QStringLiteral(": ") + DRUX);
-    min_r = v.min_r;
-    min_g = v.min_g;
-    min_b = v.min_b;
+    m_session = read;
+    if (const std::optional<int> page = scrollPageOf(m_session.page))
+        setScrollBar(*page);
+    const QString &drux = m_session.link.DRUX();
+    showStatus(texts::baudStatus + drux);
+    setCaption(
+        m_captionText + QStringLiteral("  ") + m_session.link.COMK + QStringLiteral(": ") + drux);
 }
 
 desk::PageParams AutoSender::pageParams() const
 {
+    const session::Sign &sign = m_session.sign;
     desk::PageParams params;
-    params.draw.geometry = layout::PageGeometry::fromTexts(xqd, yqd, xxx, yyy);
+    params.draw.geometry = layout::PageGeometry::fromTexts(
+        m_shown.xorg(), m_shown.yorg(), m_shown.xgap(), m_shown.ygap());
     // Only the band form: the one-row cycles of the main program are not ours.
-    params.bands = { COLOR3, layout::BandSign::of(vb::val(TextLEN), vb::val(TextWID)),
-        layout::BandForms::BandsOnly };
+    params.bands
+        = { m_shown.bands(), layout::BandSign::of(vb::val(sign.TextLEN), vb::val(sign.TextWID)),
+              layout::BandForms::BandsOnly };
     params.mode = layout::LayoutMode::Manual;
     return params;
 }
 
 void AutoSender::showRecord(const pagerec::PageRecord &record, desk::RecordControls)
 {
-    xqd = record.xorg();
-    yqd = record.yorg();
-    xxx = record.xgap();
-    yyy = record.ygap();
-    COLOR3 = record.bands();
+    m_shown = record;
 }
 
 void AutoSender::RGYCOLOR()
@@ -234,6 +222,7 @@ void AutoSender::RGYCOLOR()
 bool AutoSender::READPLAY()
 {
     m_desk.setFile.close();
+    const QString &textname = m_session.textname;
     if (!m_desk.setFile.openForStem(PPATH, textname))
         return true;
     if (curpage < 1)
@@ -256,22 +245,22 @@ bool AutoSender::READPLAY()
         }
     }
     m_desk.tmpname = textname + QStringLiteral(".RTF");
-    m_desk.drawManualPage(VScroll2, pageParams());
+    m_desk.drawManualPage(m_scrollPage, pageParams());
     return true;
 }
 
 void AutoSender::setScrollBar(int value)
 {
-    if (value < 1 || value > kLastScrollPage || value == VScroll2)
+    if (value < 1 || value > kLastScrollPage || value == m_scrollPage)
         return;
-    VScroll2 = value;
+    m_scrollPage = value;
     VScroll2_Change();
 }
 
 void AutoSender::VScroll2_Change()
 {
     prevpage = curpage;
-    curpage = VScroll2;
+    curpage = m_scrollPage;
     m_desk.load(curpage, PPATH, *this, desk::LoadSteps());
     if (m_desk.drawAfterMove(prevpage, curpage, pageParams()).curpageToFirst)
         curpage = 1;

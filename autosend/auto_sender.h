@@ -65,46 +65,21 @@ public:
 
     const Canvas &picture() const { return Picture1; }
     const richtext::RichText &text() const { return Rich1; }
-    QString statusText() const { return Text1; }
+    QString statusText() const { return m_status; }
 
-    // The run's state, named as the window's variables of the same role.
+    // The run's state, named as the main program's variables of the same role.
     QString PPATH; // the working folder, ending in "/"
     QString CONFIG;
-    QString DRUX = QStringLiteral("9600");
-    QString COMK;
-    double scrlen = 128;
-    double scrwid = 8;
     int curpage = 0;
     int prevpage = 0;
     int sendpages = 0;
-    double COD = 0;
-    double clocklang = 0;
-    double clock12 = 0;
-    QString textname;
-    QString min_r = QStringLiteral("128");
-    QString min_g = QStringLiteral("128");
-    QString min_b = QStringLiteral("128"); // read and never used: the boards have no blue plane
-
-    // The controls the page routines read and write.
-    int Combo3 = -1; // the board type; -1 while no entry is chosen
-    int CommPort = 1; // the serial control's port number
-    int VScroll2 = 1; // the page scroll bar, 1..999
-    QString TextLEN = QStringLiteral("1024");
-    QString TextWID = QStringLiteral("008");
-    QString PLAY;
-    QString LabBMP;
-    QString xqd = QStringLiteral("00");
-    QString yqd = QStringLiteral("00");
-    QString xxx = QStringLiteral("00");
-    QString yyy = QStringLiteral("00");
-    QString COLOR3 = QStringLiteral("00");
-    QString Text1;
-    QString caption;
 
 private:
     void showStatus(const QString &text);
     void setCaption(const QString &text);
-    void applyPlayValues(const PlayValues &values);
+    // The session into the run: the page bar moves to the page, the status box and the
+    // caption show the baud text.
+    void applySession(const session::Session &read);
 
     // False when the text file exists but could not be read; the status box says why.
     bool READPLAY();
@@ -115,10 +90,11 @@ private:
     // changes.
     void setScrollBar(int value);
     void VScroll2_Change();
-    // The page desk's view: the boxes take the record; there are no lists to select and no
-    // handlers that write back.
+    // The page desk's view: the record is held as the page controls would show it; there are
+    // no lists to select and no handlers that write back.
     void showRecord(const pagerec::PageRecord &record, desk::RecordControls controls) override;
-    void showPictureName(const QString &name) override { LabBMP = name; }
+    // The run has no picture label.
+    void showPictureName(const QString &) override { }
     desk::PageParams pageParams() const override;
     void moveScrollBar(int page) override { setScrollBar(page); }
     bool writeStatusFile(const QString &line);
@@ -129,6 +105,14 @@ private:
     serial::SerialPort &MSComm1;
     services::WindowServices &m_window;
     std::function<void(const QString &)> m_caption;
+    // The sign, the link and the thresholds the play file gave, as the main program's session
+    // holds them.
+    session::Session m_session;
+    int m_scrollPage = 1; // the page scroll bar, 1..999
+    // The record the page controls hold: the drawing takes its origin, spacing and bands.
+    pagerec::PageRecord m_shown;
+    QString m_status; // the status box
+    QString m_captionText;
     Canvas Picture1;
     richtext::RichText Rich1;
     // File 111, the page record, the page walk over Picture1 and Rich1.

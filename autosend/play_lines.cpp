@@ -51,45 +51,55 @@ PlayLines readPlayLines(const QString &path, const QString &config)
     return result;
 }
 
-PlayValues playValues(const PlayLines &lines)
+session::Session playSession(const PlayLines &lines, session::Session s)
 {
     namespace ln = playfile::line;
-    PlayValues v;
 
-    if (const std::optional<int> board = wholeNumber(lines.line(ln::BoardType));
-        board && *board >= 0 && *board <= 9)
-        v.boardType = *board;
+    const std::optional<int> board = wholeNumber(lines.line(ln::BoardType));
+    s.sign.boardType = board && *board >= 0 && *board <= 9 ? *board : -1;
 
-    v.TextLEN = lines.line(ln::SignLength);
-    v.scrlen = vb::val(v.TextLEN) / 8;
-    v.TextWID = lines.line(ln::SignHeight);
-    v.scrwid = vb::val(v.TextWID);
+    s.sign.TextLEN = lines.line(ln::SignLength);
+    s.sign.scrlen = vb::val(s.sign.TextLEN) / 8;
+    s.sign.TextWID = lines.line(ln::SignHeight);
+    s.sign.scrwid = vb::val(s.sign.TextWID);
 
     const QString &port = lines.line(ln::PortNumber);
-    v.COMK = QStringLiteral("COM") + port;
+    s.link.COMK = QStringLiteral("COM") + port;
     if (const std::optional<int> n = wholeNumber(port); n && *n >= 1)
-        v.portNumber = *n;
+        s.link.portNumber = *n;
 
-    const QString &page = lines.line(ln::CurrentPage);
-    if (const std::optional<int> n = wholeNumber(page); n && *n >= 1 && *n <= kLastScrollPage)
-        v.scrollPage = *n;
-    v.curpage = vb::val(page);
+    s.page = lines.line(ln::CurrentPage);
+    s.link.PH = lines.line(ln::Address);
+    s.link.COD = vb::val(s.link.PH);
+    s.options.clocklang = vb::val(lines.line(ln::ClockLanguage));
+    s.options.clock12 = vb::val(lines.line(ln::ClockHours));
 
-    v.COD = vb::val(lines.line(ln::Address));
-    v.clocklang = vb::val(lines.line(ln::ClockLanguage));
-    v.clock12 = vb::val(lines.line(ln::ClockHours));
-
-    v.PLAY = lines.line(ln::TextFile);
-    v.textname = playfile::stemFromLine(v.PLAY);
+    s.PLAY = lines.line(ln::TextFile);
+    if (const std::optional<QString> stem = playfile::stemFromLine(s.PLAY))
+        s.textname = *stem;
 
     if (const std::optional<playfile::PortText> t
         = playfile::portTextFromLine(lines.line(ln::PortSettings)))
-        v.DRUX = t->drux;
+        setBaudText(s.link, t->drux);
 
-    v.min_r = lines.line(ln::MinRed);
-    v.min_g = lines.line(ln::MinGreen);
-    v.min_b = lines.line(ln::MinBlue);
-    return v;
+    s.thresholds.min_r = lines.line(ln::MinRed);
+    s.thresholds.min_g = lines.line(ln::MinGreen);
+    s.thresholds.min_b = lines.line(ln::MinBlue);
+    return s;
+}
+
+void setBaudText(session::Link &link, const QString &drux)
+{
+    link.setDRUX(drux);
+    link.setCHECK(QStringLiteral("M"));
+    link.setCOMSET(drux + QStringLiteral(",M"));
+}
+
+std::optional<int> scrollPageOf(const QString &page)
+{
+    if (const std::optional<int> n = wholeNumber(page); n && *n >= 1 && *n <= kLastScrollPage)
+        return n;
+    return std::nullopt;
 }
 
 std::optional<QString> playProblem(const PlayLines &lines, const QString &config)

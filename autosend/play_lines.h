@@ -2,9 +2,10 @@
 // How the automatic sender reads the exchange play file: lines 1 to 16 only, each into the
 // same text, so a line the file does not hold takes the text read last (the file's own name
 // before line 1); lines 11 to 13 are preset to "128" first, so a missing one gives "128".
-// Then the values the run sets from those texts, and the checks that stop a play file whose
+// Then the session the run takes from those texts, and the checks that stop a play file whose
 // values must not reach the port.
 #include "core/playfile/play_file.h"
+#include "core/session/session.h"
 #include "core/transfer/page_header.h"
 
 #include <QString>
@@ -37,30 +38,24 @@ struct PlayLines {
 PlayLines takePlayLines(const playfile::Lines &fileLines, bool opened, const QString &config);
 PlayLines readPlayLines(const QString &path, const QString &config);
 
-// What the run sets from lines 1 to 13, each as the line's row of the reading table says.
-// "Number" is the number at the start of the line, "whole number" that rounded half to even.
-struct PlayValues {
-    int boardType = -1; // Combo3's index: the whole number of line 1 when 0..9, else none
-    QString TextLEN; // line 2 as shown
-    QString TextWID; // line 3 as shown
-    double scrlen = 0; // number of line 2 / 8
-    double scrwid = 0; // number of line 3
-    QString COMK; // "COM" & line 4
-    std::optional<int> portNumber; // whole number of line 4 when the serial control takes it
-    std::optional<int> scrollPage; // whole number of line 5 when 1..999 (the bar keeps its own)
-    double curpage = 0; // number of line 5
-    double COD = 0; // number of line 6
-    double clocklang = 0; // line 7
-    double clock12 = 0; // line 8
-    QString PLAY; // line 9 as shown
-    std::optional<QString> textname; // from the 6th character of line 9; none: keeps its own
-    std::optional<QString> DRUX; // line 10 up to its first comma; none for a blank line
-    QString min_r; // lines 11 to 13 as read
-    QString min_g;
-    QString min_b;
-};
-
-PlayValues playValues(const PlayLines &lines);
+// The session the run takes from lines 1 to 13, each as the line's row of the reading table
+// says; what a line leaves as it was (the port number, the text stem, the baud text) stays as
+// `before` holds it. "Number" is the number at the start of the line, "whole number" that
+// rounded half to even.
+//   1   the board type: the whole number when 0..9, else none (-1)
+//   2   TextLEN as shown, scrlen its number / 8;  3  TextWID as shown, scrwid its number
+//   4   COMK "COM" & the line; the port number: the whole number when the port takes it
+//   5   the page box as shown;  6  the address box as shown, COD its number
+//   7   clocklang, 8 clock12: the numbers;  9 PLAY as shown, the stem from its 6th character
+//   10  DRUX: up to the first comma, unless the line is blank; the parity letter is never
+//       used, since the fixed frame always sends mark, then space (the link's letter is "M")
+//   11-13  the thresholds as read
+session::Session playSession(const PlayLines &lines, session::Session before);
+// The baud text into the link: DRUX, the parity letter "M" and COMSET = DRUX & ",M".
+void setBaudText(session::Link &link, const QString &drux);
+// The page the page scroll bar moves to for the page box's text: its whole number when
+// 1..999; nothing leaves the bar at its page.
+std::optional<int> scrollPageOf(const QString &page);
 
 // The status text for the first value that must not reach the port, checked in line order:
 // a file that cannot be read or ends before line 10, a board type outside 0..9, a length

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -52,7 +53,7 @@ Form1::Form1(bool flashEraseAfterHeader)
     , FWQ(Frame1.widget(), QStringLiteral("FWQ"))
     , Text1(Frame1.widget(), QStringLiteral("Text1"))
     , Text2(Frame1.widget(), QStringLiteral("Text2"))
-    , PLAY(Frame1.widget(), QStringLiteral("PLAY"), QStringLiteral("FILE:\\SEND"))
+    , PLAY(Frame1.widget(), QStringLiteral("PLAY"), session.PLAY)
     , KX_CONTROL(RGYRTF)
     , KX_CONTROL(SEND)
     , KX_CONTROL(CHYS)
@@ -105,19 +106,19 @@ void Form1::placeControls()
     Label1.move(0, 2, 40, 16);
     TextLEN.move(0, 20, 44, 22);
     TextLEN.setMaxLength(4);
-    TextLEN.setText(QStringLiteral("1024"));
+    TextLEN.setText(session.sign.TextLEN);
     TextLEN.setToolTipText(QStringLiteral("LED長(點數)"));
     Label2.move(48, 2, 40, 16);
     TextWID.move(48, 20, 36, 22);
     TextWID.setMaxLength(3);
-    TextWID.setText(QStringLiteral("008"));
+    TextWID.setText(session.sign.TextWID);
     TextWID.setToolTipText(QStringLiteral("LED高(點數)"));
     Combo3.move(90, 20, 130, 22);
     Combo3.setText(QStringLiteral("LED CONTROL SYSTEM MODEL"));
     Combo3.setToolTipText(QStringLiteral("LED CONTROL SYSTEM BOARD"));
     cy.move(226, 20, 44, 22);
     cy.setMaxLength(4);
-    cy.setText(QStringLiteral("8888"));
+    cy.setText(session.page);
     cy.setToolTipText(QStringLiteral("LED當前 幕/頁號 1~9999"));
     VScroll2.move(270, 4, 16, 56);
     VScroll2.setRange(1, 9999);
@@ -157,7 +158,7 @@ void Form1::placeControls()
     Label6.move(786, 22, 24, 18);
     PH.move(810, 20, 36, 22);
     PH.setMaxLength(3);
-    PH.setText(QStringLiteral("000"));
+    PH.setText(session.link.PH);
     PH.setToolTipText(QStringLiteral("LED屏地址號. [-屏]=-1,[ 號.+]= +1)"));
     Label11.move(848, 22, 24, 18);
     Label14.move(878, 22, 30, 18);
@@ -179,7 +180,7 @@ void Form1::placeControls()
     Text1.move(166, 4, 560, 22);
     Text1.setToolTipText(QStringLiteral("操作提示"));
     Text2.move(730, 4, 40, 22);
-    Text2.setText(QStringLiteral("0"));
+    Text2.setText(session.options.Text2.text());
     Text2.setToolTipText(
         QStringLiteral("(0~255) (亮度值) (延時值) ( 0=不是FLASH顯示,1~255=FLASH 播放次數)"));
     PLAY.move(774, 6, 250, 18);
@@ -194,6 +195,9 @@ void Form1::connectHandlers()
 {
     connect(&TextLEN, &forms::TextBox::changed, this, &Form1::TextLEN_Change);
     connect(&TextWID, &forms::TextBox::changed, this, &Form1::TextWID_Change);
+    // The session follows the list's selection whatever moves it (a click, code, a filling),
+    // before any handler of the list runs.
+    connect(Combo3.comboBox(), &QComboBox::currentIndexChanged, this, &Form1::takeBoardType);
     connect(&Combo3, &forms::ComboBox::changed, this, &Form1::Combo3_Change);
     connect(&Combo3, &forms::Control::lostFocus, this, &Form1::Combo3_LostFocus);
     connect(&cy, &forms::TextBox::changed, this, &Form1::cy_Change);
@@ -210,6 +214,7 @@ void Form1::connectHandlers()
     connect(&yyy, &forms::TextBox::changed, this, &Form1::yyy_Change);
     connect(&COLOR3, &forms::TextBox::changed, this, &Form1::COLOR3_Change);
     connect(&PH, &forms::TextBox::changed, this, &Form1::PH_Change);
+    connect(&Text2, &forms::TextBox::changed, this, &Form1::Text2_Change);
     connect(&CHYS, &forms::TextBox::changed, this, &Form1::CHYS_Change);
     connect(&Rich1, &forms::RichEditor::changed, this, &Form1::Rich1_Change);
     connect(&Timer1, &forms::FormTimer::tick, this, &Form1::Timer1_Timer);

@@ -1,12 +1,13 @@
 #pragma once
-// The main window. It owns the state the whole main program shares: the play file in memory,
+// The main window. It owns the state the whole main program shares: the session (the values
+// of the play file, which both windows show and change), the play file's blocks in memory,
 // the page desk (the open page-settings file with the current page record, the page-start
 // table, the page walk) over the preview picture and the rich-text editor, and the settings
 // window. Its implementation is split by concern:
 //   form1.cpp           controls and their handlers' wiring, the window's events
 //   form1_menu_table.h  the menu tree, one row an item; form1_menus.cpp builds it
 //   form1_startup.cpp   start-up, keys, caption, unload and exit
-//   form1_playfile.cpp  the play file: its main block as one table of lines, read and save
+//   form1_playfile.cpp  the play file: the session it gives shown line by line, read and save
 //   form1_pages.cpp     READPLAY, the page loader, the one place a record is shown in the page
 //                       controls, the page box and lists
 //   form1_drawing.cpp   what the page drawing reads of the controls, the colour bands
@@ -26,6 +27,7 @@
 #include "core/exchange/author_handover.h"
 #include "core/layout/walk_busy.h"
 #include "core/serial/serial_port.h"
+#include "core/session/session.h"
 #include "core/transfer/link_guard.h"
 #include "core/transfer/send_host.h"
 #include "forms/buttons.h"
@@ -92,10 +94,14 @@ public:
     void saveplay2();
     // False when the file could not be written; the old file then stays whole.
     bool SAVEPLAY();
-    // The 22 main-block values as SAVEPLAY1 builds them from the controls now.
+    // The 22 main-block values as SAVEPLAY1 builds them from the session now.
     QStringList mainBlockValues() const;
-    // Play-file line 4: COMK as it stands, the port number when the line gives one.
-    void applyPortLine(const QString &v);
+    // Line 9 as the text-file label PLAY shows it.
+    void setTextFileLabel(const QString &caption);
+    // Line 14 and the access code: the timing-table download offered, shown by FSDS and DSXX.
+    void setTimingTableOffered(bool offered);
+    // Line 22, the clock block's byte 15, as typed into Text2.
+    void Text2_Change();
 
     // ---- page records and the page loader (form1_pages.cpp) --------------------------------
     // False when the page-settings file could not be opened or its record read.
@@ -196,10 +202,14 @@ public:
     // ---- sign size, preview geometry, layout mode (form1_view.cpp) ------------------------
     void TextLEN_Change();
     void TextWID_Change();
+    // The settings window's zone commands switch the sign to a zone or the full sign: the size
+    // boxes and the address box take the texts, and their handlers the session.
+    void showSignSize(const QString &length, const QString &height);
+    void showAddress(const QString &address) { PH.setText(address); }
     void ZDPB_Click();
     void zdzi_Click();
     void QXZT_Click();
-    bool automaticLayout() const { return ZDPB.checked(); }
+    bool automaticLayout() const { return session.options.automaticLayout; }
 
     // ---- clock and colour options (form1_options.cpp) -------------------------------------
     void ZWSZ_Click();
@@ -233,8 +243,11 @@ private:
     void applyHeightRule();
     void fitClientArea();
     void sizeViewsAfterRead();
-    // Applies play-file line `n` (1..63) with the value `v`.
-    void applyPlayFileLine(int n, const QString &v);
+    // Takes play-file line `n` (1..63) of the session `read` into the session and shows it.
+    void showPlayFileLine(int n, const session::Session &read);
+    void showPortMenus();
+    // The board-type list's selection into the session, whatever changed it.
+    void takeBoardType();
     // Writes pagerec as record curpage; false (nothing written) with no file open or no page.
     bool writePageRecord();
     // Sets a two-character field of pagerec from a page box and writes the record.
@@ -273,8 +286,6 @@ public:
     QString CONFIG; // the current play file, relative to PPATH
     QString CONFIG1; // play-file lines 1-22, each followed by CR LF
     QString CONFIG2; // play-file lines 23-63
-    QString textname;
-    QString sharepath;
     int TXTCHANGE = 0;
     int stop_flag = 0;
     int key_flag = 0;
@@ -282,29 +293,10 @@ public:
     int openform2 = 0;
     double AAA = 0;
 
-    // The line to the controllers, as every sender of both windows reads it.
-    struct LinkState {
-        QString COMK = QStringLiteral("COM1");
-        QString COMSET; // baud text, comma, parity letter
-        QString CHECK; // the parity letter
-        QString DRUX; // the baud text
-        QString XY = QStringLiteral("0"); // the protocol: "1" sends the preamble
-        QString HP = QStringLiteral("0"); // the second, text-only sign's length
-        double COD = 0; // the screen address
-        int portNumber = 1; // the serial port (1 = COM1)
-    } linkState;
-    // The sign and how it shows the pages: its size, the colour thresholds, the extra layout
-    // dots, the clock's language and hours, red/green swap, inverse colours.
-    struct DisplayOptions {
-        double scrlen = 0; // length / 8
-        double scrwid = 0; // height in dots
-        QString min_r, min_g, min_b;
-        QString add_x, add_y;
-        double clocklang = 0;
-        double clock12 = 0;
-        int swap_flag = 0;
-        int inv_flag = 0;
-    } display;
+    // The sign, the link, the thresholds, the options, the settings block and the current
+    // text as the play file holds them; both windows show it and change it, every sender reads
+    // it.
+    session::Session session;
     // Where the page walk stands: the page shown, the one before, and the loader's flags.
     struct PageState {
         double curpage = 0; // 0 until a page is given
@@ -380,7 +372,7 @@ public:
     // What the play-list window reads and sets of this window.
     QString channelText() const { return RGYRTF.text(); }
     void writeChannel(const QString &text) { RGYRTF.setText(text); }
-    void setTextFileLabel(const QString &caption) { PLAY.setCaption(caption); }
+    // setTextFileLabel(), before it sends "WRITERGY" after renaming a text.
     void setSTFORM3(const QString &text) { STFORM3.setText(text); }
     void closePageSettings();
     void openDefaultPageSettings();

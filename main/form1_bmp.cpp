@@ -48,11 +48,11 @@ void Form1::BCTP1_Click()
     if (!stem)
         return;
     forms::showHourglass();
-    const drawing::Thresholds thresholds { vb::val(display.min_r), vb::val(display.min_g),
-        vb::val(display.min_b) };
+    const session::Thresholds &t = session.thresholds;
+    const drawing::Thresholds thresholds { t.min_r.value(), t.min_g.value(), t.min_b.value() };
     QString error;
     if (!drawing::saveThresholdBmp(
-            Picture1.canvas(), PPATH, *stem, thresholds, display.swap_flag == 1, &error)) {
+            Picture1.canvas(), PPATH, *stem, thresholds, session.options.swap_flag == 1, &error)) {
         forms::showNormalPointer();
         forms::msgBox(error);
         return;

@@ -74,8 +74,8 @@ void Form1::openTextByName(const QString &name)
         return;
     }
     Rich1.doc().loadFile(*path);
-    PLAY.setCaption(kLowerPrefix + stem);
-    textname = stem;
+    setTextFileLabel(kLowerPrefix + stem);
+    session.textname = stem;
     READPLAY();
     TXTCHANGE = 0;
     setStatus(texts::textChosenStatus + name);
@@ -129,8 +129,8 @@ void Form1::newText(const QString &name)
     }
     setStatus(texts::newTextSaved(PPATH + name));
     desk.setFile.close();
-    PLAY.setCaption(kLowerPrefix + stem);
-    textname = stem;
+    setTextFileLabel(kLowerPrefix + stem);
+    session.textname = stem;
     desk.setFile.openForStem(PPATH, stem);
     SAVEPLAY1();
     SAVEPLAY();

@@ -1,15 +1,15 @@
 #include "core/lang/numbers.h"
 #include "main/form1.h"
-#include "main/texts.h"
 
 layout::DrawParams Form1::drawParams() const
 {
     layout::DrawParams params;
     params.geometry
         = layout::PageGeometry::fromTexts(xqd.text(), yqd.text(), xxx.text(), yyy.text());
-    params.vertical = zdzi.caption() == texts::turned;
+    params.vertical = session.options.turned;
+    const session::Session &s = session;
     params.area = layout::LayoutArea::fromTexts(
-        TextLEN.text(), TextWID.text(), display.add_x, display.add_y);
+        s.sign.TextLEN, s.sign.TextWID, s.options.add_x.text(), s.options.add_y.text());
     return params;
 }
 
@@ -17,9 +17,10 @@ layout::Bands Form1::bands() const
 {
     // The band rows follow the size boxes; the one-row cycles run over the sign as last set, so
     // a size box being retyped (empty for a moment) does not shrink them to one column.
-    layout::BandSign sign = layout::BandSign::of(vb::val(TextLEN.text()), vb::val(TextWID.text()));
-    sign.scrlen = display.scrlen;
-    sign.scrwid = display.scrwid;
+    layout::BandSign sign
+        = layout::BandSign::of(vb::val(session.sign.TextLEN), vb::val(session.sign.TextWID));
+    sign.scrlen = session.sign.scrlen;
+    sign.scrwid = session.sign.scrwid;
     return { COLOR3.text(), sign, layout::BandForms::BandsAndCycles };
 }
 
@@ -39,7 +40,7 @@ void Form1::showCanvas()
 // from the start of the text and draws it.
 void Form1::DRAWCURRENTPAGE()
 {
-    desk.drawFromStart(recordPage(), VScroll2.value(), PPATH, textname, pageParams());
+    desk.drawFromStart(recordPage(), VScroll2.value(), PPATH, session.textname, pageParams());
     Picture1.refresh();
 }
 

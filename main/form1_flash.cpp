@@ -160,10 +160,10 @@ void Form1::FLASHPLAY_Click()
     FLASHPLAY.setCaption(texts::flashOn);
     Form4 &f = form4();
     f.Flash1().setBackgroundColor(255);
-    f.Flash1().widget()->resize(qMax(0, int(vb::roundHalfEven(vb::val(TextLEN.text())))),
-        qMax(0, int(vb::roundHalfEven(vb::val(TextWID.text())))));
-    f.CDXXX.setText(TextLEN.text());
-    f.GDYYY.setText(TextWID.text());
+    f.Flash1().widget()->resize(qMax(0, int(vb::roundHalfEven(vb::val(session.sign.TextLEN)))),
+        qMax(0, int(vb::roundHalfEven(vb::val(session.sign.TextWID)))));
+    f.CDXXX.setText(session.sign.TextLEN);
+    f.GDYYY.setText(session.sign.TextWID);
     f.show();
 }
 
@@ -184,7 +184,8 @@ void Form1::copyMovieToPreview(bool persistentAfter)
         const double v = vb::roundHalfEven(vb::val(text));
         return int(qBound(-1000000.0, v, 1000000.0));
     };
-    const QImage picture = f->moviePicture(whole(TextLEN.text()), whole(TextWID.text()));
+    const QImage picture
+        = f->moviePicture(whole(session.sign.TextLEN), whole(session.sign.TextWID));
     Canvas &canvas = Picture1.canvas();
     canvas.cls();
     canvas.setAutoRedraw(true);

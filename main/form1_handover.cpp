@@ -42,19 +42,19 @@ void Form1::CSDFWQ_Click()
             desk.setFile.open(openSettings);
     };
     stop_flag = 0;
-    exchange::handOver(PPATH, sharepath, m_handOverState, *m_services, pages);
+    exchange::handOver(PPATH, session.sharepath, m_handOverState, *m_services, pages);
 }
 
 void Form1::YSWLLJ_Click()
 {
-    const auto folder = exchange::shareFolderAnswer(
-        forms::inputBox(text(exchange::kSharePrompt), text(exchange::kShareTitle), sharepath));
+    const auto folder = exchange::shareFolderAnswer(forms::inputBox(
+        text(exchange::kSharePrompt), text(exchange::kShareTitle), session.sharepath));
     if (!folder)
         return;
-    sharepath = *folder;
-    FWQ.setText(sharepath);
+    session.sharepath = *folder;
+    FWQ.setText(session.sharepath);
     // Taken as typed all the same: the play file keeps it, and the folder may be mounted later.
-    const QString problem = exchange::shareFolderProblemText(sharepath, PPATH);
+    const QString problem = exchange::shareFolderProblemText(session.sharepath, PPATH);
     if (!problem.isEmpty())
         setStatus(problem);
 }

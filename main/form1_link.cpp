@@ -19,11 +19,11 @@ bool Form1::refuseWhileLinkBusy()
 void Form1::showPortChoice()
 {
     forms::MenuItem *items[] = { &TXK1, &TXK2, &TXK3, &TXK4, &txk5 };
-    const int checked = linkmenu::checkedComItem(linkState.portNumber);
+    const int checked = linkmenu::checkedComItem(session.link.portNumber);
     for (int i = 0; i < 5; ++i)
         items[i]->setChecked(checked == i + 1);
-    txk6.setCaption(linkmenu::otherPortCaption(txk6.caption(), linkState.portNumber));
-    form2().setPortNumber(linkState.portNumber);
+    txk6.setCaption(linkmenu::otherPortCaption(txk6.caption(), session.link.portNumber));
+    form2().setPortNumber(session.link.portNumber);
     SHOWCAPTION();
 }
 
@@ -32,8 +32,8 @@ void Form1::choosePort(int n)
     if (refuseWhileLinkBusy())
         return;
     const linkmenu::PortChoice choice = linkmenu::comPort(n);
-    linkState.portNumber = choice.port;
-    linkState.COMK = choice.comk;
+    session.link.portNumber = choice.port;
+    session.link.COMK = choice.comk;
     showPortChoice();
 }
 
@@ -50,8 +50,8 @@ void Form1::txk6_Click()
         setStatus(texts::portRefused);
         return;
     case linkmenu::PortAnswer::Kind::Port:
-        linkState.portNumber = answer.choice.port;
-        linkState.COMK = answer.choice.comk;
+        session.link.portNumber = answer.choice.port;
+        session.link.COMK = answer.choice.comk;
         showPortChoice();
         return;
     }
@@ -70,55 +70,57 @@ void Form1::FINDCOM_Click()
 void Form1::GBTL_Click()
 {
     const linkmenu::Answer baud = linkmenu::baudAnswer(
-        forms::inputBox(texts::baudPrompt, texts::baudTitle, linkState.DRUX));
+        forms::inputBox(texts::baudPrompt, texts::baudTitle, session.link.DRUX()));
     if (baud.kind == linkmenu::Answer::Kind::Refused) {
         setStatus(texts::baudRefused);
         return;
     }
     if (baud.kind == linkmenu::Answer::Kind::Value) {
-        linkState.DRUX = baud.value;
-        linkState.COMSET = linkmenu::comset(linkState.DRUX, linkState.CHECK);
-        setStatus(linkmenu::baudStatus(linkState.DRUX));
+        session::Link &link = session.link;
+        link.setDRUX(baud.value);
+        link.setCOMSET(linkmenu::comset(link.DRUX(), link.CHECK()));
+        setStatus(linkmenu::baudStatus(link.DRUX()));
     }
     const linkmenu::Answer parity = linkmenu::parityAnswer(
-        forms::inputBox(texts::parityPrompt, texts::parityTitle, linkState.CHECK));
+        forms::inputBox(texts::parityPrompt, texts::parityTitle, session.link.CHECK()));
     if (parity.kind == linkmenu::Answer::Kind::Empty)
         return;
     if (parity.kind == linkmenu::Answer::Kind::Refused) {
         setStatus(texts::parityRefused);
         return;
     }
-    linkState.CHECK = parity.value;
-    linkState.COMSET = linkmenu::comset(linkState.DRUX, linkState.CHECK);
-    setStatus(linkState.COMSET);
+    session::Link &link = session.link;
+    link.setCHECK(parity.value);
+    link.setCOMSET(linkmenu::comset(link.DRUX(), link.CHECK()));
+    setStatus(link.COMSET());
     SHOWCAPTION();
-    setStatus(linkmenu::baudStatus(linkState.DRUX));
-    setWindowTitle(linkmenu::baudCaption(PPATH, CONFIG, linkState.COMK, linkState.DRUX));
+    setStatus(linkmenu::baudStatus(link.DRUX()));
+    setWindowTitle(linkmenu::baudCaption(PPATH, CONFIG, link.COMK, link.DRUX()));
 }
 
 void Form1::xypt_Click()
 {
-    linkState.XY = QStringLiteral("0");
+    session.link.XY = false;
     xypt.setChecked(true);
     xy55aa.setChecked(false);
 }
 
 void Form1::xy55aa_Click()
 {
-    linkState.XY = QStringLiteral("1");
+    session.link.XY = true;
     xy55aa.setChecked(true);
     xypt.setChecked(false);
 }
 
 void Form1::Label11_Click()
 {
-    PH.setText(linkmenu::addressUp(PH.text()));
+    PH.setText(linkmenu::addressUp(session.link.PH));
 }
 
 void Form1::Label6_Click()
 {
     // The address box is the address, also when it reads 0 and goes no lower.
-    linkState.COD = linkmenu::addressOf(PH.text());
-    if (const auto down = linkmenu::addressDown(PH.text()))
+    session.link.COD = linkmenu::addressOf(session.link.PH);
+    if (const auto down = linkmenu::addressDown(session.link.PH))
         PH.setText(*down);
 }

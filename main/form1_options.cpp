@@ -4,56 +4,56 @@
 
 void Form1::ZWSZ_Click()
 {
-    display.clocklang = 0;
+    session.options.clocklang = 0;
     ZWSZ.setChecked(true);
     YWSZ.setChecked(false);
 }
 
 void Form1::YWSZ_Click()
 {
-    display.clocklang = 1;
+    session.options.clocklang = 1;
     YWSZ.setChecked(true);
     ZWSZ.setChecked(false);
 }
 
 void Form1::XS24_Click()
 {
-    display.clock12 = 0;
+    session.options.clock12 = 0;
     XS24.setChecked(true);
     XS12.setChecked(false);
 }
 
 void Form1::XS12_Click()
 {
-    display.clock12 = 1;
+    session.options.clock12 = 1;
     XS12.setChecked(true);
     XS24.setChecked(false);
 }
 
 void Form1::HLZC_Click()
 {
-    display.swap_flag = 0;
+    session.options.swap_flag = 0;
     HLZC.setChecked(true);
     HLJH.setChecked(false);
 }
 
 void Form1::HLJH_Click()
 {
-    display.swap_flag = 1;
+    session.options.swap_flag = 1;
     HLJH.setChecked(true);
     HLZC.setChecked(false);
 }
 
 void Form1::YSFS_Click()
 {
-    display.inv_flag = 1;
+    session.options.inv_flag = 1;
     ZCYS.setChecked(false);
     YSFS.setChecked(true);
 }
 
 void Form1::ZCYS_Click()
 {
-    display.inv_flag = 0;
+    session.options.inv_flag = 0;
     ZCYS.setChecked(true);
     YSFS.setChecked(false);
 }

@@ -87,7 +87,7 @@ void Form1::moveScrollBar(int page)
 bool Form1::READPLAY()
 {
     desk.setFile.close();
-    desk.setFile.openForStem(PPATH, textname);
+    desk.setFile.openForStem(PPATH, session.textname);
     if (!pageOf(pageState.curpage)) {
         cy.setText(QStringLiteral("1"));
         pageState.curpage = 1;
@@ -112,7 +112,7 @@ bool Form1::READPLAY()
 bool Form1::loadTextOfStem()
 {
     m_textNotLoaded = false;
-    const auto path = playfile::stemFilePath(PPATH, textname, QStringLiteral(".RTF"));
+    const auto path = playfile::stemFilePath(PPATH, session.textname, QStringLiteral(".RTF"));
     if (!path || !QFileInfo::exists(*path))
         return false;
     if (!Rich1.doc().loadFile(*path).ok) {
@@ -142,6 +142,7 @@ void Form1::VScroll2_Change()
 void Form1::cy_Change()
 {
     const QString text = cy.text();
+    session.page = text;
     if (text == QLatin1String("0")) {
         cy.setText(QStringLiteral("1"));
         return;
@@ -218,7 +219,8 @@ void Form1::COLOR3_Change()
 
 void Form1::PH_Change()
 {
-    linkState.COD = vb::val(PH.text());
+    session.link.PH = PH.text();
+    session.link.COD = vb::val(session.link.PH);
 }
 
 void Form1::MULTIMODES()

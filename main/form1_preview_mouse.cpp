@@ -83,7 +83,7 @@ void Form1::Picture1_MouseUp(int button, int, int x, int y)
 
 void Form1::Picture1_MouseMove(int, int, int x, int y)
 {
-    if (!drawing::coordinateBoxShown(x, y, TextLEN.text(), TextWID.text())) {
+    if (!drawing::coordinateBoxShown(x, y, session.sign.TextLEN, session.sign.TextWID)) {
         ZB.setVisible(false);
         return;
     }

@@ -44,8 +44,10 @@ void Form1::WBPB_Click()
     const QString letter = QStringLiteral("A");
     canvas.print(letter);
     Picture1.refresh();
-    const int lineDefault = reflow::defaultCount(vb::val(TextLEN.text()), canvas.textWidth(letter));
-    int pageDefault = reflow::defaultCount(vb::val(TextWID.text()), canvas.textHeight(letter));
+    const int lineDefault
+        = reflow::defaultCount(vb::val(session.sign.TextLEN), canvas.textWidth(letter));
+    int pageDefault
+        = reflow::defaultCount(vb::val(session.sign.TextWID), canvas.textHeight(letter));
     if (pageDefault == 0)
         pageDefault = 1;
 

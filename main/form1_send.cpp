@@ -7,7 +7,6 @@
 #include "forms/events.h"
 #include "forms/pointer.h"
 #include "main/form1_host.h"
-#include "main/form2.h"
 #include "main/texts.h"
 
 using pagerec::PageRecord;
@@ -16,43 +15,42 @@ using pagerec::PageRecord;
 
 frame::Link Form1::Host::link()
 {
-    return frame::controllerLink({ m_w.linkState.COMSET, m_w.linkState.CHECK, m_w.linkState.DRUX },
-        m_w.linkState.portNumber, m_w.PPATH, m_w.linkState.COD,
-        m_w.linkState.XY == QLatin1String("1"));
+    return m_w.session.link.controllerLink(m_w.PPATH, m_w.session.link.portNumber);
 }
 
 transfer::SendParams Form1::Host::sendParams()
 {
-    Form2 &f = m_w.form2();
+    const session::Settings &s = m_w.session.settings;
     transfer::SendParams p;
-    p.csys = vb::val(f.CSYS.text());
-    p.hcys = vb::val(f.HCYS.text());
-    p.bak1 = vb::val(f.bak1.text());
-    p.bak2 = vb::val(f.bak2.text());
-    p.fontCode = vb::val(f.ZKLX.text());
+    p.csys = s.CSYS.value();
+    p.hcys = s.HCYS.value();
+    p.bak1 = s.bak1.value();
+    p.bak2 = s.bak2.value();
+    p.fontCode = s.ZKLX.value();
     return p;
 }
 
 encode::EncodeParams Form1::Host::encodeParams()
 {
+    const session::Session &s = m_w.session;
     encode::EncodeParams p;
-    p.boardType = m_w.Combo3.listIndex();
-    p.scrlen = m_w.display.scrlen;
-    p.scrwid = m_w.display.scrwid;
-    p.minR = vb::val(m_w.display.min_r);
-    p.minG = vb::val(m_w.display.min_g);
-    p.minB = vb::val(m_w.display.min_b);
-    p.inverse = m_w.display.inv_flag == 1;
-    p.swap = m_w.display.swap_flag == 1;
+    p.boardType = s.sign.boardType;
+    p.scrlen = s.sign.scrlen;
+    p.scrwid = s.sign.scrwid;
+    p.minR = s.thresholds.min_r.value();
+    p.minG = s.thresholds.min_g.value();
+    p.minB = s.thresholds.min_b.value();
+    p.inverse = s.options.inv_flag == 1;
+    p.swap = s.options.swap_flag == 1;
     return p;
 }
 
 clockblock::ClockParams Form1::Host::clockParams()
 {
     clockblock::ClockParams p;
-    p.text2 = vb::val(m_w.Text2.text());
-    p.clock12 = m_w.display.clock12;
-    p.clocklang = m_w.display.clocklang;
+    p.text2 = m_w.session.options.Text2.value();
+    p.clock12 = m_w.session.options.clock12;
+    p.clocklang = m_w.session.options.clocklang;
     // The clock block leaves Text2's value behind for whoever reads it next.
     m_w.AAA = p.text2;
     return p;

@@ -27,11 +27,11 @@ void Form1::Form_Load()
     TZBF.setVisible(false);
     PPATH = files::programFolder();
     Rich1.setText(QStringLiteral("\r\n\r\n"));
-    linkState.DRUX = QStringLiteral("9600");
+    session.link.setDRUX(QStringLiteral("9600"));
 
     // The reader selects the play file's entries again; a board type the play file lacks stays
     // as it was.
-    const int board = Combo3.listIndex();
+    const int board = session.sign.boardType;
     form2().fillScanBoards();
     Combo3.clear();
     for (const QString &t : tables::boardTypes())
@@ -101,8 +101,8 @@ void Form1::Form_KeyDown(int keyCode, int)
 
 void Form1::SHOWCAPTION()
 {
-    setWindowTitle(texts::captionPrefix + PPATH + CONFIG + QStringLiteral("| ") + linkState.COMK
-        + QLatin1Char(':') + linkState.COMSET);
+    setWindowTitle(texts::captionPrefix + PPATH + CONFIG + QStringLiteral("| ") + session.link.COMK
+        + QLatin1Char(':') + session.link.COMSET());
 }
 
 // The settings window's presets, given while its load runs: the play file sets the same boxes

@@ -36,17 +36,17 @@ void Form1::TBBF_Click()
         return;
     sync_secs = vb::val(interval);
     const QString length
-        = forms::inputBox(texts::syncLengthPrompt, texts::syncLengthTitle, linkState.HP);
+        = forms::inputBox(texts::syncLengthPrompt, texts::syncLengthTitle, session.sign.HP.text());
     if (vb::trim(length).isEmpty())
         return;
-    if (vb::val(length) != vb::val(linkState.HP)) {
-        linkState.HP = vb::trim(length);
+    if (vb::val(length) != session.sign.HP.value()) {
+        session.sign.HP = vb::trim(length);
         saveplay2();
     }
-    const double hp = vb::val(linkState.HP);
-    std::optional<QString> refusal = timing::syncPlayRefusal({ sync_secs, hp, linkState.COD });
+    const double hp = session.sign.HP.value();
+    std::optional<QString> refusal = timing::syncPlayRefusal({ sync_secs, hp, session.link.COD });
     if (!refusal && hp != 0
-        && !serial::PortSettings::parse(timing::horizontalSignSettings(linkState.DRUX)))
+        && !serial::PortSettings::parse(timing::horizontalSignSettings(session.link.DRUX())))
         refusal = texts::refuseSettings;
     if (refusal) {
         forms::msgBox(*refusal);
@@ -119,15 +119,15 @@ void Form1::syncSendPage(quint8 modeValue, int lastPage)
         layout::RichPageText text(desk.text());
         desk.FSTXT = timing::manualPageCharacters(text, desk.walk.startpos);
     }
-    const double hp = vb::val(linkState.HP);
+    const double hp = session.sign.HP.value();
     if (hp != 0) {
         // Centred in a copy: a page sent again without being drawn again keeps its width.
         const QString centred = timing::centredText(desk.FSTXT, hp);
         const auto settings
-            = serial::PortSettings::parse(timing::horizontalSignSettings(linkState.DRUX));
-        const auto frame = timing::horizontalSignFrame(linkState.COD, modeValue, centred);
+            = serial::PortSettings::parse(timing::horizontalSignSettings(session.link.DRUX()));
+        const auto frame = timing::horizontalSignFrame(session.link.COD, modeValue, centred);
         if (settings && frame)
-            timing::sendHorizontalSign(*m_port, *settings, PPATH, linkState.portNumber, *frame);
+            timing::sendHorizontalSign(*m_port, *settings, PPATH, session.link.portNumber, *frame);
     }
     setStatus(timing::syncSendingStatus(page, lastPage));
     const transfer::SendResult result

@@ -33,7 +33,7 @@ bool existsInFolder(const QString &folder, const QString &stem, const QString &e
 
 QString Form1::stemFromCaption() const
 {
-    return playfile::stemFromLine(PLAY.caption()).value_or(QString());
+    return playfile::stemFromLine(session.PLAY).value_or(QString());
 }
 
 void Form1::Rich1_Change()
@@ -90,7 +90,7 @@ void Form1::LCWD_Click()
         QString oldStem = stemFromCaption();
         if (!existsInFolder(PPATH, oldStem, kSet)) {
             oldStem = texts::defaultStem;
-            PLAY.setCaption(texts::stemPrefix + texts::defaultStem);
+            setTextFileLabel(texts::stemPrefix + texts::defaultStem);
         }
         if (existingName(PPATH, oldStem, kRtf) == existingName(PPATH, newStem, kRtf)) {
             setStatus(texts::saveUnderOtherName);
@@ -101,12 +101,12 @@ void Form1::LCWD_Click()
         const auto from = stemFilePath(PPATH, oldStem, kSet);
         const auto to = stemFilePath(PPATH, newStem, kSet);
         if (!from || !to || !files::copyFileAtomically(*from, *to)) {
-            desk.setFile.openForStem(PPATH, textname);
+            desk.setFile.openForStem(PPATH, session.textname);
             forms::msgBox(texts::saveAsFailed);
             continue;
         }
-        PLAY.setCaption(texts::stemPrefix + newStem);
-        textname = newStem;
+        setTextFileLabel(texts::stemPrefix + newStem);
+        session.textname = newStem;
         if (!READPLAY()) {
             forms::msgBox(texts::saveAsFailed);
             continue;
@@ -144,8 +144,8 @@ void Form1::DRWB_Click()
         forms::msgBox(texts::mustBeInFolder);
         return;
     }
-    PLAY.setCaption(texts::stemPrefix + stem);
-    textname = stem;
+    setTextFileLabel(texts::stemPrefix + stem);
+    session.textname = stem;
     if (!READPLAY()) {
         forms::msgBox(texts::mustBeInFolder);
         return;

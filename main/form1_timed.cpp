@@ -45,8 +45,7 @@ void Form1::SENDTIMED()
     // waits for it instead of pulling the port from under it.
     if (!forms::waitUntil([this] { return !m_linkGuard.busy() && !walkBusy(); }))
         return;
-    if (const auto refusal
-        = timing::entryRefusal(entry, { linkState.COMSET, linkState.CHECK, linkState.DRUX })) {
+    if (const auto refusal = timing::entryRefusal(entry, session.link.lineSettings())) {
         setStatus(*refusal);
         answerScheduledSend();
         return;
@@ -72,8 +71,8 @@ void Form1::SENDTIMED()
     setAndRun(TextWID, entry.signHeight, [this] { TextWID_Change(); });
     Combo3.setListIndex(entry.boardType);
     Combo3_Change();
-    PLAY.setCaption(QStringLiteral("FILE:") + entry.stem);
-    textname = entry.stem;
+    setTextFileLabel(QStringLiteral("FILE:") + entry.stem);
+    session.textname = entry.stem;
 
     m_textNotLoaded = !Rich1.doc().loadFile(files->text).ok;
     TXTCHANGE = 0;

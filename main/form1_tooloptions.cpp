@@ -8,15 +8,16 @@
 // The automatic layout takes the new values from its next run on.
 void Form1::ADD1D_Click()
 {
-    const help::ExtraDots current = help::extraDotsBeforeAsking({ display.add_x, display.add_y });
-    display.add_x = current.x;
-    display.add_y = current.y;
+    session::Options &o = session.options;
+    const help::ExtraDots current = help::extraDotsBeforeAsking({ o.add_x.text(), o.add_y.text() });
+    o.add_x = current.x;
+    o.add_y = current.y;
     const std::optional<help::ExtraDots> answer = help::extraDotsFromAnswer(forms::inputBox(
         help::kExtraDotsPrompt, help::kExtraDotsTitle, help::extraDotsDefaultAnswer(current)));
     if (!answer)
         return;
-    display.add_x = answer->x;
-    display.add_y = answer->y;
+    o.add_x = answer->x;
+    o.add_y = answer->y;
     ADD1D.setCaption(help::extraDotsCaption(*answer));
     SAVEPLAY1();
     SAVEPLAY();
@@ -24,16 +25,17 @@ void Form1::ADD1D_Click()
 
 void Form1::BZRGB_Click()
 {
-    const help::MinColours current { display.min_r, display.min_g, display.min_b };
+    session::Thresholds &t = session.thresholds;
+    const help::MinColours current { t.min_r.text(), t.min_g.text(), t.min_b.text() };
     const std::optional<help::MinColours> answer
         = help::minColoursFromAnswer(forms::inputBox(help::kMinColourPrompt, help::kMinColourTitle,
                                          help::minColoursDefaultAnswer(current)),
             current);
     if (!answer)
         return;
-    display.min_r = answer->r;
-    display.min_g = answer->g;
-    display.min_b = answer->b;
+    t.min_r = answer->r;
+    t.min_g = answer->g;
+    t.min_b = answer->b;
     SAVEPLAY1();
     SAVEPLAY();
 }
@@ -41,7 +43,8 @@ void Form1::BZRGB_Click()
 // The item stays hidden; only the play file ticks it.
 void Form1::ZDQD_Click()
 {
-    ZDQD.setChecked(!ZDQD.checked());
+    session.options.autoConnect = !session.options.autoConnect;
+    ZDQD.setChecked(session.options.autoConnect);
     SAVEPLAY1();
     SAVEPLAY();
 }

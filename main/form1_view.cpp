@@ -30,29 +30,33 @@ int dots(double value, int max)
 void Form1::TextLEN_Change()
 {
     const QString text = TextLEN.text();
+    session.sign.TextLEN = text;
     if (text.isEmpty())
         return;
     const double length = vb::val(text);
-    display.scrlen = length / 8;
-    Picture1.setPictureSize(dots(8 * display.scrlen, kMaxLength), dots(display.scrwid, kMaxHeight));
-    int editorWidth = dots((display.scrlen / 2 - 1) * 16 + 44, kMaxLength + 28);
+    session.sign.scrlen = length / 8;
+    Picture1.setPictureSize(
+        dots(8 * session.sign.scrlen, kMaxLength), dots(session.sign.scrwid, kMaxHeight));
+    int editorWidth = dots((session.sign.scrlen / 2 - 1) * 16 + 44, kMaxLength + 28);
     if (length >= 1024)
         editorWidth = 1026;
     QWidget *editor = Rich1.widget();
     Rich1.move(editor->x(), editor->y(), editorWidth, editor->height());
     QWidget *ruler = Picture5.widget();
     Picture5.move(0, ruler->y(), 0, 0);
-    Picture5.setPictureSize(dots(8 * display.scrlen + 4, kMaxLength + 4), kRulerHeight);
+    Picture5.setPictureSize(dots(8 * session.sign.scrlen + 4, kMaxLength + 4), kRulerHeight);
     applyHeightRule();
 }
 
 void Form1::TextWID_Change()
 {
     const QString text = TextWID.text();
+    session.sign.TextWID = text;
     if (text.isEmpty())
         return;
-    display.scrwid = vb::val(text);
-    Picture1.setPictureSize(dots(8 * display.scrlen, kMaxLength), dots(display.scrwid, kMaxHeight));
+    session.sign.scrwid = vb::val(text);
+    Picture1.setPictureSize(
+        dots(8 * session.sign.scrlen, kMaxLength), dots(session.sign.scrwid, kMaxHeight));
     const int rulerTop = kPreviewTop + Picture1.widget()->height() + 2;
     QWidget *ruler = Picture5.widget();
     Picture5.move(0, rulerTop, ruler->width(), kRulerHeight);
@@ -61,11 +65,17 @@ void Form1::TextWID_Change()
     applyHeightRule();
 }
 
+void Form1::showSignSize(const QString &length, const QString &height)
+{
+    TextLEN.setText(length);
+    TextWID.setText(height);
+}
+
 // The bottom bar sits at 646 for signs of 128 dots and more, else at 536; the editor reaches
 // down to it (no less than nothing for signs so high that its top lies below the bar).
 void Form1::applyHeightRule()
 {
-    const int bar = display.scrwid >= 128 ? kBarHigh : kBarLow;
+    const int bar = session.sign.scrwid >= 128 ? kBarHigh : kBarLow;
     QWidget *editor = Rich1.widget();
     Rich1.move(editor->x(), editor->y(), editor->width(), std::max(0, bar - editor->y()));
     QWidget *frame = Frame1.widget();
@@ -84,11 +94,12 @@ void Form1::sizeViewsAfterRead()
 {
     QWidget *preview = Picture1.widget();
     const int rulerTop = preview->y() + preview->height() + 2;
-    Picture1.setPictureSize(dots(8 * display.scrlen, kMaxLength), dots(display.scrwid, kMaxHeight));
+    Picture1.setPictureSize(
+        dots(8 * session.sign.scrlen, kMaxLength), dots(session.sign.scrwid, kMaxHeight));
     Picture5.move(0, rulerTop, 0, 0);
-    Picture5.setPictureSize(dots(8 * display.scrlen + 4, kMaxLength + 4), kRulerHeight);
+    Picture5.setPictureSize(dots(8 * session.sign.scrlen + 4, kMaxLength + 4), kRulerHeight);
     const int editorTop = rulerTop + kRulerHeight + 2;
-    Rich1.move(Rich1.widget()->x(), editorTop, dots(8 * display.scrlen + 30, kMaxLength + 30),
+    Rich1.move(Rich1.widget()->x(), editorTop, dots(8 * session.sign.scrlen + 30, kMaxLength + 30),
         std::max(0, 534 - editorTop));
     fitClientArea();
 }
@@ -118,7 +129,9 @@ void Form1::drawRuler()
 
 void Form1::ZDPB_Click()
 {
-    if (ZDPB.checked()) {
+    session::Options &o = session.options;
+    o.automaticLayout = !o.automaticLayout;
+    if (!o.automaticLayout) {
         ZDPB.setCaption(texts::manualLayoutCaption);
         WBPB.setEnabled(true);
         ZDPB.setChecked(false);
@@ -133,7 +146,8 @@ void Form1::ZDPB_Click()
 
 void Form1::zdzi_Click()
 {
-    zdzi.setCaption(zdzi.caption() == texts::upright ? texts::turned : texts::upright);
+    session.options.turned = !session.options.turned;
+    zdzi.setCaption(session.options.turned ? texts::turned : texts::upright);
 }
 
 // Clears what is drawn over the page picture; the picture itself stays.

@@ -8,6 +8,7 @@
 #include "core/lang/textfile.h"
 #include "core/playfile/line_rules.h"
 #include "core/playfile/play_file.h"
+#include "core/playfile/play_session.h"
 #include "core/serial/posix_serial_port.h"
 #include "core/tables/tables.h"
 #include "forms/events.h"
@@ -16,6 +17,7 @@
 #include "main/texts.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -25,57 +27,55 @@ namespace line = playfile::line;
 namespace
 {
 
-// A box of the settings block: its play-file line, start text, typing limit and tooltip.
+// A box of the settings block: its play-file line, typing limit and tooltip. Its text is the
+// session's: the box shows it and its change writes it back.
 struct BoxSpec {
     int line;
     forms::TextBox Form2::*box;
-    const char *start;
     int maxLength;
     const char *tip;
 };
 
 const BoxSpec kBoxes[] = {
-    { line::CSYS, &Form2::CSYS, "100", 0, "" },
-    { line::HCYS, &Form2::HCYS, "400", 0, "" },
-    { line::Text3, &Form2::Text3, "先調入時種用字庫J_Q.BIN\r\n", 0, "" },
-    { line::ZKLX, &Form2::ZKLX, "16", 3, "16 或 32字體代號;看\"FONT.BMP\";雙擊讀默認設置" },
-    { line::ZKYS, &Form2::ZKYS, "1", 0, "發送延時(1~65536);電腦CPU有關" },
-    { line::XQD, &Form2::XQD, "000", 3, "Left start X_coordinate,8dots/1unit," },
-    { line::N20X, &Form2::N20X, "000", 3, "X座標,1=8點,2=16點 255=不顯示" },
-    { line::N20Y, &Form2::N20Y, "000", 3, "255=固定時鐘區 000=選擇時鐘顯示方式才有;" },
-    { line::N09X, &Form2::N09X, "002", 3, "X座標,1=8點,2=16點 255=不顯示" },
-    { line::N09Y, &Form2::N09Y, "000", 3, "Y座標,1=1點 16=16點" },
-    { line::YUEX, &Form2::YUEX, "006", 3, "X座標,1=8點,2=16點 255=不顯示" },
-    { line::YUEY, &Form2::YUEY, "000", 3, "Y座標,1=1點 16=16點" },
-    { line::RIX, &Form2::RIX, "010", 3, "X座標,1=8點,2=16點 255=不顯示" },
-    { line::RIY, &Form2::RIY, "000", 3, "Y座標,1=1點 16=16點" },
-    { line::XQX, &Form2::XQX, "015", 3, "X座標,1=8點,2=16點 255=不顯示" },
-    { line::XQY, &Form2::XQY, "000", 3, "Y座標,1=1點 16=16點" },
-    { line::SFX, &Form2::SFX, "022", 3, "X座標,1=8點,2=16點 255=不顯示" },
-    { line::SFY, &Form2::SFY, "000", 3, "Y座標,1=1點 16=16點" },
-    { line::MIAOX, &Form2::MIAOX, "027", 3, "X座標,1=8點,2=16點 255=不顯示" },
-    { line::MIAOY, &Form2::MIAOY, "000", 3, "Y座標,1=1點 16=16點" },
-    { line::XZY, &Form2::XZY, "016", 3, "下面多少點分開左移,以上點則固定顯示" },
-    { line::GDSG, &Form2::GDSG, "016", 3, "上面多少點固定不動,以下其它點則 上滾顯示" },
-    { line::ZYYS, &Form2::ZYYS, "010", 3,
-        "移動8點后,讀下1個數據會慢1點,所以在移動8點中加延時均衡它" },
-    { line::XSYS, &Form2::XSYS, "001", 3,
-        "0~255,在LED屏很小時,可加大這個延時,讓系統正常速度走字;" },
-    { line::D0D7, &Form2::D0D7, "0", 1, "0=D0~D7正常;  1=D7~D0 第1~8列交換" },
-    { line::JZCPU, &Form2::JZCPU, "0", 4, "0=沒流水邊框樣式, 1~255=邊框顯示點樣式;1=亮 0=滅" },
-    { line::bak1, &Form2::bak1, "", 3, "\"2\"=2*100毫秒 發LED前等擦除Flash IC ;0=RAM 存儲IC" },
-    { line::bak2, &Form2::bak2, "", 3,
+    { line::CSYS, &Form2::CSYS, 0, "" },
+    { line::HCYS, &Form2::HCYS, 0, "" },
+    { line::Text3, &Form2::Text3, 0, "" },
+    { line::ZKLX, &Form2::ZKLX, 3, "16 或 32字體代號;看\"FONT.BMP\";雙擊讀默認設置" },
+    { line::ZKYS, &Form2::ZKYS, 0, "發送延時(1~65536);電腦CPU有關" },
+    { line::XQD, &Form2::XQD, 3, "Left start X_coordinate,8dots/1unit," },
+    { line::N20X, &Form2::N20X, 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::N20Y, &Form2::N20Y, 3, "255=固定時鐘區 000=選擇時鐘顯示方式才有;" },
+    { line::N09X, &Form2::N09X, 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::N09Y, &Form2::N09Y, 3, "Y座標,1=1點 16=16點" },
+    { line::YUEX, &Form2::YUEX, 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::YUEY, &Form2::YUEY, 3, "Y座標,1=1點 16=16點" },
+    { line::RIX, &Form2::RIX, 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::RIY, &Form2::RIY, 3, "Y座標,1=1點 16=16點" },
+    { line::XQX, &Form2::XQX, 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::XQY, &Form2::XQY, 3, "Y座標,1=1點 16=16點" },
+    { line::SFX, &Form2::SFX, 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::SFY, &Form2::SFY, 3, "Y座標,1=1點 16=16點" },
+    { line::MIAOX, &Form2::MIAOX, 3, "X座標,1=8點,2=16點 255=不顯示" },
+    { line::MIAOY, &Form2::MIAOY, 3, "Y座標,1=1點 16=16點" },
+    { line::XZY, &Form2::XZY, 3, "下面多少點分開左移,以上點則固定顯示" },
+    { line::GDSG, &Form2::GDSG, 3, "上面多少點固定不動,以下其它點則 上滾顯示" },
+    { line::ZYYS, &Form2::ZYYS, 3, "移動8點后,讀下1個數據會慢1點,所以在移動8點中加延時均衡它" },
+    { line::XSYS, &Form2::XSYS, 3, "0~255,在LED屏很小時,可加大這個延時,讓系統正常速度走字;" },
+    { line::D0D7, &Form2::D0D7, 1, "0=D0~D7正常;  1=D7~D0 第1~8列交換" },
+    { line::JZCPU, &Form2::JZCPU, 4, "0=沒流水邊框樣式, 1~255=邊框顯示點樣式;1=亮 0=滅" },
+    { line::bak1, &Form2::bak1, 3, "\"2\"=2*100毫秒 發LED前等擦除Flash IC ;0=RAM 存儲IC" },
+    { line::bak2, &Form2::bak2, 3,
         "\"4\"=4秒,發完128K數據后,讓LED有時間寫到FLASH IC里,是SDRAM  IC 則 =0" },
-    { line::FYQX0, &Form2::FYQX0, "001", 3, "X0起點;X0=1=8點 ,X0=2=16點 ,X0=0=不分區;" },
-    { line::FYQY0, &Form2::FYQY0, "017", 3, "Y0起點,Y0=1=1點 ,Y0=0=不分區" },
-    { line::FYQX1, &Form2::FYQX1, "008", 3, "終點X1 =2~255 X1>X0  X1=1=8點 X1=2=16點" },
-    { line::FYQY1, &Form2::FYQY1, "032", 3, "終點Y1=1~255 ,  Y1 >Y0" },
-    { line::ZXQX0, &Form2::ZXQX0, "009", 3, "起點X0=1~255;  X0=1=8點 X0=2=16點" },
-    { line::ZXQY0, &Form2::ZXQY0, "017", 3, "起點Y0=1~255" },
-    { line::ZXQX1, &Form2::ZXQX1, "030", 3, "終點X1=2~255;  X1=10=80點 X1=2=16點 X1>X0 " },
-    { line::ZXQY1, &Form2::ZXQY1, "032", 3, "終點Y1=2~255 ,  Y1 >Y0" },
-    { line::LEDX, &Form2::LEDX, "0240", 4, "長(點), 雙擊應用到主界面" },
-    { line::LEDY, &Form2::LEDY, "032", 3, "高(點), 雙擊應用到主界面" },
+    { line::FYQX0, &Form2::FYQX0, 3, "X0起點;X0=1=8點 ,X0=2=16點 ,X0=0=不分區;" },
+    { line::FYQY0, &Form2::FYQY0, 3, "Y0起點,Y0=1=1點 ,Y0=0=不分區" },
+    { line::FYQX1, &Form2::FYQX1, 3, "終點X1 =2~255 X1>X0  X1=1=8點 X1=2=16點" },
+    { line::FYQY1, &Form2::FYQY1, 3, "終點Y1=1~255 ,  Y1 >Y0" },
+    { line::ZXQX0, &Form2::ZXQX0, 3, "起點X0=1~255;  X0=1=8點 X0=2=16點" },
+    { line::ZXQY0, &Form2::ZXQY0, 3, "起點Y0=1~255" },
+    { line::ZXQX1, &Form2::ZXQX1, 3, "終點X1=2~255;  X1=10=80點 X1=2=16點 X1>X0 " },
+    { line::ZXQY1, &Form2::ZXQY1, 3, "終點Y1=2~255 ,  Y1 >Y0" },
+    { line::LEDX, &Form2::LEDX, 4, "長(點), 雙擊應用到主界面" },
+    { line::LEDY, &Form2::LEDY, 3, "高(點), 雙擊應用到主界面" },
 };
 
 const BoxSpec *specOf(int n)
@@ -121,6 +121,7 @@ private:
 
 Form2::Form2(Form1 &main)
     : m_main(main)
+    , m_session(main.session)
     , m_port(std::make_unique<serial::PosixSerialPort>())
     , Timer1(this)
     , KX_CONTROL(Frame2, QStringLiteral("數字碼操作"))
@@ -231,10 +232,12 @@ Form2::Form2(Form1 &main)
     Timer1.setEnabled(false);
     for (const BoxSpec &s : kBoxes) {
         forms::TextBox &b = this->*(s.box);
-        b.setText(QString::fromUtf8(s.start));
+        b.setText((m_session.settings.*playfile::settingsBox(s.line)).text());
         b.setMaxLength(s.maxLength);
         b.setToolTipText(QString::fromUtf8(s.tip));
     }
+    if (m_session.settings.dnck)
+        dnck.setValue(true);
     Combo3.setToolTipText(QStringLiteral("LED掃描板型,看\"SCAN.BMP\";"));
     Frame4.setToolTipText(QStringLiteral("每行必須 10 個字符,且要回車;"));
     FD.setText(ctables::designSegmentTable());
@@ -243,6 +246,7 @@ Form2::Form2(Form1 &main)
     XY.setVisible(false);
     layoutControls();
     setupTiming();
+    connectSession();
     connectHandlers();
 }
 
@@ -302,50 +306,61 @@ forms::TextBox *Form2::box(int n)
     return s ? &(this->*(s->box)) : nullptr;
 }
 
-const forms::TextBox *Form2::box(int n) const
+// The session follows every box of the block, whoever changes it; the window's own handlers,
+// connected after, see it updated.
+void Form2::connectSession()
 {
-    const BoxSpec *s = specOf(n);
-    return s ? &(this->*(s->box)) : nullptr;
+    for (const BoxSpec &s : kBoxes) {
+        const int n = s.line;
+        connect(&(this->*(s.box)), &forms::TextBox::changed, this, [this, n] { takeBox(n); });
+    }
+    connect(&dnck, &forms::OptionButton::clicked, this, &Form2::takeLinkType);
+    connect(&ytck, &forms::OptionButton::clicked, this, &Form2::takeLinkType);
+    // The list's selection, whatever moves it (a click, code, a filling).
+    connect(Combo3.comboBox(), &QComboBox::currentIndexChanged, this, &Form2::takeScanBoard);
 }
 
-void Form2::applyLine(int n, const QString &value)
+void Form2::takeBox(int n)
+{
+    m_session.settings.*playfile::settingsBox(n) = box(n)->text();
+}
+
+void Form2::takeLinkType()
+{
+    m_session.settings.dnck = dnck.value();
+}
+
+void Form2::takeScanBoard()
+{
+    m_session.sign.scanBoard = Combo3.listIndex();
+}
+
+void Form2::showSettingsLine(int n, const session::Session &read)
 {
     if (n == line::LinkType) {
-        if (playfile::linkTypeIsYtck(value))
-            ytck.setValue(true);
-        else
+        if (read.settings.dnck)
             dnck.setValue(true);
+        else
+            ytck.setValue(true);
     } else if (n == line::ScanBoard) {
-        if (const auto index = playfile::listIndexFromLine(value, tables::kScanBoardCount - 1))
-            Combo3.setListIndex(*index);
+        Combo3.setListIndex(read.sign.scanBoard);
     } else if (forms::TextBox *b = box(n)) {
-        b->setText(value);
+        b->setText((read.settings.*playfile::settingsBox(n)).text());
     }
-}
-
-void Form2::applySettingsLine(int n, const QString &value)
-{
-    applyLine(n, value);
-}
-
-QString Form2::settingsLineText(int n) const
-{
-    if (n == line::LinkType)
-        return playfile::linkTypeText(dnck.value());
-    if (n == line::ScanBoard)
-        return playfile::decimalText(Combo3.listIndex());
-    const forms::TextBox *b = box(n);
-    return b ? b->text() : QString();
 }
 
 // Taken from the settings block in memory, not through a scratch file, so a folder that cannot
 // be written gives the play file's values all the same.
 void Form2::fillFromSettingsBlock(const QStringList &lines)
 {
+    playfile::Lines values;
     for (int n = line::CSYS; n <= line::bak2; ++n) {
         const int i = n - line::CSYS;
-        applyLine(n, i < lines.size() ? lines.at(i) : fillDefault(n));
+        values[size_t(n - 1)] = i < lines.size() ? lines.at(i) : fillDefault(n);
     }
+    const session::Session read = playfile::readSession(values, m_session);
+    for (int n = line::CSYS; n <= line::bak2; ++n)
+        showSettingsLine(n, read);
 }
 
 void Form2::Combo3_Change()

@@ -1,10 +1,10 @@
 #pragma once
-// The settings window. It holds the controller parameters of the current play file (the
-// settings block, play-file lines 23-62) in its boxes, which the main window's senders read at
-// every send, so it is loaded at start-up and stays loaded until the program ends: closing it
-// only hides it. It sends the parameter blocks through a serial port of its own, with the main
-// window's link settings, address and protocol flag, and the main window's line guard, so a
-// sender of either window never cuts the other's frame short.
+// The settings window. It shows the controller parameters of the current play file (the
+// settings block, play-file lines 23-62, which the session holds and the main window's senders
+// read at every send) in its boxes, and it is loaded at start-up and stays loaded until the
+// program ends: closing it only hides it. It sends the parameter blocks through a serial port of
+// its own, with the main window's link settings, address and protocol flag, and the main window's
+// line guard, so a sender of either window never cuts the other's frame short.
 //
 // Its implementation is split by concern: form2.cpp (boxes, settings block, start-up),
 // form2_layout.cpp, form2_window.cpp (send delays, saving, the opening menus, the access code),
@@ -15,6 +15,7 @@
 #include "core/blocks/clock_positions.h"
 #include "core/blocks/zones.h"
 #include "core/frame/frame.h"
+#include "core/session/session.h"
 #include "core/timing/timing_texts.h"
 #include "core/transfer/send_host.h"
 #include "forms/buttons.h"
@@ -56,9 +57,9 @@ public:
     // Preset values given while the window loads (the main window's CHYS handler).
     void presetSendDelays();
     void fillScanBoards();
-    // Play-file lines 23-62: what the reader applies and what saveplay2 writes.
-    void applySettingsLine(int line, const QString &value);
-    QString settingsLineText(int line) const;
+    // Play-file line 23-62 of the session `read`, into its box, list or option, whose change
+    // writes it into the session.
+    void showSettingsLine(int line, const session::Session &read);
     // The one-time filling: lines 23-52 from the settings block's first 30 lines, a box whose
     // line is missing taking its default.
     void fillFromSettingsBlock(const QStringList &lines);
@@ -147,8 +148,10 @@ private:
     class Services;
     services::WindowServices &windowServices();
     forms::TextBox *box(int line);
-    const forms::TextBox *box(int line) const;
-    void applyLine(int line, const QString &value);
+    void connectSession();
+    void takeBox(int line);
+    void takeLinkType();
+    void takeScanBoard();
     void layoutControls();
     QSize areasSize(int width) const;
     void growWithAreas();
@@ -168,6 +171,7 @@ private:
 
     Form1 &m_main;
     QWidget *m_areas = nullptr; // the areas, inside the window's scroll area
+    session::Session &m_session;
     int m_portNumber = 1;
     std::unique_ptr<serial::SerialPort> m_port;
     std::unique_ptr<Services> m_services;

@@ -14,9 +14,9 @@ void Form2::Label20_DblClick()
 void Form2::CALCPAGES()
 {
     blocks::CapacityInputs inputs;
-    inputs.boardType = m_main.Combo3.listIndex();
+    inputs.boardType = m_session.sign.boardType;
     inputs.zones = zoneBoxes();
-    inputs.ZKLX = ZKLX.text();
+    inputs.ZKLX = m_session.settings.ZKLX.text();
     QString answer;
     if (const auto q = blocks::flipPagesQuestion(inputs))
         answer = forms::dialogs().inputBox(q->prompt, q->title, q->defaultAnswer);

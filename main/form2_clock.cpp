@@ -8,31 +8,33 @@
 namespace
 {
 
-struct FieldBoxPair {
-    forms::TextBox Form2::*x;
-    forms::TextBox Form2::*y;
+struct FieldPair {
+    session::BoxText session::Settings::*x;
+    session::BoxText session::Settings::*y;
+    forms::TextBox Form2::*xBox;
 };
 
 // In the order of the block.
-const FieldBoxPair kFields[blocks::kClockFields] = {
-    { &Form2::N20X, &Form2::N20Y },
-    { &Form2::N09X, &Form2::N09Y },
-    { &Form2::YUEX, &Form2::YUEY },
-    { &Form2::RIX, &Form2::RIY },
-    { &Form2::XQX, &Form2::XQY },
-    { &Form2::SFX, &Form2::SFY },
-    { &Form2::MIAOX, &Form2::MIAOY },
+const FieldPair kFields[blocks::kClockFields] = {
+    { &session::Settings::N20X, &session::Settings::N20Y, &Form2::N20X },
+    { &session::Settings::N09X, &session::Settings::N09Y, &Form2::N09X },
+    { &session::Settings::YUEX, &session::Settings::YUEY, &Form2::YUEX },
+    { &session::Settings::RIX, &session::Settings::RIY, &Form2::RIX },
+    { &session::Settings::XQX, &session::Settings::XQY, &Form2::XQX },
+    { &session::Settings::SFX, &session::Settings::SFY, &Form2::SFX },
+    { &session::Settings::MIAOX, &session::Settings::MIAOY, &Form2::MIAOX },
 };
 
 } // namespace
 
 blocks::ClockPositions Form2::clockPositions() const
 {
+    const session::Settings &s = m_session.settings;
     blocks::ClockPositions p;
-    p.XQD = XQD.text();
+    p.XQD = s.XQD.text();
     for (int f = 0; f < blocks::kClockFields; ++f) {
-        p.fields[f].x = (this->*(kFields[f].x)).text();
-        p.fields[f].y = (this->*(kFields[f].y)).text();
+        p.fields[f].x = (s.*(kFields[f].x)).text();
+        p.fields[f].y = (s.*(kFields[f].y)).text();
     }
     return p;
 }
@@ -41,19 +43,19 @@ blocks::ClockPreview Form2::clockPreview() const
 {
     blocks::ClockPreview c;
     c.positions = clockPositions();
-    c.ZKLX = ZKLX.text();
-    c.chinese = m_main.ZWSZ.checked();
-    c.twelveHour = m_main.XS12.checked();
+    c.ZKLX = m_session.settings.ZKLX.text();
+    c.chinese = m_session.options.clocklang == 0;
+    c.twelveHour = m_session.options.clock12 != 0;
     return c;
 }
 
 void Form2::ZKLX_DblClick()
 {
-    const auto xs = blocks::defaultXPositions(ZKLX.text());
+    const auto xs = blocks::defaultXPositions(m_session.settings.ZKLX.text());
     if (!xs)
         return;
     for (int f = 0; f < blocks::kClockFields; ++f)
-        (this->*(kFields[f].x)).setText((*xs)[f]);
+        (this->*(kFields[f].xBox)).setText((*xs)[f]);
 }
 
 void Form2::DRAWCLOCK()

@@ -109,7 +109,7 @@ void Form2::Command3_Click()
         const ctables::AddressSweep::Step step = sweep.next();
         if (step.startsSweep)
             Text1.setText(QString());
-        m_main.linkState.COD = step.address;
+        m_session.link.COD = step.address;
         READCODE();
         Text1.setText(Text1.text() + SM.text() + QStringLiteral("\r\n"));
         windowServices().pump();

@@ -21,7 +21,7 @@ void Form2::Command26_Click()
         return;
     Text3.setText(*chosen);
     // With neither the chosen file nor the folder's j_q.bin there is no length to show.
-    const QFileInfo file(Text3.text());
+    const QFileInfo file(m_session.settings.Text3.text());
     if (file.isFile())
         SM.setText(blocks::fontFileText(file.size()));
 }
@@ -47,8 +47,8 @@ void Form2::Command27_Click()
         return;
     }
     halt_flag = 0;
-    const blocks::Checked<blocks::FontStart> start
-        = blocks::checkFontDownload(Text3.text(), ZKLX.text());
+    const blocks::Checked<blocks::FontStart> start = blocks::checkFontDownload(
+        m_session.settings.Text3.text(), m_session.settings.ZKLX.text());
     if (!start.ok()) {
         send.refuse(start.refusal().text);
         return;
@@ -57,7 +57,7 @@ void Form2::Command27_Click()
     if (!send.open(frame::FontDownload, texts::fontSending) || !send.write(start.value().head())
         || !send.wait(300))
         return;
-    blocks::FontFileReader file(Text3.text(), length);
+    blocks::FontFileReader file(m_session.settings.Text3.text(), length);
     for (qint64 i = 1; i <= length; ++i) {
         const blocks::Checked<quint8> byte = file.next();
         if (!byte.ok()) {
@@ -77,7 +77,7 @@ void Form2::Command27_Click()
                 return;
             }
         }
-        const qint64 passes = blocks::fontPausePasses(ZKYS.text());
+        const qint64 passes = blocks::fontPausePasses(m_session.settings.ZKYS.text());
         for (qint64 p = 0; p < passes; ++p)
             windowServices().pump();
     }

@@ -49,7 +49,7 @@ void Form2::Command23_Click()
     }
     // A flash-erase wait the timer cannot hold takes the port failure path, found before the
     // frame so that the controller is not left erased with no table to follow.
-    const double eraseMs = vb::roundHalfEven(vb::val(bak1.text()) * 100);
+    const double eraseMs = vb::roundHalfEven(m_session.settings.bak1.value() * 100);
     if (eraseMs < 0 || eraseMs > transfer::kLongestTimerWaitMs) {
         send.refuse(texts::settingsPortError);
         return;
@@ -60,7 +60,7 @@ void Form2::Command23_Click()
     if (!send.wait(int(eraseMs)) || !send.write(payload.bytes))
         return;
     windowServices().pump();
-    send.awaitReply(transfer::timerInterval(vb::val(HCYS.text())), texts::segmentReply);
+    send.awaitReply(transfer::timerInterval(m_session.settings.HCYS.value()), texts::segmentReply);
     send.finish(QString(), 1);
     sound(send.result());
 }

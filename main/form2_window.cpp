@@ -28,10 +28,7 @@ QString Form2::timingAccessCode()
 
 frame::Link Form2::link(bool forcePreamble) const
 {
-    return frame::controllerLink(
-        { m_main.linkState.COMSET, m_main.linkState.CHECK, m_main.linkState.DRUX }, m_portNumber,
-        m_main.PPATH, m_main.linkState.COD,
-        forcePreamble || m_main.linkState.XY == QLatin1String("1"));
+    return m_session.link.controllerLink(m_main.PPATH, m_portNumber, forcePreamble);
 }
 
 // The pause after the address byte runs on the main window's timer, as its own senders' do,
@@ -68,8 +65,9 @@ void Form2::Command24_Click()
 
 void Form2::Command28_Click()
 {
-    if (const auto csys = blocks::delayEstimate(m_main.Combo3.listIndex(), m_main.display.scrlen,
-            m_main.display.scrwid, m_main.linkState.DRUX))
+    const session::Sign &sign = m_session.sign;
+    if (const auto csys
+        = blocks::delayEstimate(sign.boardType, sign.scrlen, sign.scrwid, m_session.link.DRUX()))
         CSYS.setText(*csys);
 }
 
@@ -121,14 +119,14 @@ void Form2::showSegmentTable(Focus focus)
 
 void Form2::openFromSegmentMenu(Focus focus)
 {
-    setPortNumber(m_main.linkState.portNumber);
+    setPortNumber(m_session.link.portNumber);
     m_main.SETFORM2();
     showSegmentTable(focus);
 }
 
 void Form2::openFromPcTimingMenu()
 {
-    setPortNumber(m_main.linkState.portNumber);
+    setPortNumber(m_session.link.portNumber);
     m_main.SETFORM2();
     Frame3.setVisible(true);
     Frame3.setEnabled(true);
@@ -139,7 +137,7 @@ void Form2::openFromPcTimingMenu()
 
 void Form2::openFromTimingMenu()
 {
-    setPortNumber(m_main.linkState.portNumber);
+    setPortNumber(m_session.link.portNumber);
     m_main.SETFORM2();
     Frame1.setEnabled(true);
     showWindow();
@@ -150,7 +148,7 @@ void Form2::openFromTimingMenu()
 
 void Form2::openFromDigitCodeMenu()
 {
-    setPortNumber(m_main.linkState.portNumber);
+    setPortNumber(m_session.link.portNumber);
     m_main.SETFORM2();
     showWindow();
     Frame2.setVisible(true);
@@ -164,6 +162,5 @@ void Form2::askTimingAccessCode()
     const QString answer = forms::dialogs().inputBox(kAccessPrompt, QString(), kAccessDefault);
     if (answer != timingAccessCode())
         return;
-    m_main.FSDS.setChecked(!m_main.FSDS.checked());
-    m_main.DSXX.setEnabled(m_main.FSDS.checked());
+    m_main.setTimingTableOffered(!m_session.options.timingTableOffered);
 }

@@ -10,17 +10,18 @@
 
 blocks::ZoneBoxes Form2::zoneBoxes() const
 {
+    const session::Settings &s = m_session.settings;
     blocks::ZoneBoxes z;
-    z.FYQX0 = FYQX0.text();
-    z.FYQY0 = FYQY0.text();
-    z.FYQX1 = FYQX1.text();
-    z.FYQY1 = FYQY1.text();
-    z.ZXQX0 = ZXQX0.text();
-    z.ZXQY0 = ZXQY0.text();
-    z.ZXQX1 = ZXQX1.text();
-    z.ZXQY1 = ZXQY1.text();
-    z.LEDX = LEDX.text();
-    z.LEDY = LEDY.text();
+    z.FYQX0 = s.FYQX0.text();
+    z.FYQY0 = s.FYQY0.text();
+    z.FYQX1 = s.FYQX1.text();
+    z.FYQY1 = s.FYQY1.text();
+    z.ZXQX0 = s.ZXQX0.text();
+    z.ZXQY0 = s.ZXQY0.text();
+    z.ZXQX1 = s.ZXQX1.text();
+    z.ZXQY1 = s.ZXQY1.text();
+    z.LEDX = s.LEDX.text();
+    z.LEDY = s.LEDY.text();
     return z;
 }
 
@@ -79,23 +80,23 @@ void Form2::ZXQXY_Click()
 
 void Form2::applySize(const QString &textLen, const QString &textWid)
 {
-    m_main.TextLEN.setText(textLen);
-    m_main.TextWID.setText(textWid);
+    m_main.showSignSize(textLen, textWid);
 }
 
 void Form2::Label16_DblClick()
 {
-    if (const auto z = blocks::zoneToApply(zoneBoxes(), blocks::Zone::PageFlip, m_main.PH.text())) {
+    if (const auto z
+        = blocks::zoneToApply(zoneBoxes(), blocks::Zone::PageFlip, m_session.link.PH)) {
         applySize(z->textLen, z->textWid);
-        m_main.PH.setText(z->address);
+        m_main.showAddress(z->address);
     }
 }
 
 void Form2::Label19_DblClick()
 {
-    if (const auto z = blocks::zoneToApply(zoneBoxes(), blocks::Zone::Main, m_main.PH.text())) {
+    if (const auto z = blocks::zoneToApply(zoneBoxes(), blocks::Zone::Main, m_session.link.PH)) {
         applySize(z->textLen, z->textWid);
-        m_main.PH.setText(z->address);
+        m_main.showAddress(z->address);
     }
 }
 

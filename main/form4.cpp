@@ -401,8 +401,8 @@ void Form4::GDYYY_Change()
 
 void Form4::CDXXX_DblClick()
 {
-    CDXXX.setText(m_main.TextLEN.text());
-    GDYYY.setText(m_main.TextWID.text());
+    CDXXX.setText(m_main.session.sign.TextLEN);
+    GDYYY.setText(m_main.session.sign.TextWID);
     placeMovie();
 }
 

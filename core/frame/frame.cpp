@@ -11,35 +11,60 @@ using serial::PortSettings;
 using serial::SerialPort;
 using serial::Status;
 
-Link controllerLink(const LinkTexts &texts, int portNumber, const QString &programFolder,
+LineSettings lineSettings(const LinkTexts &texts)
+{
+    LineSettings line;
+    line.addressSettings = PortSettings::parse(texts.comset + QStringLiteral(",8,1"));
+    line.switchesParity = texts.check == u"M" || texts.check == u"m";
+    if (line.switchesParity)
+        line.dataSettings = PortSettings::parse(texts.drux + QStringLiteral(",S,8,1"));
+    return line;
+}
+
+Link controllerLink(const LineSettings &line, int portNumber, const QString &programFolder,
     double address, bool preamble)
 {
     Link l;
     l.style = Link::Style::Controller;
     l.portNumber = portNumber;
     l.programFolder = programFolder;
-    l.addressSettings = PortSettings::parse(texts.comset + QStringLiteral(",8,1"));
-    l.switchesParity = texts.check == u"M" || texts.check == u"m";
-    l.dataSettings = PortSettings::parse(texts.drux + QStringLiteral(",S,8,1"));
-    if (!l.switchesParity)
-        l.dataSettings.reset();
+    l.addressSettings = line.addressSettings;
+    l.switchesParity = line.switchesParity;
+    l.dataSettings = line.switchesParity ? line.dataSettings : std::nullopt;
     l.address = address;
     l.preamble = preamble;
     return l;
 }
 
-Link fixedLink(const QString &drux, int portNumber, const QString &programFolder, double address)
+Link controllerLink(const LinkTexts &texts, int portNumber, const QString &programFolder,
+    double address, bool preamble)
+{
+    return controllerLink(lineSettings(texts), portNumber, programFolder, address, preamble);
+}
+
+LineSettings fixedLineSettings(const QString &drux)
+{
+    return lineSettings({ drux + QStringLiteral(",M"), QStringLiteral("M"), drux });
+}
+
+Link fixedLink(
+    const LineSettings &line, int portNumber, const QString &programFolder, double address)
 {
     Link l;
     l.style = Link::Style::Fixed;
     l.portNumber = portNumber;
     l.programFolder = programFolder;
-    l.addressSettings = PortSettings::parse(drux + QStringLiteral(",M,8,1"));
+    l.addressSettings = line.addressSettings;
     l.switchesParity = true;
-    l.dataSettings = PortSettings::parse(drux + QStringLiteral(",S,8,1"));
+    l.dataSettings = line.dataSettings;
     l.address = address;
     l.preamble = false;
     return l;
+}
+
+Link fixedLink(const QString &drux, int portNumber, const QString &programFolder, double address)
+{
+    return fixedLink(fixedLineSettings(drux), portNumber, programFolder, address);
 }
 
 std::optional<quint8> addressByte(double address)

@@ -34,7 +34,7 @@ constexpr quint8 kEndMarker = 0xFE;
 constexpr int kParitySwitchWaitMs = 100;
 
 // The link state a frame is built from: the port, the address COD, the protocol flag XY, and
-// the line settings parsed from the window's texts COMSET, CHECK and DRUX (linkFromTexts).
+// the line settings parsed from the window's texts COMSET, CHECK and DRUX (lineSettings).
 struct Link {
     enum class Style {
         Controller, // the main program's frame: the parity switch, a preamble when asked
@@ -63,12 +63,29 @@ struct LinkTexts {
     QString drux = QStringLiteral("9600"); // DRUX
 };
 
-// The one place where the texts become line settings: COMSET & ",8,1", DRUX & ",S,8,1", and
-// the parity switch for the letters "M" and "m".
+// The line settings the link texts give: COMSET & ",8,1" for the address byte, and with the
+// parity letters "M" and "m" the switch to DRUX & ",S,8,1" after it. Either is nothing when
+// its text gives no settings the line can carry.
+struct LineSettings {
+    std::optional<serial::PortSettings> addressSettings;
+    bool switchesParity = false;
+    std::optional<serial::PortSettings> dataSettings; // nothing without the switch
+};
+// The one place where the texts become line settings; the session takes them once, whenever
+// a text is set.
+LineSettings lineSettings(const LinkTexts &texts);
+
+Link controllerLink(const LineSettings &line, int portNumber, const QString &programFolder,
+    double address, bool preamble);
 Link controllerLink(const LinkTexts &texts, int portNumber, const QString &programFolder,
     double address, bool preamble);
-// The automatic sender's fixed form: DRUX & ",M,8,1" for the address byte (mark parity whatever
-// the play file's letter), DRUX & ",S,8,1" after it; the port is left with the first.
+// The automatic sender's fixed form: mark parity for the address byte whatever the play file's
+// letter, space after it; the port is left with the first. Its line settings are those of
+// DRUX with the letter "M" (fixedLineSettings).
+Link fixedLink(
+    const LineSettings &line, int portNumber, const QString &programFolder, double address);
+LineSettings fixedLineSettings(const QString &drux);
+// fixedLink(fixedLineSettings(drux), ...): DRUX & ",M,8,1", then DRUX & ",S,8,1".
 Link fixedLink(const QString &drux, int portNumber, const QString &programFolder, double address);
 
 // COD as the address byte: rounded to a whole number, halves to even; nothing outside 0..255.

@@ -66,14 +66,18 @@ double addressValue(const QString &group)
 
 std::optional<QString> entryRefusal(const ScheduledEntry &entry, const EntryLink &link)
 {
+    return entryRefusal(entry, frame::lineSettings(link));
+}
+
+std::optional<QString> entryRefusal(const ScheduledEntry &entry, const frame::LineSettings &line)
+{
     transfer::Preflight check;
     check.pageCount = pageCount(entry);
     check.boardType = entry.boardType;
     check.scrlen = vb::val(entry.signLength) / 8;
-    const frame::Link parsed = frame::controllerLink(link, 1, QString(), 0, false);
-    check.settings.append(parsed.addressSettings);
-    if (parsed.switchesParity)
-        check.settings.append(parsed.dataSettings);
+    check.settings.append(line.addressSettings);
+    if (line.switchesParity)
+        check.settings.append(line.dataSettings);
     if (entry.addresses.isEmpty())
         return transfer::preflightRefusal(check);
     for (const QString &group : entry.addresses) {

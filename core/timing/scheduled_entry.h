@@ -50,6 +50,8 @@ double addressValue(const QString &group);
 // otherwise the status text that says why it cannot, and nothing is sent to any address.
 using EntryLink = frame::LinkTexts;
 std::optional<QString> entryRefusal(const ScheduledEntry &entry, const EntryLink &link);
+// The same with the line settings the texts give, as the session holds them.
+std::optional<QString> entryRefusal(const ScheduledEntry &entry, const frame::LineSettings &line);
 
 // The files of the entry's text in the program folder, matched without regard to letter case:
 // the text file stem & ".RTF", and the page-settings file stem & ".SET", or "SEND.SET" when

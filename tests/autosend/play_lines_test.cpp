@@ -63,28 +63,53 @@ TEST(PlayLinesReading, AFileThatCannotBeReadGivesItsOwnNameForEveryLine)
     EXPECT_FALSE(autosend::readPlayLines(QStringLiteral("/no/such/TAVLOX.RGY"), kConfig).opened);
 }
 
+// What a line leaves as it was: away from every value the good file gives.
+session::Session before()
+{
+    session::Session s;
+    s.link.portNumber = 9;
+    s.textname = QStringLiteral("KEPT");
+    autosend::setBaudText(s.link, QStringLiteral("1200"));
+    return s;
+}
+
 TEST(PlayLinesValues, EachLineAsTheRunSetsIt)
 {
-    const autosend::PlayValues v
-        = autosend::playValues(autosend::takePlayLines(fileOf(goodFile()), true, kConfig));
-    EXPECT_EQ(v.boardType, 5);
-    EXPECT_EQ(v.TextLEN, "64");
-    EXPECT_EQ(v.scrlen, 8);
-    EXPECT_EQ(v.TextWID, "16");
-    EXPECT_EQ(v.scrwid, 16);
-    EXPECT_EQ(v.COMK, "COM1");
-    EXPECT_EQ(v.portNumber, 1);
-    EXPECT_EQ(v.scrollPage, 3);
-    EXPECT_EQ(v.curpage, 3);
-    EXPECT_EQ(v.COD, 7);
-    EXPECT_EQ(v.clocklang, 1);
-    EXPECT_EQ(v.clock12, 0);
+    const session::Session v = autosend::playSession(
+        autosend::takePlayLines(fileOf(goodFile()), true, kConfig), before());
+    EXPECT_EQ(v.sign.boardType, 5);
+    EXPECT_EQ(v.sign.TextLEN, "64");
+    EXPECT_EQ(v.sign.scrlen, 8);
+    EXPECT_EQ(v.sign.TextWID, "16");
+    EXPECT_EQ(v.sign.scrwid, 16);
+    EXPECT_EQ(v.link.COMK, "COM1");
+    EXPECT_EQ(v.link.portNumber, 1);
+    EXPECT_EQ(v.page, "3");
+    EXPECT_EQ(autosend::scrollPageOf(v.page), 3);
+    EXPECT_EQ(v.link.PH, "7");
+    EXPECT_EQ(v.link.COD, 7);
+    EXPECT_EQ(v.options.clocklang, 1);
+    EXPECT_EQ(v.options.clock12, 0);
     EXPECT_EQ(v.PLAY, "FILE:TAVLOX");
     EXPECT_EQ(v.textname, QStringLiteral("TAVLOX"));
-    EXPECT_EQ(v.DRUX, QStringLiteral("9600"));
-    EXPECT_EQ(v.min_r, "100");
-    EXPECT_EQ(v.min_g, "090");
-    EXPECT_EQ(v.min_b, "040");
+    EXPECT_EQ(v.link.DRUX(), QStringLiteral("9600"));
+    EXPECT_EQ(v.thresholds.min_r.text(), "100");
+    EXPECT_EQ(v.thresholds.min_g.text(), "090");
+    EXPECT_EQ(v.thresholds.min_b.text(), "040");
+}
+
+// Whatever the play file's parity letter, the link the fixed frame is built from has mark for
+// the address byte and space after it.
+TEST(PlayLinesValues, TheLinkIsMarkThenSpaceWhateverTheLetter)
+{
+    QStringList file = goodFile();
+    file[9] = QStringLiteral("19200,N");
+    const session::Session v
+        = autosend::playSession(autosend::takePlayLines(fileOf(file), true, kConfig), before());
+    const frame::LineSettings &line = v.link.lineSettings();
+    EXPECT_EQ(line.addressSettings, (serial::PortSettings { 19200, serial::Parity::Mark, 8, 1 }));
+    EXPECT_TRUE(line.switchesParity);
+    EXPECT_EQ(line.dataSettings, (serial::PortSettings { 19200, serial::Parity::Space, 8, 1 }));
 }
 
 struct LineCase {
@@ -107,14 +132,14 @@ TEST_P(PlayLineValue, OneLineChanged)
     const LineCase &c = GetParam();
     QStringList file = goodFile();
     file[c.line - 1] = QString::fromUtf8(c.text);
-    const autosend::PlayValues v
-        = autosend::playValues(autosend::takePlayLines(fileOf(file), true, kConfig));
-    EXPECT_EQ(v.boardType, c.boardType);
-    EXPECT_EQ(v.scrlen, c.scrlen);
-    EXPECT_EQ(v.portNumber, c.portNumber);
-    EXPECT_EQ(v.scrollPage, c.scrollPage);
-    EXPECT_EQ(v.textname, c.textname);
-    EXPECT_EQ(v.DRUX, c.drux);
+    const session::Session v
+        = autosend::playSession(autosend::takePlayLines(fileOf(file), true, kConfig), before());
+    EXPECT_EQ(v.sign.boardType, c.boardType);
+    EXPECT_EQ(v.sign.scrlen, c.scrlen);
+    EXPECT_EQ(v.link.portNumber, c.portNumber.value_or(before().link.portNumber));
+    EXPECT_EQ(autosend::scrollPageOf(v.page), c.scrollPage);
+    EXPECT_EQ(v.textname, c.textname.value_or(before().textname));
+    EXPECT_EQ(v.link.DRUX(), c.drux.value_or(before().link.DRUX()));
 }
 
 const QString T = QStringLiteral("TAVLOX");

@@ -82,12 +82,12 @@ TEST_F(NetworkHandOver, TheWindowsMessageReachesTheSignAndTheReplyComesBack)
     startDornax();
 
     Form1 &w = start();
-    w.textname = "TAVLOX";
+    w.session.textname = "TAVLOX";
     ASSERT_TRUE(w.READPLAY());
     const QString settingsPath = w.desk.setFile.path();
     dialogs.answerInput(folders.share);
     w.YSWLLJ.click();
-    ASSERT_EQ(w.sharepath, folders.share);
+    ASSERT_EQ(w.session.sharepath, folders.share);
 
     // A broken chain is given up after a minute: Esc stops the hand-over, the test fails.
     QTimer giveUp;

@@ -48,7 +48,8 @@ TEST_F(SamePages, RelmosSendsTheBitmapsThatF12Sends)
     w.TextLEN.setText(QString::number(kLength));
     w.TextWID.setText(QString::number(kHeight));
     w.Combo3.setListIndex(1); // mono, many lines
-    w.display.min_r = w.display.min_g = w.display.min_b = QStringLiteral("040");
+    w.session.thresholds.min_r = w.session.thresholds.min_g = w.session.thresholds.min_b
+        = QStringLiteral("040");
     w.form2().CSYS.setText(QStringLiteral("0"));
     w.form2().HCYS.setText(QStringLiteral("0"));
     w.form2().bak1.setText(QStringLiteral("0"));

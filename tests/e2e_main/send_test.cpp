@@ -195,7 +195,7 @@ TEST_F(SendToSign, APortThatCannotBeOpenedSendsNothing)
     ASSERT_TRUE(QFile::link(path(QStringLiteral("no-such-device")), path(QStringLiteral("COM16"))));
     dialogs.answerInput(QStringLiteral("16"));
     w.txk6.click();
-    ASSERT_EQ(w.linkState.portNumber, 16);
+    ASSERT_EQ(w.session.link.portNumber, 16);
     controller->clear();
     const int beeps = dialogs.beeps();
     key(w, Qt::Key_F12);

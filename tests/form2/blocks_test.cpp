@@ -58,7 +58,7 @@ TEST_F(Blocks, AttributeBlockOfTheWorkedExample)
     Form1 &w = *window;
     endWaitsAtOnce();
     attributeExample(w, f);
-    w.linkState.XY = QStringLiteral("1");
+    w.session.link.XY = true;
     dialogs.answerYes();
     f.Command31.click();
     EXPECT_EQ(port->written(),
@@ -94,8 +94,8 @@ TEST_F(Blocks, ZoneBlockOfTheWorkedExample)
     Form2 &f = start();
     endWaitsAtOnce();
     zoneExample(f);
-    window->linkState.CHECK = QStringLiteral("N");
-    window->linkState.COMSET = QStringLiteral("9600,N");
+    window->session.link.setCHECK(QStringLiteral("N"));
+    window->session.link.setCOMSET(QStringLiteral("9600,N"));
     dialogs.answerYes();
     f.Command34.click();
     EXPECT_EQ(port->written(),
@@ -130,8 +130,8 @@ TEST_F(Blocks, ZoneBlockWithoutAPageFlipZoneGoesOutWhateverThatZoneHolds)
         endWaitsAtOnce();
         zoneExample(f);
         c.set(f);
-        window->linkState.CHECK = QStringLiteral("N");
-        window->linkState.COMSET = QStringLiteral("9600,N");
+        window->session.link.setCHECK(QStringLiteral("N"));
+        window->session.link.setCOMSET(QStringLiteral("9600,N"));
         const int beeps = dialogs.beeps();
         f.FSFQ();
         EXPECT_EQ(port->written(), frameHead(1, false, 0xCC) + QByteArray::fromHex(c.payload))
@@ -247,8 +247,8 @@ TEST_F(Blocks, SendAllSendsTheFourBlocksWithTheirPauses)
     clockAtFormLoad(f);
     f.Text3.setText(path(QStringLiteral("j_q.bin")));
     f.ZKLX.setText(QStringLiteral("16"));
-    window->linkState.CHECK = QStringLiteral("N");
-    window->linkState.COMSET = QStringLiteral("9600,N");
+    window->session.link.setCHECK(QStringLiteral("N"));
+    window->session.link.setCOMSET(QStringLiteral("9600,N"));
     dialogs.answerYes();
     f.Command35.click();
     EXPECT_EQ(waited,

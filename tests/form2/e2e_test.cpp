@@ -18,7 +18,7 @@ protected:
         Form2 &f = start(true);
         window->TXK1.click();
         window->PH.setText(QStringLiteral("7"));
-        window->linkState.XY = QStringLiteral("1");
+        window->session.link.XY = true;
         return &f;
     }
 

@@ -14,8 +14,8 @@ protected:
     {
         put(QStringLiteral("FONT.BIN"), font);
         Form2 &f = start();
-        window->linkState.CHECK = QStringLiteral("N");
-        window->linkState.COMSET = QStringLiteral("9600,N");
+        window->session.link.setCHECK(QStringLiteral("N"));
+        window->session.link.setCOMSET(QStringLiteral("9600,N"));
         f.Text3.setText(path(QStringLiteral("FONT.BIN")));
         f.ZKLX.setText(QStringLiteral("16"));
         f.ZKYS.setText(QStringLiteral("0"));
@@ -88,8 +88,8 @@ TEST_F(FontDownload, AFileThatShrinksDuringTheSendStopsItWithAClearText)
     const QByteArray font = fontOf(3000);
     put(QStringLiteral("FONT.BIN"), font);
     Form2 &f = start();
-    window->linkState.CHECK = QStringLiteral("N");
-    window->linkState.COMSET = QStringLiteral("9600,N");
+    window->session.link.setCHECK(QStringLiteral("N"));
+    window->session.link.setCOMSET(QStringLiteral("9600,N"));
     f.Text3.setText(path(QStringLiteral("FONT.BIN")));
     f.ZKYS.setText(QStringLiteral("0"));
     // The file loses its second half while the download waits after the length bytes.

@@ -29,10 +29,10 @@ protected:
             port = owned.get();
             f.setPort(std::move(owned));
         }
-        window->linkState.COMSET = QStringLiteral("9600,M");
-        window->linkState.CHECK = QStringLiteral("M");
-        window->linkState.DRUX = QStringLiteral("9600");
-        window->linkState.XY = QStringLiteral("0");
+        window->session.link.setCOMSET(QStringLiteral("9600,M"));
+        window->session.link.setCHECK(QStringLiteral("M"));
+        window->session.link.setDRUX(QStringLiteral("9600"));
+        window->session.link.XY = false;
         window->PH.setText(QStringLiteral("1"));
         QObject::connect(&f.SM, &forms::TextBox::changed, &f, [this, &f] { sm << f.SM.text(); });
         return f;

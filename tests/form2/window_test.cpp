@@ -125,14 +125,14 @@ TEST_F(Window, DelayEstimate)
     for (const auto &c : cases) {
         w.TextLEN.setText(QStringLiteral("128"));
         w.TextWID.setText(QStringLiteral("16"));
-        w.display.scrlen = 16;
-        w.display.scrwid = 16;
+        w.session.sign.scrlen = 16;
+        w.session.sign.scrwid = 16;
         w.Combo3.clear();
         for (int i = 0; i <= 10; ++i)
             w.Combo3.addItem(QString::number(i));
         if (c.board >= 0)
             w.Combo3.setListIndex(c.board);
-        w.linkState.DRUX = QString::fromLatin1(c.baud);
+        w.session.link.setDRUX(QString::fromLatin1(c.baud));
         f.CSYS.setText(QStringLiteral("keep"));
         f.Command28.click();
         EXPECT_EQ(f.CSYS.text(), QString::fromLatin1(c.csys)) << c.board << " " << c.baud;
@@ -176,8 +176,7 @@ TEST_F(Window, AccessCodeOfTheTimingDownload)
 {
     start();
     Form1 &w = *window;
-    w.FSDS.setChecked(false);
-    w.DSXX.setEnabled(false);
+    w.setTimingTableOffered(false);
 
     dialogs.answerInput(QStringLiteral("plumar"));
     w.FSDS.click();
@@ -239,7 +238,7 @@ TEST_F(Window, OpeningMenusShowTheirAreaAndLoadTheirTable)
 TEST_F(Window, TheMenusCopyTheMainWindowsPortNumber)
 {
     Form2 &f = start();
-    window->linkState.portNumber = 4;
+    window->session.link.portNumber = 4;
     window->SMCZ.click();
     EXPECT_EQ(f.portNumber(), 4);
 }

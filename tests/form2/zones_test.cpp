@@ -29,7 +29,7 @@ TEST_F(Tools, ApplyingAZoneMovesTheAddressIntoItsRange)
     EXPECT_EQ(w.TextLEN.text(), QStringLiteral("64"));
     EXPECT_EQ(w.TextWID.text(), QStringLiteral("16"));
     EXPECT_EQ(w.PH.text(), QStringLiteral("37"));
-    EXPECT_EQ(w.linkState.COD, 37);
+    EXPECT_EQ(w.session.link.COD, 37);
     f.Label19_DblClick();
     EXPECT_EQ(w.TextLEN.text(), QStringLiteral("176"));
     EXPECT_EQ(w.PH.text(), QStringLiteral("5"));

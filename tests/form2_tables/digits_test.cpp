@@ -44,7 +44,7 @@ TEST_F(Digits, PreambleWithTheProtocolFlag)
 {
     Form2 &f = start();
     endWaitsAtOnce();
-    window->linkState.XY = QStringLiteral("1");
+    window->session.link.XY = true;
     f.SM.setText(QStringLiteral("1"));
     f.Command1.click();
     EXPECT_EQ(port->written(), frameHead(1, true, 0xDD) + QByteArray(1, char(1)));
@@ -159,7 +159,7 @@ TEST_F(Digits, ContinuousReadSweepsUntilStopped)
         dialogs.answerInput(QString::fromLatin1(c.answer));
         f.Command3.click();
         EXPECT_EQ(polledAddresses(*port), c.order) << c.answer;
-        EXPECT_EQ(window->linkState.COD, c.order.last()) << c.answer;
+        EXPECT_EQ(window->session.link.COD, c.order.last()) << c.answer;
         EXPECT_EQ(window->PH.text(), QStringLiteral("1")) << c.answer;
         EXPECT_EQ(f.Text1.text(), QString(texts::readBackNone + "\r\n").repeated(c.lastLines))
             << c.answer;
@@ -198,11 +198,11 @@ TEST_F(Digits, RangesWithoutAnEndAreRefused)
     for (const char *answer : { "004~001", "1~4", "250~300", "abc~def" }) {
         Form2 &f = start();
         dialogs.clear();
-        window->linkState.COD = 9;
+        window->session.link.COD = 9;
         dialogs.answerInput(QString::fromLatin1(answer));
         f.Command3.click();
         EXPECT_EQ(port->openCount(), 0) << answer;
-        EXPECT_EQ(window->linkState.COD, 9) << answer;
+        EXPECT_EQ(window->session.link.COD, 9) << answer;
         ASSERT_EQ(dialogs.asked().size(), 2) << answer;
         EXPECT_EQ(dialogs.asked()[1].prompt, texts::refuseRange) << answer;
     }

@@ -30,17 +30,17 @@ TEST_F(Channel, PlayFileByNameWritesThePointerWithOneLineEnd)
     w.RGYRTF.setText(QStringLiteral("B.RGY"));
     EXPECT_EQ(contents(QStringLiteral("PLAYNAME.LED")), QByteArray("B.RGY\r\n"));
     EXPECT_EQ(w.CONFIG, QStringLiteral("B.RGY"));
-    EXPECT_EQ(w.textname, QStringLiteral("OTHER"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("OTHER"));
 }
 
 TEST_F(Channel, WriteRgyStoresTheLabelAndStartsAgain)
 {
     Form1 &w = startWithData();
     put(QStringLiteral("B.RTF"), dataFile(QStringLiteral("SEND.RTF")));
-    w.PLAY.setCaption(QStringLiteral("FILE:B"));
+    w.setTextFileLabel(QStringLiteral("FILE:B"));
     w.RGYRTF.setText(QStringLiteral("WRITERGY"));
     EXPECT_EQ(line(QStringLiteral("CONFIG.RGY"), 9), QByteArray("FILE:B"));
-    EXPECT_EQ(w.textname, QStringLiteral("B"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("B"));
     EXPECT_TRUE(w.desk.setFile.path().endsWith(QStringLiteral("SEND.SET")));
 }
 
@@ -55,7 +55,7 @@ TEST_F(Channel, TextByNameBecomesTheCurrentText)
     EXPECT_EQ(w.TXTCHANGE, 0);
     w.RGYRTF.setText(QStringLiteral("C.RTF"));
     EXPECT_EQ(dialogs.prompts().last(), QStringLiteral("The C.RTF file does not exist!"));
-    EXPECT_EQ(w.textname, QStringLiteral("B"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("B"));
 }
 
 TEST_F(Channel, NewTextFromTheTemplates)
@@ -65,7 +65,7 @@ TEST_F(Channel, NewTextFromTheTemplates)
     EXPECT_TRUE(has(QStringLiteral("LED01.RTF")));
     EXPECT_EQ(contents(QStringLiteral("LED01.SET")), dataFile(QStringLiteral("SEND.SET")));
     EXPECT_EQ(w.PLAY.caption(), QStringLiteral("file:LED01"));
-    EXPECT_EQ(w.textname, QStringLiteral("LED01"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("LED01"));
     EXPECT_EQ(line(QStringLiteral("CONFIG.RGY"), 9), QByteArray("file:LED01"));
     EXPECT_EQ(w.Rich1.text(), QStringLiteral("TEXT"));
     EXPECT_EQ(w.Rich1.doc().attributesAt(1).colour, 65535);
@@ -102,7 +102,7 @@ TEST_F(Channel, NewTextNeverOverwritesAndLeavesTheOldFileOpen)
     EXPECT_EQ(contents(QStringLiteral("REC.SET")), QByteArray("records"));
     EXPECT_FALSE(has(QStringLiteral("OLD.SET")));
     EXPECT_EQ(w.desk.setFile.path(), setPath);
-    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
 
     // Without its templates nothing is made, and the page-settings file stays open.
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("SEND.RTF"))));
@@ -122,7 +122,7 @@ TEST_F(Channel, NamesThatBeginWithTheNewTextWordOpen)
     put(QStringLiteral("NEWRTFA.RTF"), dataFile(QStringLiteral("SEND.RTF")));
     putPlayFile(QStringLiteral("NEWRTFB.RGY"), "FILE:NEWRTFA");
     w.RGYRTF.setText(playlist::nameMessage(QStringLiteral("NEWRTFA.RTF")));
-    EXPECT_EQ(w.textname, QStringLiteral("NEWRTFA"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("NEWRTFA"));
     EXPECT_FALSE(has(QStringLiteral("A.RTF")));
     w.RGYRTF.setText(playlist::nameMessage(QStringLiteral("NEWRTFB.RGY")));
     EXPECT_EQ(w.CONFIG, QStringLiteral("NEWRTFB.RGY"));

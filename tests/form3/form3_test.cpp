@@ -74,10 +74,10 @@ TEST_F(PlayList, DoubleClickQuestions)
     EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("CONFIG.RGY"));
     // A stray Enter must not put another play file's text on the current one.
     EXPECT_EQ(dialogs.asked()[0].defaultButton, forms::DefaultButton::Second);
-    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
     dialogs.answerYes();
     f.Tree1_DblClick();
-    EXPECT_EQ(w.textname, QStringLiteral("OTHER"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("OTHER"));
     EXPECT_EQ(line(QStringLiteral("CONFIG.RGY"), 9), QByteArray("file:OTHER"));
     EXPECT_EQ(line(QStringLiteral("B.RGY"), 9), QByteArray("FILE:OTHER"));
 
@@ -165,7 +165,7 @@ TEST_F(PlayList, RenamingATextKeepsItsPageSettings)
     EXPECT_TRUE(has(QStringLiteral("B.RTF")));
     EXPECT_TRUE(has(QStringLiteral("A.SET")));
     EXPECT_EQ(line(QStringLiteral("CONFIG.RGY"), 9), QByteArray("FILE:B"));
-    EXPECT_EQ(w.textname, QStringLiteral("B"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("B"));
     EXPECT_TRUE(w.desk.setFile.path().endsWith(QStringLiteral("SEND.SET")));
     EXPECT_EQ(f.Tree1.childText(0, 0), QStringLiteral("B.RTF"));
 }
@@ -256,7 +256,7 @@ TEST_F(PlayList, NewTextAsksAndRefusesTheTemplateName)
     EXPECT_EQ(dialogs.asked()[1].prompt, QStringLiteral("note:no select [SEND.RTF]"));
     EXPECT_EQ(dialogs.asked()[1].title, QStringLiteral(" "));
     EXPECT_EQ(dialogs.asked()[1].preset, QStringLiteral("LED01.RTF"));
-    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
 
     // Another case of the template's name reaches the main window, which refuses it as a name
     // already there.
@@ -270,7 +270,7 @@ TEST_F(PlayList, NewTextAsksAndRefusesTheTemplateName)
     dialogs.answerYes();
     dialogs.answerInput(QStringLiteral("LED02.RTF"));
     f.XJWD.click();
-    EXPECT_EQ(w.textname, QStringLiteral("LED02"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("LED02"));
     EXPECT_EQ(f.Tree1.childText(0, 0), QStringLiteral("LED02.RTF"));
 }
 

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const autosend::PlayLines lines
         = autosend::takePlayLines(playfile::parseLines(fuzz::bytes(data, size)), true, config);
     const std::optional<QString> problem = autosend::playProblem(lines, config);
-    const autosend::PlayValues v = autosend::playValues(lines);
+    const session::Sign v = autosend::playSession(lines, session::Session()).sign;
     if (problem)
         return 0;
     // A file that passes must name a sign whose page can be sized and sent.

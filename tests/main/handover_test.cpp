@@ -77,9 +77,9 @@ protected:
         EXPECT_TRUE(writeBmp24(path("PIC1.BMP"), red));
         Form1 &w = start();
         w.setClock([] { return kNow; });
-        w.textname = "TAVLOX";
+        w.session.textname = "TAVLOX";
         EXPECT_TRUE(w.READPLAY());
-        w.sharepath = share;
+        w.session.sharepath = share;
         return w;
     }
 
@@ -226,12 +226,12 @@ TEST_P(UnusableShare, IsRefusedBeforeAnythingIsWritten)
 {
     const ShareCase &c = GetParam();
     Form1 &w = startWithExchangeFiles();
-    w.sharepath = QString::fromUtf8(c.sharepath).replace("<missing>", share + "gone/");
+    w.session.sharepath = QString::fromUtf8(c.sharepath).replace("<missing>", share + "gone/");
     dialogs.answerYes();
     w.CSDFWQ.click();
     QString expected = QString::fromUtf8(c.status);
     if (expected.contains("%1"))
-        expected = expected.arg(w.sharepath);
+        expected = expected.arg(w.session.sharepath);
     EXPECT_EQ(w.status(), expected);
     EXPECT_FALSE(QFile::exists(path("TAVLOX.TXT")));
     EXPECT_TRUE(QDir(share).isEmpty());
@@ -277,23 +277,23 @@ TEST_F(HandOver, ShareFolderTakesTheAnswerAsTyped)
     EXPECT_EQ(dialogs.asked()[0].prompt, utf8(exchange::kSharePrompt));
     EXPECT_EQ(dialogs.asked()[0].title, utf8(exchange::kShareTitle));
     EXPECT_EQ(dialogs.asked()[0].preset, share);
-    EXPECT_EQ(w.sharepath, share);
-    EXPECT_EQ(w.FWQ.text(), w.sharepath);
+    EXPECT_EQ(w.session.sharepath, share);
+    EXPECT_EQ(w.FWQ.text(), w.session.sharepath);
     EXPECT_EQ(w.status(), QString());
 
     // A Windows share name is kept, as the play file holds it, and the status line says why
     // it will not be used.
     dialogs.answerInput("\\\\PC\\SHARE\\");
     w.YSWLLJ.click();
-    EXPECT_EQ(w.sharepath, "\\\\PC\\SHARE\\");
-    EXPECT_EQ(w.status(), utf8(exchange::kShareWindowsName).arg(w.sharepath));
+    EXPECT_EQ(w.session.sharepath, "\\\\PC\\SHARE\\");
+    EXPECT_EQ(w.status(), utf8(exchange::kShareWindowsName).arg(w.session.sharepath));
 
     dialogs.answerInput("   ");
     w.YSWLLJ.click();
     dialogs.cancelInput();
     w.YSWLLJ.click();
-    EXPECT_EQ(w.sharepath, "\\\\PC\\SHARE\\");
-    EXPECT_EQ(w.FWQ.text(), w.sharepath);
+    EXPECT_EQ(w.session.sharepath, "\\\\PC\\SHARE\\");
+    EXPECT_EQ(w.FWQ.text(), w.session.sharepath);
 }
 
 } // namespace

@@ -28,14 +28,15 @@ TEST_F(LinkMenus, ComMenuSetsPortChecksAndCaption)
 {
     Form1 &w = startOnFakePort();
     w.TXK3.click();
-    EXPECT_EQ(w.linkState.portNumber, 3);
-    EXPECT_EQ(w.linkState.COMK, QStringLiteral("COM3"));
+    EXPECT_EQ(w.session.link.portNumber, 3);
+    EXPECT_EQ(w.session.link.COMK, QStringLiteral("COM3"));
     EXPECT_FALSE(w.TXK1.checked());
     EXPECT_TRUE(w.TXK3.checked());
     EXPECT_EQ(w.txk6.caption(), QStringLiteral("6~15_3"));
     EXPECT_EQ(w.form2().portNumber(), 3);
     EXPECT_EQ(w.windowTitle(),
-        texts::captionPrefix + w.PPATH + w.CONFIG + QStringLiteral("| COM3:") + w.linkState.COMSET);
+        texts::captionPrefix + w.PPATH + w.CONFIG + QStringLiteral("| COM3:")
+            + w.session.link.COMSET());
 }
 
 struct PortEntryCase {
@@ -59,8 +60,8 @@ TEST_P(OtherPort, TakesANumberOrRefusesIt)
     w.setStatus(QString());
     dialogs.answerInput(QString::fromUtf8(c.entry));
     w.txk6.click();
-    EXPECT_EQ(w.linkState.portNumber, c.port);
-    EXPECT_EQ(w.linkState.COMK, QString::fromUtf8(c.comk));
+    EXPECT_EQ(w.session.link.portNumber, c.port);
+    EXPECT_EQ(w.session.link.COMK, QString::fromUtf8(c.comk));
     forms::MenuItem *items[] = { &w.TXK1, &w.TXK2, &w.TXK3, &w.TXK4, &w.txk5 };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(items[i]->checked(), c.checked == i + 1) << i + 1;
@@ -86,7 +87,7 @@ TEST_F(LinkMenus, LineHeldRefusesPortMenusAndClearScreen)
     w.txk6.click();
     w.FINDCOM.click();
     QTest::keyClick(w.xqd.lineEdit(), Qt::Key_F11);
-    EXPECT_EQ(w.linkState.portNumber, 1);
+    EXPECT_EQ(w.session.link.portNumber, 1);
     EXPECT_EQ(w.status(), texts::portBusy);
     EXPECT_EQ(dialogs.beeps() - beeps, 4 * 2);
     EXPECT_EQ(fake->openCount(), 0);
@@ -121,17 +122,18 @@ TEST_P(BaudMenu, StoresOnlyAnswersThePortCanRun)
 {
     const BaudCase &c = GetParam();
     Form1 &w = startOnFakePort();
-    w.linkState.DRUX = QStringLiteral("9600");
-    w.linkState.CHECK = QStringLiteral("M");
-    w.linkState.COMSET = QStringLiteral("9600,M");
+    w.session.link.setDRUX(QStringLiteral("9600"));
+    w.session.link.setCHECK(QStringLiteral("M"));
+    w.session.link.setCOMSET(QStringLiteral("9600,M"));
     dialogs.answerInput(QString::fromUtf8(c.baud));
     if (c.parity)
         dialogs.answerInput(QString::fromUtf8(c.parity));
     w.GBTL.click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
-    EXPECT_EQ(w.linkState.DRUX, QString::fromUtf8(c.drux));
-    EXPECT_EQ(w.linkState.CHECK, QString::fromUtf8(c.check));
-    EXPECT_EQ(w.linkState.COMSET, w.linkState.DRUX + QLatin1Char(',') + w.linkState.CHECK);
+    EXPECT_EQ(w.session.link.DRUX(), QString::fromUtf8(c.drux));
+    EXPECT_EQ(w.session.link.CHECK(), QString::fromUtf8(c.check));
+    EXPECT_EQ(
+        w.session.link.COMSET(), w.session.link.DRUX() + QLatin1Char(',') + w.session.link.CHECK());
     EXPECT_EQ(w.status(), QString::fromUtf8(c.status));
 }
 
@@ -149,38 +151,38 @@ TEST_F(LinkMenus, AddressLabelsStepTheAddress)
     w.PH.setText(QStringLiteral("000"));
     emit w.Label6.clicked();
     EXPECT_EQ(w.PH.text(), QStringLiteral("000"));
-    EXPECT_EQ(w.linkState.COD, 0);
+    EXPECT_EQ(w.session.link.COD, 0);
     w.PH.setText(QStringLiteral("255"));
     emit w.Label11.clicked();
     EXPECT_EQ(w.PH.text(), QStringLiteral("256"));
-    EXPECT_EQ(w.linkState.COD, 256);
+    EXPECT_EQ(w.session.link.COD, 256);
     emit w.Label6.clicked();
-    EXPECT_EQ(w.linkState.COD, 255);
+    EXPECT_EQ(w.session.link.COD, 255);
     // An address set elsewhere (the continuous read leaves its last one) follows the box
     // first, also when the box reads 0 and goes no lower.
     w.PH.setText(QStringLiteral("000"));
-    w.linkState.COD = 9;
+    w.session.link.COD = 9;
     emit w.Label6.clicked();
     EXPECT_EQ(w.PH.text(), QStringLiteral("000"));
-    EXPECT_EQ(w.linkState.COD, 0);
+    EXPECT_EQ(w.session.link.COD, 0);
 }
 
 TEST_F(LinkMenus, OptionMenusSetTheirFlagAndChecks)
 {
     Form1 &w = startOnFakePort();
     w.xy55aa.click();
-    EXPECT_EQ(w.linkState.XY, QStringLiteral("1"));
+    EXPECT_TRUE(w.session.link.XY);
     EXPECT_FALSE(w.xypt.checked());
     w.YWSZ.click();
     w.XS12.click();
     w.HLJH.click();
-    EXPECT_EQ(w.display.clocklang, 1);
-    EXPECT_EQ(w.display.clock12, 1);
-    EXPECT_EQ(w.display.swap_flag, 1);
+    EXPECT_EQ(w.session.options.clocklang, 1);
+    EXPECT_EQ(w.session.options.clock12, 1);
+    EXPECT_EQ(w.session.options.swap_flag, 1);
     EXPECT_TRUE(w.HLJH.checked());
     EXPECT_FALSE(w.HLZC.checked());
     w.HLZC.click();
-    EXPECT_EQ(w.display.swap_flag, 0);
+    EXPECT_EQ(w.session.options.swap_flag, 0);
 }
 
 } // namespace

@@ -51,17 +51,17 @@ TEST_F(WindowTest, ReaderAppliesEveryLineToItsControl)
     Form1 &w = start();
     EXPECT_EQ(w.Combo3.text(), QStringLiteral("彩色類2行/5"));
     EXPECT_EQ(w.Combo1.list(10), QStringLiteral("時鍾顯示")); // mode list B
-    EXPECT_EQ(w.linkState.portNumber, 3);
+    EXPECT_EQ(w.session.link.portNumber, 3);
     EXPECT_TRUE(w.TXK3.checked());
     EXPECT_FALSE(w.TXK1.checked());
     EXPECT_EQ(w.pageState.curpage, 12);
     EXPECT_EQ(w.VScroll2.value(), 12);
-    EXPECT_EQ(w.linkState.COD, 7);
+    EXPECT_EQ(w.session.link.COD, 7);
     EXPECT_TRUE(w.YWSZ.checked());
     EXPECT_FALSE(w.ZWSZ.checked());
     EXPECT_TRUE(w.XS12.checked());
-    EXPECT_EQ(w.linkState.DRUX, QStringLiteral("19200"));
-    EXPECT_EQ(w.linkState.CHECK, QStringLiteral("E"));
+    EXPECT_EQ(w.session.link.DRUX(), QStringLiteral("19200"));
+    EXPECT_EQ(w.session.link.CHECK(), QStringLiteral("E"));
     EXPECT_FALSE(w.FSDS.checked());
     EXPECT_FALSE(w.DSXX.enabled());
     EXPECT_EQ(w.FWQ.text(), QStringLiteral("\\\\SIGNPC\\SHARE\\"));
@@ -69,7 +69,7 @@ TEST_F(WindowTest, ReaderAppliesEveryLineToItsControl)
     EXPECT_EQ(w.ADD1D.caption(), QStringLiteral("增加預覽框的點數[長(X),高(Y)]點[02,04]"));
     EXPECT_TRUE(w.HLJH.checked());
     EXPECT_TRUE(w.YSFS.checked());
-    EXPECT_EQ(w.display.inv_flag, 1);
+    EXPECT_EQ(w.session.options.inv_flag, 1);
     EXPECT_TRUE(w.xy55aa.checked());
     EXPECT_EQ(w.Text2.text(), QStringLiteral("9"));
     Form2 &s = w.form2();
@@ -79,7 +79,7 @@ TEST_F(WindowTest, ReaderAppliesEveryLineToItsControl)
     EXPECT_EQ(s.Combo3.listIndex(), 13);
     EXPECT_EQ(s.bak1.text(), QStringLiteral("2"));
     EXPECT_EQ(s.LEDX.text(), QStringLiteral("1024"));
-    EXPECT_EQ(w.linkState.HP, QStringLiteral("16"));
+    EXPECT_EQ(w.session.sign.HP.text(), QStringLiteral("16"));
     // Height 128 puts the bottom bar at 646 once start-up has applied the height rule.
     EXPECT_EQ(w.Frame1.widget()->y(), 646);
 }
@@ -109,54 +109,54 @@ TEST_P(PlayFileEdges, Hold)
 const EdgeCase kEdges[] = {
     { "Line10WithParity", 10, "9600,M",
         [](Form1 &w) {
-            EXPECT_EQ(w.linkState.DRUX, QStringLiteral("9600"));
-            EXPECT_EQ(w.linkState.CHECK, QStringLiteral("M"));
+            EXPECT_EQ(w.session.link.DRUX(), QStringLiteral("9600"));
+            EXPECT_EQ(w.session.link.CHECK(), QStringLiteral("M"));
             EXPECT_EQ(w.status(), QStringLiteral("波特率=9600,M,8,1"));
         } },
     { "Line10WithoutComma", 10, "19200",
         [](Form1 &w) {
-            EXPECT_EQ(w.linkState.DRUX, QStringLiteral("19200"));
-            EXPECT_EQ(w.linkState.COMSET, QStringLiteral("19200,M"));
+            EXPECT_EQ(w.session.link.DRUX(), QStringLiteral("19200"));
+            EXPECT_EQ(w.session.link.COMSET(), QStringLiteral("19200,M"));
         } },
     { "Line10ParityWord", 10, "9600,none",
-        [](Form1 &w) { EXPECT_EQ(w.linkState.COMSET, QStringLiteral("9600,n")); } },
+        [](Form1 &w) { EXPECT_EQ(w.session.link.COMSET(), QStringLiteral("9600,n")); } },
     { "Line10CommaFirst", 10, ",E",
         [](Form1 &w) {
-            EXPECT_EQ(w.linkState.DRUX, QStringLiteral(",E"));
-            EXPECT_EQ(w.linkState.COMSET, QStringLiteral(",E,M"));
+            EXPECT_EQ(w.session.link.DRUX(), QStringLiteral(",E"));
+            EXPECT_EQ(w.session.link.COMSET(), QStringLiteral(",E,M"));
         } },
     { "Line10Blank", 10, "  ",
         [](Form1 &w) {
-            EXPECT_EQ(w.linkState.DRUX, QStringLiteral("9600"));
-            EXPECT_EQ(w.linkState.COMSET, QString());
+            EXPECT_EQ(w.session.link.DRUX(), QStringLiteral("9600"));
+            EXPECT_EQ(w.session.link.COMSET(), QString());
             EXPECT_EQ(w.status(), QStringLiteral("波特率=,8,1"));
             EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("| COM1:")));
         } },
     { "Line4APortRefuses", 4, "99",
         [](Form1 &w) {
-            EXPECT_EQ(w.linkState.COMK, QStringLiteral("COM99"));
-            EXPECT_EQ(w.linkState.portNumber, 1);
+            EXPECT_EQ(w.session.link.COMK, QStringLiteral("COM99"));
+            EXPECT_EQ(w.session.link.portNumber, 1);
             EXPECT_TRUE(w.TXK1.checked());
             EXPECT_EQ(w.txk6.caption(), QStringLiteral("6~15_1"));
             EXPECT_EQ(w.mainBlockValues().at(3), QStringLiteral("99"));
         } },
     { "Line4Port12", 4, "12",
         [](Form1 &w) {
-            EXPECT_EQ(w.linkState.portNumber, 12);
+            EXPECT_EQ(w.session.link.portNumber, 12);
             EXPECT_FALSE(w.TXK1.checked());
             EXPECT_EQ(w.txk6.caption(), QStringLiteral("6~15_12"));
         } },
-    { "Line9EmptyStem", 9, "FILE:", [](Form1 &w) { EXPECT_EQ(w.textname, QString()); } },
+    { "Line9EmptyStem", 9, "FILE:", [](Form1 &w) { EXPECT_EQ(w.session.textname, QString()); } },
     { "Line9TooShort", 9, "FILE",
         [](Form1 &w) {
-            EXPECT_EQ(w.textname, QString());
+            EXPECT_EQ(w.session.textname, QString());
             EXPECT_EQ(w.PLAY.caption(), QStringLiteral("FILE"));
         } },
     { "Line9AnyPrefix", 9, "file:ABC",
-        [](Form1 &w) { EXPECT_EQ(w.textname, QStringLiteral("ABC")); } },
+        [](Form1 &w) { EXPECT_EQ(w.session.textname, QStringLiteral("ABC")); } },
     { "Line21TrailingBlank", 21, "1 ",
         [](Form1 &w) {
-            EXPECT_EQ(w.linkState.XY, QStringLiteral("0"));
+            EXPECT_FALSE(w.session.link.XY);
             EXPECT_TRUE(w.xypt.checked());
             EXPECT_FALSE(w.xy55aa.checked());
         } },
@@ -179,7 +179,8 @@ const EdgeCase kEdges[] = {
         } },
     { "Line57Zero", 57, "0",
         [](Form1 &w) { EXPECT_EQ(w.form2().ZXQX0.text(), QStringLiteral("001")); } },
-    { "Line63Empty", 63, "", [](Form1 &w) { EXPECT_EQ(w.linkState.HP, QStringLiteral("0")); } },
+    { "Line63Empty", 63, "",
+        [](Form1 &w) { EXPECT_EQ(w.session.sign.HP.text(), QStringLiteral("0")); } },
 };
 
 INSTANTIATE_TEST_SUITE_P(, PlayFileEdges, ::testing::ValuesIn(kEdges),
@@ -194,10 +195,10 @@ TEST_F(WindowTest, MissingLinesKeepTheirControlsAndLaterOnesTakeDefaults)
     put(QStringLiteral("CONFIG.RGY"), "2\r\n0128\r\n016\r\n");
     w.Form_Load();
     EXPECT_EQ(w.Combo3.listIndex(), 2);
-    EXPECT_EQ(w.display.scrlen, 16);
+    EXPECT_EQ(w.session.sign.scrlen, 16);
     EXPECT_EQ(w.PLAY.caption(), QStringLiteral("FILE:SEND"));
-    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
-    EXPECT_EQ(w.linkState.COMSET, QStringLiteral("9600,M"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(w.session.link.COMSET(), QStringLiteral("9600,M"));
     EXPECT_EQ(w.cy.text(), QStringLiteral("1"));
     EXPECT_EQ(w.FWQ.text(), QString());
     EXPECT_EQ(w.form2().JZCPU.text(), QStringLiteral("2*33"));
@@ -254,9 +255,9 @@ TEST_F(WindowTest, AMissingPlayFileKeepsTheSettingsWithoutDefaults)
     EXPECT_EQ(w.Combo3.listIndex(), 0);
     EXPECT_EQ(w.Combo1.listCount(), 16);
     EXPECT_EQ(w.TextLEN.text(), QStringLiteral("0256"));
-    EXPECT_EQ(w.linkState.COMSET, QStringLiteral("9600,M"));
+    EXPECT_EQ(w.session.link.COMSET(), QStringLiteral("9600,M"));
     EXPECT_EQ(w.FWQ.text(), QString());
-    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
     EXPECT_TRUE(w.Rich1.text().startsWith(QStringLiteral("歡迎光臨")));
     EXPECT_EQ(w.status(), QStringLiteral("波特率=9600,M,8,1"));
 }

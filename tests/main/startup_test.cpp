@@ -47,7 +47,7 @@ TEST_F(Startup, ASaveFromAnEmptyFolderStartsAgainOnPageOne)
     EXPECT_EQ(saved.at(4), QByteArray("1\r"));
     w.Form_Load();
     EXPECT_EQ(w.pageState.curpage, 1);
-    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
     EXPECT_TRUE(w.BCWB_Click());
 }
 
@@ -58,8 +58,8 @@ TEST_F(Startup, WithThePlayFileAppliesItAndLoadsItsText)
     EXPECT_EQ(w.windowTitle(),
         QStringLiteral("LUMTARA PLAY-> ") + folder() + QStringLiteral("CONFIG.RGY| COM1:9600,M"));
     EXPECT_EQ(w.status(), QStringLiteral("波特率=9600,M,8,1"));
-    EXPECT_EQ(w.display.scrlen, 32);
-    EXPECT_EQ(w.display.scrwid, 32);
+    EXPECT_EQ(w.session.sign.scrlen, 32);
+    EXPECT_EQ(w.session.sign.scrwid, 32);
     EXPECT_EQ(w.Combo3.text(), QStringLiteral("彩色多行 /0"));
     EXPECT_EQ(w.Combo1.listCount(), 16);
     EXPECT_EQ(w.Combo1.listIndex(), 0);
@@ -82,7 +82,7 @@ TEST_F(Startup, AnEmptyFirstLineOfThePointerCountsAsTheDefaultPlayFile)
     put(QStringLiteral("PLAYNAME.LED"), "\r\nLED01.RGY\r\n");
     Form1 &w = start();
     EXPECT_EQ(w.CONFIG, QStringLiteral("CONFIG.RGY"));
-    EXPECT_EQ(w.linkState.COMSET, QStringLiteral("9600,M"));
+    EXPECT_EQ(w.session.link.COMSET(), QStringLiteral("9600,M"));
 }
 
 TEST_F(Startup, ThePointerNamesThePlayFileWithoutItsBlanks)

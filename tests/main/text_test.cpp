@@ -112,7 +112,7 @@ TEST_F(TextFiles, ImportTakesTheLinesAsPlainTextEachEndingInCrLf)
     dialogs.answerOpenFile(path(QStringLiteral("LINES.TXT")));
     w.DRTXT_Click();
     EXPECT_EQ(w.Rich1.text(), QStringLiteral("第一行\r\nlast\r\n"));
-    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
     EXPECT_EQ(dialogs.asked().at(0).title, QStringLiteral("打開文本文件"));
     EXPECT_EQ(dialogs.asked().at(0).preset, QStringLiteral(" "));
 }
@@ -137,7 +137,7 @@ TEST_F(TextFiles, LoadMakesTheChosenTextCurrentAndSavesThePlayFile)
     dialogs.answerOpenFile(path(QStringLiteral("OTHER.RTF")));
     w.DRWB_Click();
     EXPECT_EQ(dialogs.asked().at(0).preset, folder() + QStringLiteral("SEND.RTF "));
-    EXPECT_EQ(w.textname, QStringLiteral("OTHER"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("OTHER"));
     EXPECT_EQ(w.PLAY.caption(), QStringLiteral("FILE:OTHER"));
     EXPECT_TRUE(w.Rich1.text().contains(QStringLiteral("GOODBYE")));
     EXPECT_EQ(w.status(), QStringLiteral("播放文件:") + path(QStringLiteral("OTHER.RTF")));
@@ -170,7 +170,7 @@ TEST_P(RefusedLoad, KeepsTheStemAndThePlayFile)
     dialogs.answerOpenFile(chosen);
     w.DRWB_Click();
     EXPECT_EQ(dialogs.prompts().last(), texts::mustBeInFolder);
-    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
     EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), dataFile(QStringLiteral("CONFIG.RGY")));
 }
 
@@ -190,7 +190,7 @@ TEST_F(TextFiles, SaveUnderANewNameCopiesThePageSettingsAndSwitchesToIt)
     EXPECT_EQ(contents(QStringLiteral("NEW.RTF")), dataFile(kRtf));
     EXPECT_EQ(contents(QStringLiteral("NEW.SET")), contents(QStringLiteral("SEND.SET")));
     EXPECT_EQ(w.PLAY.caption(), QStringLiteral("FILE:NEW"));
-    EXPECT_EQ(w.textname, QStringLiteral("NEW"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("NEW"));
     EXPECT_EQ(w.desk.setFile.path(), path(QStringLiteral("NEW.SET")));
     EXPECT_EQ(
         w.status(), QStringLiteral("T文字保存到") + folder() + QStringLiteral("NEW.RTF/SET "));
@@ -223,7 +223,7 @@ TEST_F(TextFiles, SaveUnderTheTextsOwnNameOnlyRewritesIt)
     dialogs.answerSaveFile(path(QStringLiteral("send.rtf")));
     w.LCWD_Click();
     EXPECT_EQ(w.status(), QStringLiteral("保存到其它文件名!"));
-    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
     EXPECT_EQ(w.desk.setFile.path(), path(QStringLiteral("SEND.SET")));
 }
 
@@ -246,7 +246,7 @@ TEST_F(TextFiles, CancelledSaveUnderANewNameChangesNothing)
     Form1 &w = startWithDemo();
     dialogs.cancelSaveFile();
     w.LCWD_Click();
-    EXPECT_EQ(w.textname, QStringLiteral("SEND"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 5);
 }
 

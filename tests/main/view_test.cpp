@@ -24,7 +24,7 @@ TEST_P(SignSize, LaysTheWindowOutAroundThePreview)
     w.TextLEN.setText(QStringLiteral("8"));
     w.TextLEN.setText(QString::fromUtf8(c.length));
     w.TextWID.setText(QString::fromUtf8(c.height));
-    EXPECT_EQ(w.display.scrlen, c.scrlen);
+    EXPECT_EQ(w.session.sign.scrlen, c.scrlen);
     EXPECT_EQ(w.Picture1.canvas().width(), c.previewWidth);
     EXPECT_EQ(w.Picture1.canvas().height(), c.previewHeight);
     EXPECT_EQ(w.Picture1.widget()->geometry(), QRect(0, 64, c.previewWidth, c.previewHeight));
@@ -50,7 +50,7 @@ TEST_F(WindowTest, AnEmptiedSizeBoxChangesNothing)
     Form1 &w = start();
     w.TextLEN.setText(QStringLiteral("256"));
     w.TextLEN.setText(QString());
-    EXPECT_EQ(w.display.scrlen, 32);
+    EXPECT_EQ(w.session.sign.scrlen, 32);
     EXPECT_EQ(w.Picture1.canvas().width(), 256);
 }
 
@@ -77,12 +77,12 @@ TEST_F(WindowTest, UprightAndInverseOptionsToggle)
     EXPECT_EQ(w.zdzi.caption(), QStringLiteral("[正字]"));
     const QImage before = w.Picture1.canvas().image();
     w.YSFS_Click();
-    EXPECT_EQ(w.display.inv_flag, 1);
+    EXPECT_EQ(w.session.options.inv_flag, 1);
     EXPECT_TRUE(w.YSFS.checked());
     EXPECT_FALSE(w.ZCYS.checked());
     EXPECT_EQ(w.Picture1.canvas().image(), before);
     w.ZCYS_Click();
-    EXPECT_EQ(w.display.inv_flag, 0);
+    EXPECT_EQ(w.session.options.inv_flag, 0);
     EXPECT_TRUE(w.ZCYS.checked());
 }
 

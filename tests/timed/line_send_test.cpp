@@ -178,12 +178,12 @@ TEST_F(LineSend, SyncPlayTimedSendsTheSecondSignFirst)
         "{\\rtf1\\ansi\\ansicpg950{\\fonttbl{\\f0\\fcharset136 MingLiU;}}\\f0\\fs24 "
         "\\'a4\\'a4\\'a4\\'e5AB}");
     w.DRWB.setEnabled(true);
-    w.textname = QStringLiteral("SEND");
+    w.session.textname = QStringLiteral("SEND");
     w.READPLAY();
     dialogs.cancelInput();
     w.QWSX_Click();
     ASSERT_EQ(w.desk.FSTXT, QString::fromUtf8("中文AB"));
-    w.linkState.COD = 1;
+    w.session.link.COD = 1;
     dialogs.answerInput(QStringLiteral("0.05"));
     dialogs.answerInput(QStringLiteral("10"));
     QObject::connect(&w.Text1, &forms::TextBox::changed, [&] {
@@ -191,7 +191,7 @@ TEST_F(LineSend, SyncPlayTimedSendsTheSecondSignFirst)
             w.TZBF.click();
     });
     w.TBBF.click();
-    EXPECT_EQ(w.linkState.HP, QStringLiteral("10"));
+    EXPECT_EQ(w.session.sign.HP.text(), QStringLiteral("10"));
     const quint8 mode = timing::syncModeValue(w.desk.pagerec);
     QByteArray expected("1");
     for (int i = 0; i < 10; ++i)

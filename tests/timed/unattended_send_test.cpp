@@ -102,7 +102,7 @@ TEST_P(UnattendedSend, KeepsTheTypedTextAndSendsTheEntry)
     EXPECT_TRUE(contents(QString::fromUtf8(c.holder)).contains(kTyped));
     EXPECT_EQ(w.SEND.text(), texts::handOverDone);
     EXPECT_EQ(w.form2().SEND.text(), texts::handOverDone);
-    EXPECT_EQ(w.textname, QStringLiteral("OTHER"));
+    EXPECT_EQ(w.session.textname, QStringLiteral("OTHER"));
     EXPECT_TRUE(w.Rich1.text().startsWith(QStringLiteral("OTHER")));
     EXPECT_EQ(w.TXTCHANGE, 0);
     const QString note = *c.textFile ? texts::unsavedTextRecovered(

@@ -19,8 +19,8 @@ TEST_F(ToolsTest, ExtraDotsGoToTheCaptionAndThePlayFile)
     EXPECT_EQ(dialogs.asked()[0].prompt, help::kExtraDotsPrompt);
     EXPECT_EQ(dialogs.asked()[0].title, help::kExtraDotsTitle);
     EXPECT_EQ(dialogs.asked()[0].preset, QStringLiteral("00,00"));
-    EXPECT_EQ(w.display.add_x, QStringLiteral("01"));
-    EXPECT_EQ(w.display.add_y, QStringLiteral("02"));
+    EXPECT_EQ(w.session.options.add_x.text(), QStringLiteral("01"));
+    EXPECT_EQ(w.session.options.add_y.text(), QStringLiteral("02"));
     EXPECT_EQ(w.ADD1D.caption(), QStringLiteral("增加預覽框的點數[長(X),高(Y)]點{01,02}"));
     const QByteArray file = contents(QStringLiteral("CONFIG.RGY"));
     EXPECT_EQ(playLine(file, 17), "01");
@@ -42,7 +42,7 @@ TEST_F(ToolsTest, CancellingAnOptionDialogChangesNothing)
     dialogs.answerInput(QStringLiteral("   "));
     w.BZRGB_Click();
     EXPECT_EQ(w.ADD1D.caption(), caption);
-    EXPECT_EQ(w.display.min_r, QStringLiteral("040"));
+    EXPECT_EQ(w.session.thresholds.min_r.text(), QStringLiteral("040"));
     EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), before);
 }
 
@@ -62,9 +62,9 @@ TEST_F(ToolsTest, MinimumColoursTakeTheirFixedPlaces)
     // A place without a number keeps the value it had.
     dialogs.answerInput(QStringLiteral("xx100xxxxxx200"));
     w.BZRGB_Click();
-    EXPECT_EQ(w.display.min_r, QStringLiteral("100"));
-    EXPECT_EQ(w.display.min_g, QStringLiteral("002"));
-    EXPECT_EQ(w.display.min_b, QStringLiteral("003"));
+    EXPECT_EQ(w.session.thresholds.min_r.text(), QStringLiteral("100"));
+    EXPECT_EQ(w.session.thresholds.min_g.text(), QStringLiteral("002"));
+    EXPECT_EQ(w.session.thresholds.min_b.text(), QStringLiteral("003"));
 }
 
 TEST_F(ToolsTest, HiddenAutoConnectFlagIsStoredAtOnce)

@@ -55,7 +55,8 @@ TEST_F(ToolsTest, CancelOrARefusedNameSavesNothing)
 TEST_F(ToolsTest, LitPictureOfASmallSignByteForByte)
 {
     Form1 &w = startSign("16", "008");
-    w.display.min_r = w.display.min_g = w.display.min_b = QStringLiteral("040");
+    w.session.thresholds.min_r = w.session.thresholds.min_g = w.session.thresholds.min_b
+        = QStringLiteral("040");
     Canvas &c = w.Picture1.canvas();
     c.pset(0, 7, 40 | 41 << 8 | 255 << 16); // bottom row: the first dots of the file
     c.pset(1, 7, 255);
@@ -73,7 +74,7 @@ TEST_F(ToolsTest, LitPictureOfASmallSignByteForByte)
     EXPECT_EQ(QImage(path(QStringLiteral("LIT.BMP"))).size(), QSize(16, 8));
     EXPECT_EQ(w.desk.readRecord(1)->bmpName(), QStringLiteral("LIT     "));
 
-    w.display.swap_flag = 1;
+    w.session.options.swap_flag = 1;
     dialogs.answerInput(QStringLiteral("SWAP"));
     w.BCTP1_Click();
     EXPECT_EQ(contents(QStringLiteral("SWAP.BMP")).mid(57, 3), QByteArray("\x00\xFF\x00", 3));
