@@ -1,6 +1,6 @@
 #include "forms/ruffle/ruffleplayer.h"
 
-#include "forms/events.h"
+#include "forms/ruffle/movieplayerentry.h"
 #include "forms/ruffle/swf/swfmovie.h"
 
 #include <QBuffer>
@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QQuickWindow>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
@@ -138,13 +139,15 @@ QByteArray mimeOf(const QString &name)
     return "application/octet-stream";
 }
 
-} // namespace
-
-void prepareMoviePlayer()
+// Before the browser's first object: the scheme of the player (the browser takes schemes only
+// until it has started, not only before the application object), drawing without OpenGL,
+// and, when running as root, no sandbox, without which it exits at once.
+void prepareBrowser()
 {
+    provideBrowserShareContext();
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (QWebEngineUrlScheme::schemeByName(kScheme).name().isEmpty()) {
         QWebEngineUrlScheme scheme(kScheme);
         scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
@@ -153,6 +156,8 @@ void prepareMoviePlayer()
         QWebEngineUrlScheme::registerScheme(scheme);
     }
 }
+
+} // namespace
 
 QString ruffleFolder()
 {
@@ -243,9 +248,11 @@ private:
     std::function<void(const QString &)> m_console;
 };
 
-RufflePlayer::RufflePlayer(QWidget *parent, QString playerFolder)
+RufflePlayer::RufflePlayer(QWidget *parent, QString playerFolder, bool (*quitting)())
     : m_folder(std::move(playerFolder))
+    , m_quitting(quitting)
 {
+    prepareBrowser();
     m_profile = new QWebEngineProfile(this);
     m_handler = new MovieSchemeHandler(m_folder, this);
     m_profile->installUrlSchemeHandler(kScheme, m_handler);
@@ -331,7 +338,7 @@ bool RufflePlayer::waitFor(const std::function<bool()> &done, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
-        if (forms::quitting() || deadline.hasExpired())
+        if (m_quitting() || deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }

@@ -15,10 +15,6 @@ class QWebEngineView;
 namespace forms
 {
 
-// Must run before the application object is made: registers the player's scheme and, when
-// running as root, switches off the browser's sandbox, without which it exits at once.
-void prepareMoviePlayer();
-
 // The folder of Ruffle's files: $KX_RUFFLE_DIR, else ruffle/node_modules/@ruffle-rs/ruffle
 // beside the program's folder or in it (the build puts the programs in bin/ beside ruffle/).
 QString ruffleFolder();
@@ -30,7 +26,8 @@ class RufflePlayer : public QObject, public MoviePlayer
 {
     Q_OBJECT
 public:
-    explicit RufflePlayer(QWidget *parent = nullptr, QString playerFolder = ruffleFolder());
+    // quitting: the program's quitting state, which ends every wait of the player.
+    RufflePlayer(QWidget *parent, QString playerFolder, bool (*quitting)());
     ~RufflePlayer() override;
 
     QWidget *widget() override;
@@ -56,6 +53,7 @@ private:
     void onConsole(const QString &message);
 
     QString m_folder;
+    bool (*m_quitting)();
     QString m_path;
     int m_total = 0;
     quint32 m_background = 0x0000ff;

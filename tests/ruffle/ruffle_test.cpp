@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #ifdef KX_HAVE_RUFFLE
+#include "forms/events.h"
 #include "forms/ruffle/ruffleplayer.h"
 
 namespace
@@ -46,7 +47,7 @@ protected:
 
     std::unique_ptr<forms::RufflePlayer> makePlayer(const QString &folder = forms::ruffleFolder())
     {
-        auto player = std::make_unique<forms::RufflePlayer>(&m_window, folder);
+        auto player = std::make_unique<forms::RufflePlayer>(&m_window, folder, &forms::quitting);
         player->widget()->setGeometry(0, 0, m_movie.stage.width(), m_movie.stage.height());
         player->widget()->show();
         return player;
