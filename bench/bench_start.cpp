@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <signal.h>
@@ -171,6 +172,9 @@ std::optional<Start> startOnce(XServer &x, const QString &program, const QString
         return std::nullopt;
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
         if (::chdir(folder.constData()) != 0)
             ::_exit(127);
         ::setenv("DISPLAY", display.constData(), 1);

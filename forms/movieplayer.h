@@ -72,7 +72,8 @@ public:
 
     virtual int totalFrames() const = 0;
     virtual int currentFrame() = 0;
-    // Stops at frame n (clamped to the movie) and returns once that frame is shown.
+    // Stops at frame n (clamped to the movie) and returns once that frame is drawn: grab()
+    // then gives its picture.
     virtual void goToFrame(int n) = 0;
     virtual void play() = 0;
     virtual void stop() = 0;

@@ -1,9 +1,13 @@
 #pragma once
 // What the program and the movie player library share: the one function the library exports,
-// and what the browser inside it expects of the program before it is loaded.
+// what the browser inside it expects of the program before it is loaded, and where Ruffle's
+// files are.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QOpenGLContext>
+#include <QString>
 
 class QWidget;
 
@@ -39,6 +43,23 @@ inline void provideBrowserShareContext()
         qt_gl_set_global_share_context(nullptr);
         delete context;
     });
+}
+
+// The folder of Ruffle's files: $KX_RUFFLE_DIR, else ruffle/node_modules/@ruffle-rs/ruffle
+// beside the program's folder or in it (the build puts the programs in bin/ beside ruffle/).
+inline QString ruffleFolder()
+{
+    const QString env = qEnvironmentVariable("KX_RUFFLE_DIR");
+    if (!env.isEmpty())
+        return env;
+    const QString rel = QStringLiteral("ruffle/node_modules/@ruffle-rs/ruffle");
+    const QDir app(QCoreApplication::applicationDirPath());
+    for (const QString &candidate :
+        { app.filePath(QStringLiteral("../") + rel), app.filePath(rel) }) {
+        if (QFileInfo::exists(candidate + QStringLiteral("/ruffle.js")))
+            return QDir::cleanPath(candidate);
+    }
+    return QDir::cleanPath(app.filePath(QStringLiteral("../") + rel));
 }
 
 } // namespace forms

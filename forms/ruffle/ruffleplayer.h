@@ -3,6 +3,7 @@
 // Ruffle's files and the movie are served by the program itself on a scheme of its own.
 
 #include "forms/movieplayer.h"
+#include "forms/ruffle/movieplayerentry.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,10 +15,6 @@ class QWebEngineView;
 
 namespace forms
 {
-
-// The folder of Ruffle's files: $KX_RUFFLE_DIR, else ruffle/node_modules/@ruffle-rs/ruffle
-// beside the program's folder or in it (the build puts the programs in bin/ beside ruffle/).
-QString ruffleFolder();
 
 class MovieSchemeHandler;
 class MoviePage;
@@ -48,8 +45,9 @@ private:
     MovieLoad fail(MovieError error, const QString &name);
     QVariant evaluate(const QString &script);
     bool waitFor(const std::function<bool()> &done, int timeoutMs);
-    // Runs a page call that draws a new picture and returns once the view has it.
+    // Runs a page call and returns once the view shows what the page drew before it.
     QVariant runAndShow(const QString &script);
+    QImage viewPicture();
     void onConsole(const QString &message);
 
     QString m_folder;

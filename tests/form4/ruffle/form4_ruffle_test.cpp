@@ -2,6 +2,7 @@
 // it, with a movie the test writes: the copy into the preview takes the frame the player shows.
 // Like the program, this test links nothing of the browser.
 #include "forms/events.h"
+#include "forms/ruffle/movieplayerentry.h"
 #include "forms/ruffle/playerlibrary.h"
 #include "forms/scripteddialogs.h"
 #include "main/form1.h"
@@ -60,6 +61,10 @@ TEST_F(Form4Ruffle, CopiesTheShownFrameIntoThePreview)
 #ifndef KX_HAVE_RUFFLE
     GTEST_SKIP() << "built without the browser view";
 #else
+    // Checked before the browser starts, which would be left running for the rest.
+    if (!QFile::exists(forms::ruffleFolder() + QStringLiteral("/ruffle.js")))
+        GTEST_SKIP() << "Ruffle's files are not installed in "
+                     << forms::ruffleFolder().toStdString() << " (tools/ruffle.sh installs them)";
     Form1 w;
     w.Form_Load();
     // The browser comes with the Flash window, not with the program.
@@ -68,9 +73,6 @@ TEST_F(Form4Ruffle, CopiesTheShownFrameIntoThePreview)
     w.TextWID.setText(QStringLiteral("80"));
     w.FLASHPLAY.click();
     Form4 &f = *w.loadedForm4();
-    const QString missing = forms::movieErrorText(forms::MovieError::PlayerMissing, QString());
-    if (f.movieError().startsWith(missing))
-        GTEST_SKIP() << f.movieError().toStdString() << " (tools/ruffle.sh installs Ruffle)";
     ASSERT_TRUE(f.movieError().isEmpty()) << f.movieError().toStdString();
     EXPECT_TRUE(browserMapped());
     EXPECT_EQ(f.ZMS.text(), QStringLiteral("10"));
