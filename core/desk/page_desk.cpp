@@ -56,8 +56,11 @@ void PageDesk::loadPicture(const QString &folder, PageView &view, bool clear, bo
     view.showPictureName(tmpname);
     // The picture is named by the record, so only a plain name of the folder is loaded.
     if (loadFile)
-        if (const std::optional<QString> path = pagerec::picturePath(folder, pagerec))
-            m_canvas.loadPicture(*path);
+        if (const std::optional<QString> path = pagerec::picturePath(folder, pagerec)) {
+            const QImage picture = m_pictures.read(*path);
+            if (!picture.isNull())
+                m_canvas.setPicture(picture);
+        }
     view.showCanvas();
 }
 

@@ -4,6 +4,7 @@
 // read the record, show it in the page controls, clear the picture, name it, load it, draw the
 // page, colour bands. A window only shows a record in its page controls (PageView); what
 // differs between the programs is a parameter.
+#include "core/canvas/picture_cache.h"
 #include "core/layout/page_render.h"
 #include "core/layout/page_start_table.h"
 #include "core/pagerec/page_settings_file.h"
@@ -129,6 +130,7 @@ private:
     Canvas &m_canvas;
     richtext::RichText &m_text;
     DeskOptions m_options;
+    PictureCache m_pictures;
 };
 
 } // namespace desk

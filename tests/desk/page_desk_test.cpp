@@ -138,6 +138,20 @@ INSTANTIATE_TEST_SUITE_P(, MissingRecord,
             { QStringLiteral("name "), QStringLiteral("name GREEN.bmp") }, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Every page of a send loads its picture, most often the same one.
+TEST_F(PageDesk, APictureIsDecodedOnceWhileItsFileStaysTheSame)
+{
+    desk::PageDesk &d = openDesk();
+    ASSERT_TRUE(d.setFile.write(2, record(QStringLiteral("GREEN"), QStringLiteral("2"))));
+    ASSERT_TRUE(d.load(1, folder, view, {}));
+    const qint64 decoded = canvas.picture().cacheKey();
+    ASSERT_TRUE(d.load(2, folder, view, {}));
+    EXPECT_EQ(canvas.picture().cacheKey(), decoded);
+    writePicture(QStringLiteral("GREEN.BMP"), kBlue);
+    ASSERT_TRUE(d.load(1, folder, view, {}));
+    EXPECT_EQ(pictureDot(), kBlue);
+}
+
 TEST_F(PageDesk, WithoutClearingAMissingPictureLeavesTheOldOne)
 {
     desk::PageDesk &d = openDesk();
