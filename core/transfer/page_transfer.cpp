@@ -106,6 +106,7 @@ bool PageTransfer::sendPages()
         if (m_plan.pageStatus)
             m_send.show(m_plan.pageStatus(page, last));
         const QImage picture = m_host.drawPage(page);
+        m_host.showSentPage(page, picture);
         if (stopped())
             return false;
         if (picture.isNull() && m_plan.recordsRequired)
@@ -133,6 +134,7 @@ bool PageTransfer::sendFlashFrames()
             m_window.wait(200);
         } else {
             const QImage picture = flash.renderFramePage();
+            m_host.showSentPage(m_plan.lastPage + 1, picture);
             m_send.show(texts::sendingFlash + vb::str(k - 1) + texts::sendingFlashTotal
                 + vb::str(before + k - 1));
             if (!m_send.sendBitmap(picture))

@@ -71,6 +71,7 @@ TEST_F(LineTransfers, APageRangeToTheGroupsAddressWithTheDelayAfterEveryPage)
     EXPECT_EQ(r.outcome, Outcome::Sent);
     EXPECT_EQ(r.beeps, 1);
     EXPECT_EQ(r.status, texts::lineReply.none);
+    EXPECT_EQ(host.shownPages, QList<int>({ 3, 4 }));
 }
 
 TEST_F(LineTransfers, OnePictureWithTheModeItIsGiven)
@@ -85,6 +86,8 @@ TEST_F(LineTransfers, OnePictureWithTheModeItIsGiven)
     EXPECT_EQ(script(port), expected);
     EXPECT_EQ(r.outcome, Outcome::Sent);
     EXPECT_EQ(r.beeps, 0);
+    // The picture is what the preview shows already.
+    EXPECT_TRUE(host.shownPages.isEmpty());
 }
 
 TEST_F(LineTransfers, APortThatCannotBeOpenedTakesTheScheduledSendsFailureText)
