@@ -3,7 +3,8 @@
 // the preview canvas, the page walk and FSTXT, and the one way a page is loaded onto them:
 // read the record, show it in the page controls, clear the picture, name it, load it, draw the
 // page, colour bands. A window only shows a record in its page controls (PageView); what
-// differs between the programs is a parameter.
+// differs between the programs is a parameter. A page for sending is drawn without asking the
+// window at all (drawForSending): the window shows it afterwards in one step.
 #include "core/canvas/picture_cache.h"
 #include "core/desk/page_controls.h"
 #include "core/layout/page_render.h"
@@ -111,8 +112,9 @@ public:
         const PageParams &params);
     // The page loader's drawing after a move from `prevpage` to `curpage`.
     layout::LoadedPageDrawing drawAfterMove(int prevpage, int curpage, const PageParams &params);
-    // Renders `page` for sending (LOADPAGE): loaded, the scroll bar moved to it, drawn from the
-    // walk and banded. None when the record could not be read and `missing` says stop.
+    // Renders `page` for sending through `view` (the automatic sender's LOADPAGE, whose page
+    // controls are plain values): loaded, the scroll bar moved to it, drawn from the walk and
+    // banded. None when the record could not be read and `missing` says stop.
     std::optional<pagerec::PageRecord> renderForSending(
         int page, const QString &folder, PageView &view, MissingRecord missing);
     // Reads record `page` into pagerec as the page controls, standing as `controls`, would take

@@ -6,6 +6,7 @@
 // 11 bit times. There are no waits between pages (CSYS, bak1 and bak2 0); the parity switch's
 // 100 ms after the address byte is taken off, and the reply wait comes after the last byte.
 // Run by hand: bench_send_window [rounds]
+#include "core/encode/encoders.h"
 #include "core/lang/codepage.h"
 #include "forms/dialogs.h"
 #include "forms/scripteddialogs.h"
@@ -75,6 +76,59 @@ struct Run {
     double ownMs = 0; // F12 to the last byte, without the parity switch's wait
     double handlerMs = 0; // the whole key handler, reply wait included
 };
+
+// Takes the bytes and does nothing with them.
+class NullPort : public serial::SerialPort
+{
+public:
+    serial::Status open(int, const QString &) override { return serial::Status::success(); }
+    void close() override { }
+    bool isOpen() const override { return true; }
+    serial::Status setSettings(const serial::PortSettings &s) override
+    {
+        m_settings = s;
+        return serial::Status::success();
+    }
+    serial::PortSettings settings() const override { return m_settings; }
+    serial::Status write(const QByteArray &) override { return serial::Status::success(); }
+    serial::Status drain() override { return serial::Status::success(); }
+    int inBufferCount() override { return 0; }
+    void clearInput() override { }
+    QByteArray readAll() override { return QByteArray(); }
+
+private:
+    serial::PortSettings m_settings;
+};
+
+// The part no window can save: the page desk's drawing of every page over its picture and the
+// encoder's rows, here into a port that drops them, in ms a page.
+double drawAndEncodeMs(Form1 &w)
+{
+    desk::PageParams params;
+    params.draw.area = layout::LayoutArea::fromTexts(
+        w.TextLEN.text(), w.TextWID.text(), w.display.add_x, w.display.add_y);
+    params.bands.sign = layout::BandSign::of(kLength, kHeight);
+    desk::PageControls controls;
+    controls.modeCount = w.Combo1.listCount();
+    controls.speedCount = w.Combo2.listCount();
+    encode::EncodeParams encode;
+    encode.boardType = kBoardRedGreen;
+    encode.scrlen = kLength / 8.0;
+    encode.scrwid = kHeight;
+    NullPort port;
+    double best = 1e300;
+    for (int round = 0; round < 3; ++round) {
+        w.desk.walk.startpos = 1;
+        QElapsedTimer t;
+        t.start();
+        for (int p = 1; p <= kPages; ++p) {
+            controls = w.desk.drawForSending(p, w.PPATH, params, controls, {});
+            encode::sendPage(port, w.Picture1.canvas().image(), encode);
+        }
+        best = qMin(best, t.nsecsElapsed() / 1e6 / kPages);
+    }
+    return best;
+}
 
 Run sendOnce(Form1 &w, sim::ControllerSimulator &controller)
 {
@@ -175,5 +229,8 @@ int main(int argc, char **argv)
                 "the line time\n",
         lineMs, best.ownMs, best.ownMs / kPages, 100 * best.ownMs / lineMs);
     std::printf("  the key handler, reply wait included: %.1f ms\n", best.handlerMs);
+    std::printf(
+        "  of a page's own time, the page desk's drawing and the encoder alone take %.3f ms\n",
+        drawAndEncodeMs(w));
     return 0;
 }
