@@ -5,6 +5,7 @@
 #include "forms/events.h"
 #include "forms/ruffle/playerlibrary.h"
 #include "main/form1.h"
+#include "main/form1_host.h"
 #include "main/form4.h"
 #include "main/texts.h"
 
@@ -49,9 +50,9 @@ public:
 
     QImage renderFramePage() override
     {
-        forms::pump();
-        m_w.desk.renderOverPicture(m_w.recordPage(), m_w);
-        return m_w.Picture1.canvas().image();
+        desk::SendingSteps steps;
+        steps.keepPicture = true;
+        return m_w.m_host->renderForSending(m_w.recordPage(), steps, m_w.m_host->pageControls());
     }
 
     void nextFrame() override
