@@ -105,8 +105,8 @@ private:
 double drawAndEncodeMs(Form1 &w)
 {
     desk::PageParams params;
-    params.draw.area = layout::LayoutArea::fromTexts(
-        w.TextLEN.text(), w.TextWID.text(), w.display.add_x, w.display.add_y);
+    params.draw.area = layout::LayoutArea::fromTexts(w.TextLEN.text(), w.TextWID.text(),
+        w.session.options.add_x.text(), w.session.options.add_y.text());
     params.bands.sign = layout::BandSign::of(kLength, kHeight);
     desk::PageControls controls;
     controls.modeCount = w.Combo1.listCount();
@@ -199,9 +199,9 @@ int main(int argc, char **argv)
     w.TextWID.setText(QString::number(kHeight));
     w.Combo3.setListIndex(kBoardRedGreen);
     w.TXK1.click();
-    w.linkState.COMSET = QStringLiteral("%1,M").arg(kBaud);
-    w.linkState.CHECK = QStringLiteral("M");
-    w.linkState.DRUX = QString::number(kBaud);
+    w.session.link.setCOMSET(QStringLiteral("%1,M").arg(kBaud));
+    w.session.link.setCHECK(QStringLiteral("M"));
+    w.session.link.setDRUX(QString::number(kBaud));
     w.PH.setText(QStringLiteral("1"));
     w.form2().CSYS.setText(QStringLiteral("0"));
     w.form2().HCYS.setText(QStringLiteral("200"));
