@@ -128,21 +128,25 @@ bool PageTransfer::sendFlashFrames()
     const int before = pagesBeforeFlash();
     flash.begin();
     // The first capture only brings the movie's start frame into the preview; it is not sent.
-    for (int k = 1; k <= m_flashFrames + 1; ++k) {
-        flash.capture();
-        if (k == 1) {
-            m_window.wait(200);
-        } else {
-            const QImage picture = flash.renderFramePage();
-            m_host.showSentPage(m_plan.lastPage + 1, picture);
-            m_send.show(texts::sendingFlash + vb::str(k - 1) + texts::sendingFlashTotal
-                + vb::str(before + k - 1));
-            if (!m_send.sendBitmap(picture))
-                return false;
-            if (!pageWaits(before + k - 1))
-                return false;
-        }
+    flash.capture();
+    m_window.wait(200);
+    flash.nextFrame();
+    flash.capture();
+    for (int frame = 1; frame <= m_flashFrames; ++frame) {
+        const QImage picture = flash.renderFramePage();
+        m_host.showSentPage(m_plan.lastPage + 1, picture);
+        m_send.show(texts::sendingFlash + vb::str(frame) + texts::sendingFlashTotal
+            + vb::str(before + frame));
+        if (!m_send.sendBitmap(picture))
+            return false;
+        // The driver has the page; while the line carries it, and before the drain and the
+        // waits after it, the player steps to the next frame and it is grabbed, so the frames
+        // cost the program next to nothing on top of the line.
         flash.nextFrame();
+        if (frame < m_flashFrames)
+            flash.capture();
+        if (!pageWaits(before + frame))
+            return false;
     }
     return true;
 }

@@ -465,7 +465,8 @@ TEST_F(SendAllPages, FlashFramesFollowTheTextPages)
             "wait 200", // the first capture is not sent
             "capture 1", "render frame 1", "status 發送FLASH幕= 1, 總幕數= 2", "pump",
             "write 65 00 00 00" + s, // frame 1 drawn as 101
-            "pump", "wait 100", "capture 2", "render frame 2", "status 發送FLASH幕= 2, 總幕數= 3",
+            // The next frame is grabbed while the line carries this one, before the drain.
+            "capture 2", "pump", "wait 100", "render frame 2", "status 發送FLASH幕= 2, 總幕數= 3",
             "pump", "write 66 00 00 00" + s, "pump", "wait 100",
             "pump", // the last frame closes the block; bak2 0 waits nothing
         }));
