@@ -3,8 +3,6 @@
 #include "core/serial/posix_serial_port.h"
 #include "forms/events.h"
 #include "main/form1_host.h"
-#include "main/form2.h"
-#include "main/form3.h"
 #include "main/texts.h"
 
 #include <QApplication>
@@ -90,15 +88,6 @@ Form1::~Form1()
     desk.setFile.close();
     if (m_port)
         m_port->close();
-}
-
-Form2 &Form1::form2()
-{
-    if (!m_form2) {
-        m_form2 = std::make_unique<Form2>(*this);
-        m_form2->Form_Load();
-    }
-    return *m_form2;
 }
 
 void Form1::placeControls()

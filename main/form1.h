@@ -35,12 +35,15 @@
 #include "forms/label.h"
 #include "forms/lists.h"
 #include "forms/menuitem.h"
+#include "forms/movieplayer.h"
 #include "forms/picturebox.h"
 #include "forms/richeditor.h"
 #include "forms/scrollbar.h"
 #include "forms/textbox.h"
 #include "main/form1_menu_table.h"
-#include "main/form4.h"
+#include "main/links/flash_host_link.h"
+#include "main/links/main_window_link.h"
+#include "main/links/play_list_link.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -51,9 +54,16 @@
 
 class Form2;
 class Form3;
+class Form4;
+class FlashWindowLink;
+class SettingsWindowLink;
 class QScrollArea;
 
-class Form1 : public QMainWindow, public desk::PageView
+class Form1 : public QMainWindow,
+              public desk::PageView,
+              public MainWindowLink,
+              public PlayListLink,
+              public FlashHostLink
 {
     Q_OBJECT
 public:
@@ -63,6 +73,7 @@ public:
 
     // The settings window; the first access loads it (its load handler runs then).
     Form2 &form2();
+    SettingsWindowLink &settingsWindow();
     bool flashEraseAfterHeader() const { return m_flashEraseAfterHeader; }
 
     // ---- start-up, keys, caption, unload (form1_startup.cpp) -------------------------------
@@ -76,17 +87,17 @@ public:
     void CHYS_Change();
     void SHOWCAPTION();
     void Timer1_Timer();
-    void ys100();
+    void ys100() override;
     // The settings window's load flips the hidden box CHYS through this.
-    void toggleCHYS();
+    void toggleCHYS() override;
     // The program has ended: windows hidden, files closed, programEnded() emitted.
-    bool ended() const { return m_ended; }
+    bool ended() const override { return m_ended; }
     void FDXXB_Click();
     void SZDSFSB_Click();
     void FSDS_Click();
     void DSXX_Click();
     void SMCZ_Click();
-    void SETFORM2();
+    void SETFORM2() override;
 
     // ---- the play file (form1_playfile.cpp) ------------------------------------------------
     void READCONFIG();
@@ -97,9 +108,10 @@ public:
     // The 22 main-block values as SAVEPLAY1 builds them from the session now.
     QStringList mainBlockValues() const;
     // Line 9 as the text-file label PLAY shows it.
-    void setTextFileLabel(const QString &caption);
+    void setTextFileLabel(const QString &caption) override;
     // Line 14 and the access code: the timing-table download offered, shown by FSDS and DSXX.
-    void setTimingTableOffered(bool offered);
+    void setTimingTableOffered(bool offered) override;
+    void saveSettings() override;
     // Line 22, the clock block's byte 15, as typed into Text2.
     void Text2_Change();
 
@@ -156,7 +168,7 @@ public:
     void LOADPAGE();
     // The main window's serial port; the settings window's senders share the link guard.
     serial::SerialPort &MSComm1() { return *m_port; }
-    transfer::LinkGuard &linkGuard() { return m_linkGuard; }
+    transfer::LinkGuard &linkGuard() override { return m_linkGuard; }
     // Test seams: the port the window sends on, the port the search makes, the PC's clock.
     void setPort(std::unique_ptr<serial::SerialPort> port);
     void setPortFactory(std::function<std::unique_ptr<serial::SerialPort>()> factory);
@@ -204,8 +216,8 @@ public:
     void TextWID_Change();
     // The settings window's zone commands switch the sign to a zone or the full sign: the size
     // boxes and the address box take the texts, and their handlers the session.
-    void showSignSize(const QString &length, const QString &height);
-    void showAddress(const QString &address) { PH.setText(address); }
+    void showSignSize(const QString &length, const QString &height) override;
+    void showAddress(const QString &address) override { PH.setText(address); }
     void ZDPB_Click();
     void zdzi_Click();
     void QXZT_Click();
@@ -222,8 +234,20 @@ public:
     void ZCYS_Click();
 
     // The status line Text1: every operation of the main window reports here.
-    void setStatus(const QString &text);
+    void setStatus(const QString &text) override;
     QString status() const { return Text1.text(); }
+
+    // What the other windows read and ask of this window.
+    QString programFolder() const override { return PPATH; }
+    QString playFile() const override { return CONFIG; }
+    void showMainWindow() override { show(); }
+    void endTimerWait() override { Timer1.setEnabled(false); }
+    void enableTimingMenu() override { DSXX.setEnabled(true); }
+    Canvas &previewCanvas() override { return Picture1.canvas(); }
+    void refreshPreview() override { Picture1.refresh(); }
+    const QWidget *previewWidget() const override { return Picture1.widget(); }
+    QString signLength() const override { return session.sign.TextLEN; }
+    QString signHeight() const override { return session.sign.TextWID; }
 
 signals:
     void programEnded();
@@ -237,6 +261,7 @@ private:
     void placeControls();
     void connectHandlers();
     void endProgram();
+    void hideOtherWindows();
     // Exit and close while a sender holds the line: refused with a status text and two beeps.
     bool refuseEndWhileSending();
     void drawRuler();
@@ -312,7 +337,9 @@ private:
     // Set while a text file of the current stem exists that could not be read into the
     // editor: a save would then write the editor's other text over it.
     bool m_textNotLoaded = false;
-    std::unique_ptr<Form2> m_form2;
+    // The other windows, each owned as a widget and reached through its own type.
+    std::unique_ptr<QWidget> m_form2Window;
+    Form2 *m_form2 = nullptr;
     layout::WalkBusy m_walkBusy;
     transfer::LinkGuard m_linkGuard;
     std::unique_ptr<serial::SerialPort> m_port;
@@ -326,7 +353,8 @@ private:
     const QEvent *m_lastKey = nullptr;
     QPointer<QWidget> m_lastKeyReceiver;
     // ---- play-file commands, the command channel, the play-list window
-    std::unique_ptr<Form3> m_form3;
+    std::unique_ptr<QWidget> m_form3Window;
+    Form3 *m_form3 = nullptr;
     void connectPlayList();
     void openPlayFileByName(const QString &name);
     void openTextByName(const QString &name);
@@ -337,15 +365,15 @@ public:
     void FLASHPLAY_Click();
     // The Flash mode is on while the menu's caption is anything but "FLASH".
     bool flashMode() const;
-    // The Flash window while it is loaded; form4() loads it first (its load runs then).
-    Form4 *loadedForm4() const { return m_form4.get(); }
-    Form4 &form4();
+    // The Flash window while it is loaded; flashWindow() loads it first (its load runs then).
+    Form4 *loadedForm4() const { return m_form4; }
+    FlashWindowLink &flashWindow();
     // The Flash window was closed: the mode goes off and the window is unloaded.
-    void form4Unloaded();
-    // The movie's picture, a sign-sized rectangle from the movie control's top-left, into the
-    // preview's persistent image at (XSXXX, XSYYY). Persistent drawing stays on afterwards, or
-    // goes off so that the page text drawn next lies over the frame without replacing it.
-    void copyMovieToPreview(bool persistentAfter);
+    void form4Unloaded() override;
+    // A movie picture into the preview's persistent image at `at`. Persistent drawing stays on
+    // afterwards, or goes off so that the page text drawn next lies over the frame without
+    // replacing it.
+    void showMovieFrame(const QImage &picture, QPoint at, bool persistentAfter) override;
     // Test seam: the movie control the Flash window gets when it loads.
     using MoviePlayerFactory = std::function<std::unique_ptr<forms::MoviePlayer>(QWidget *)>;
     void setMoviePlayerFactory(MoviePlayerFactory factory);
@@ -354,7 +382,10 @@ private:
     class FlashFrames;
     // The frames the send of all pages appends: nothing while the mode is off.
     transfer::FlashSource *flashFrames();
-    std::unique_ptr<Form4> m_form4;
+    // The window, the same window as the main window reaches it, and as the tests see it.
+    std::unique_ptr<QWidget> m_form4Window;
+    FlashWindowLink *m_flashWindow = nullptr;
+    Form4 *m_form4 = nullptr;
     std::shared_ptr<FlashFrames> m_flashFrames;
     MoviePlayerFactory m_moviePlayerFactory;
 
@@ -370,14 +401,14 @@ public:
     Form3 &form3();
     void showForm3();
     // What the play-list window reads and sets of this window.
-    QString channelText() const { return RGYRTF.text(); }
-    void writeChannel(const QString &text) { RGYRTF.setText(text); }
+    QString channelText() const override { return RGYRTF.text(); }
+    void writeChannel(const QString &text) override { RGYRTF.setText(text); }
     // setTextFileLabel(), before it sends "WRITERGY" after renaming a text.
-    void setSTFORM3(const QString &text) { STFORM3.setText(text); }
-    void closePageSettings();
-    void openDefaultPageSettings();
+    void setSTFORM3(const QString &text) override { STFORM3.setText(text); }
+    void closePageSettings() override;
+    void openDefaultPageSettings() override;
     // The current play file was given a new name: CONFIG, the pointer and the caption follow.
-    void followPlayFileRename(const QString &newName);
+    void followPlayFileRename(const QString &newName) override;
 
     // ---- editor and preview tools: font of the selection, re-flow, line and box tool, the
     // preview's mouse, page pictures from the preview, option dialogs, help, outside tools
@@ -411,7 +442,7 @@ public:
     void Form_MouseMove();
     // A zone choice of the settings window: the tool draws hollow boxes in the zone's colour.
     // The settings window sets its mode word itself.
-    void showZonePicking(const QString &colour);
+    void showZonePicking(const QString &colour) override;
     int snapno() const { return m_snapshots.slot(); }
     void BCTP_Click();
     void BCTP1_Click();
@@ -468,7 +499,7 @@ public:
     // ---- scheduled send and synchronised play (form1_timed.cpp, form1_sync.cpp) -----------
     // The settings window's timing run hands over the entry it has put into Text1: "SEND..."
     // into SEND, whose change runs the scheduled send.
-    void startScheduledSend();
+    void startScheduledSend() override;
     void SEND_Change();
     void SENDTIMED();
     void TBBF_Click();

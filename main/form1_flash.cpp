@@ -4,62 +4,8 @@
 #include "core/lang/numbers.h"
 #include "forms/events.h"
 #include "main/form1.h"
-#include "main/form4.h"
+#include "main/links/flash_window_link.h"
 #include "main/texts.h"
-
-#ifdef KX_HAVE_RUFFLE
-#include "forms/ruffle/ruffleplayer.h"
-#endif
-
-#include <QLabel>
-
-namespace
-{
-
-// The movie control of a build without the player: every movie fails with a clear text.
-class NoMoviePlayer : public forms::MoviePlayer
-{
-public:
-    explicit NoMoviePlayer(QWidget *parent)
-        : m_label(parent)
-    {
-    }
-    QWidget *widget() override { return &m_label; }
-    forms::MovieLoad load(const QString &path) override
-    {
-        m_path = path;
-        const forms::MovieError error = forms::MovieError::PlayerMissing;
-        m_label.setText(forms::movieErrorText(error, path));
-        return { error, forms::movieErrorText(error, path) };
-    }
-    QString movie() const override { return m_path; }
-    int totalFrames() const override { return 0; }
-    int currentFrame() override { return 0; }
-    void goToFrame(int) override { }
-    void play() override { }
-    void stop() override { }
-    void back() override { }
-    void forward() override { }
-    void setBackgroundColor(quint32 rgb) override { m_background = rgb; }
-    quint32 backgroundColor() const override { return m_background; }
-    QImage grab() override { return m_label.grab().toImage(); }
-
-private:
-    QLabel m_label;
-    QString m_path;
-    quint32 m_background = 0x0000ff;
-};
-
-std::unique_ptr<forms::MoviePlayer> defaultMoviePlayer(QWidget *parent)
-{
-#ifdef KX_HAVE_RUFFLE
-    return std::make_unique<forms::RufflePlayer>(parent);
-#else
-    return std::make_unique<NoMoviePlayer>(parent);
-#endif
-}
-
-} // namespace
 
 // The Flash frames as the page transfer steps through them. Every call finds the Flash window
 // anew: the operator may close it while the send lets events run, and the frames then end.
@@ -73,7 +19,7 @@ public:
 
     int frameCount() override
     {
-        Form4 *f = m_w.loadedForm4();
+        FlashWindowLink *f = m_w.m_flashWindow;
         m_frames = f ? f->framesToSend() : 0;
         return m_frames;
     }
@@ -88,17 +34,21 @@ public:
         m_w.VScroll2.setValue(next);
         forms::pump();
         m_w.show();
-        Form4 *f = m_w.loadedForm4();
+        FlashWindowLink *f = m_w.m_flashWindow;
         if (!f)
             return;
-        f->show();
-        f->raise();
-        m_frame = flash::firstFrameIndex(f->DQM.text());
+        f->showWindow();
+        f->raiseWindow();
+        m_frame = f->firstFrame();
         m_steps = 0;
-        f->Flash1().goToFrame(m_frame);
+        f->goToFrame(m_frame);
     }
 
-    void capture() override { m_w.copyMovieToPreview(false); }
+    void capture() override
+    {
+        if (FlashWindowLink *f = m_w.m_flashWindow)
+            m_w.showMovieFrame(f->signPicture(), f->copyPosition(), false);
+    }
 
     QImage renderFramePage() override
     {
@@ -116,8 +66,8 @@ public:
             m_w.Picture1.canvas().setAutoRedraw(true);
             m_w.Picture1.refresh();
         }
-        if (Form4 *f = m_w.loadedForm4())
-            f->Flash1().goToFrame(m_frame);
+        if (FlashWindowLink *f = m_w.m_flashWindow)
+            f->goToFrame(m_frame);
     }
 
 private:
@@ -137,59 +87,34 @@ void Form1::setMoviePlayerFactory(MoviePlayerFactory factory)
     m_moviePlayerFactory = std::move(factory);
 }
 
-Form4 &Form1::form4()
-{
-    if (!m_form4) {
-        QWidget *parent = nullptr;
-        auto player
-            = m_moviePlayerFactory ? m_moviePlayerFactory(parent) : defaultMoviePlayer(parent);
-        m_form4 = std::make_unique<Form4>(*this, std::move(player));
-        m_form4->Form_Load();
-    }
-    return *m_form4;
-}
-
 void Form1::FLASHPLAY_Click()
 {
     if (flashMode()) {
         FLASHPLAY.setCaption(texts::flashOff);
-        if (m_form4)
-            m_form4->hide();
+        if (m_flashWindow)
+            m_flashWindow->hideWindow();
         return;
     }
     FLASHPLAY.setCaption(texts::flashOn);
-    Form4 &f = form4();
-    f.Flash1().setBackgroundColor(255);
-    f.Flash1().widget()->resize(qMax(0, int(vb::roundHalfEven(vb::val(session.sign.TextLEN)))),
-        qMax(0, int(vb::roundHalfEven(vb::val(session.sign.TextWID)))));
-    f.CDXXX.setText(session.sign.TextLEN);
-    f.GDYYY.setText(session.sign.TextWID);
-    f.show();
+    flashWindow().showForSign(session.sign.TextLEN, session.sign.TextWID);
 }
 
 void Form1::form4Unloaded()
 {
     FLASHPLAY.setCaption(texts::flashOff);
     // Unloaded once the close has finished; the next switch-on loads the window afresh.
-    if (m_form4)
-        m_form4.release()->deleteLater();
+    m_flashWindow = nullptr;
+    m_form4 = nullptr;
+    if (m_form4Window)
+        m_form4Window.release()->deleteLater();
 }
 
-void Form1::copyMovieToPreview(bool persistentAfter)
+void Form1::showMovieFrame(const QImage &picture, QPoint at, bool persistentAfter)
 {
-    Form4 *f = loadedForm4();
-    if (!f)
-        return;
-    const auto whole = [](const QString &text) {
-        const double v = vb::roundHalfEven(vb::val(text));
-        return int(qBound(-1000000.0, v, 1000000.0));
-    };
-    const QImage picture
-        = f->moviePicture(whole(session.sign.TextLEN), whole(session.sign.TextWID));
     Canvas &canvas = Picture1.canvas();
     canvas.cls();
     canvas.setAutoRedraw(true);
-    canvas.drawImage(whole(f->XSXXX.text()), whole(f->XSYYY.text()), picture);
+    canvas.drawImage(at.x(), at.y(), picture);
     if (!persistentAfter)
         canvas.setAutoRedraw(false);
     Picture1.refresh();
@@ -197,7 +122,7 @@ void Form1::copyMovieToPreview(bool persistentAfter)
 
 transfer::FlashSource *Form1::flashFrames()
 {
-    if (!flashMode() || !m_form4)
+    if (!flashMode() || !m_flashWindow)
         return nullptr;
     if (!m_flashFrames)
         m_flashFrames = std::make_shared<FlashFrames>(*this);

@@ -4,7 +4,7 @@
 #include "core/transfer/sender.h"
 #include "forms/dialogs.h"
 #include "main/form1_host.h"
-#include "main/form2.h"
+#include "main/links/settings_window_link.h"
 
 // The port menus change the port the line runs on: while a sender holds it they refuse, so
 // the sender closes the port it opened.
@@ -23,7 +23,7 @@ void Form1::showPortChoice()
     for (int i = 0; i < 5; ++i)
         items[i]->setChecked(checked == i + 1);
     txk6.setCaption(linkmenu::otherPortCaption(txk6.caption(), session.link.portNumber));
-    form2().setPortNumber(session.link.portNumber);
+    settingsWindow().setPortNumber(session.link.portNumber);
     SHOWCAPTION();
 }
 

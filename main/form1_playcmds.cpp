@@ -6,7 +6,6 @@
 #include "core/playfile/play_name.h"
 #include "forms/dialogs.h"
 #include "main/form1.h"
-#include "main/form3.h"
 #include "main/texts.h"
 
 #include <QDir>
@@ -63,22 +62,6 @@ std::optional<QString> nameInFolder(const QString &folder, const QString &chosen
 void Form1::connectPlayList()
 {
     m_client->installEventFilter(new BackgroundDblClick(this, [this] { Form_DblClick(); }));
-}
-
-Form3 &Form1::form3()
-{
-    if (!m_form3)
-        m_form3 = std::make_unique<Form3>(*this);
-    return *m_form3;
-}
-
-void Form1::showForm3()
-{
-    if (!form3().loaded())
-        form3().Form_Load();
-    form3().show();
-    form3().raise();
-    form3().activateWindow();
 }
 
 void Form1::Form_DblClick()

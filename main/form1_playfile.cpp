@@ -6,7 +6,7 @@
 #include "core/tables/tables.h"
 #include "forms/dialogs.h"
 #include "main/form1.h"
-#include "main/form2.h"
+#include "main/links/settings_window_link.h"
 #include "main/texts.h"
 
 using namespace playfile;
@@ -155,7 +155,7 @@ void Form1::showPlayFileLine(int n, const session::Session &read)
         session.sign.HP = read.sign.HP;
         return;
     default:
-        form2().showSettingsLine(n, read);
+        settingsWindow().showSettingsLine(n, read);
         return;
     }
 }
@@ -221,4 +221,10 @@ void Form1::takeBoardType()
 void Form1::Text2_Change()
 {
     session.options.Text2 = Text2.text();
+}
+
+void Form1::saveSettings()
+{
+    saveplay2();
+    SAVEPLAY();
 }

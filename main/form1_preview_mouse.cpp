@@ -5,7 +5,7 @@
 #include "forms/fontselection.h"
 #include "forms/mousewatch.h"
 #include "main/form1.h"
-#include "main/form2.h"
+#include "main/links/settings_window_link.h"
 
 namespace
 {
@@ -33,7 +33,7 @@ void Form1::Picture1_MouseDown(int button, int, int x, int y)
     AAA = 0;
     if (button != forms::kLeftButton)
         return;
-    Form2 &settings = form2();
+    SettingsWindowLink &settings = settingsWindow();
     const QString mode = settings.previewMouseMode();
     if (zoneMode(mode))
         settings.setPickedZoneStart(mode, drawing::zoneColumnText(x), drawing::zoneRowText(y));
@@ -56,7 +56,7 @@ void Form1::Picture1_MouseUp(int button, int, int x, int y)
     AAA = 255;
     if (button != forms::kLeftButton)
         return;
-    Form2 &settings = form2();
+    SettingsWindowLink &settings = settingsWindow();
     const QString mode = settings.previewMouseMode();
     drawing::Shape shape;
     shape.x0 = drag_x;

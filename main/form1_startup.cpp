@@ -7,8 +7,8 @@
 #include "forms/events.h"
 #include "forms/screenfit.h"
 #include "main/form1.h"
-#include "main/form2.h"
 #include "main/form3.h"
+#include "main/links/settings_window_link.h"
 #include "main/texts.h"
 
 #include <QFileInfo>
@@ -20,7 +20,7 @@ void Form1::Form_Load()
     // Every window of the program opens inside the screen, wide enough for its title.
     forms::keepWindowsOnScreen();
     show();
-    form2().hide();
+    settingsWindow().hideWindow();
     TXTCHANGE = 0;
     pageState.look_flag = 0;
     pageState.f2_flag = 0;
@@ -32,7 +32,7 @@ void Form1::Form_Load()
     // The reader selects the play file's entries again; a board type the play file lacks stays
     // as it was.
     const int board = session.sign.boardType;
-    form2().fillScanBoards();
+    settingsWindow().fillScanBoards();
     Combo3.clear();
     for (const QString &t : tables::boardTypes())
         Combo3.addItem(t);
@@ -53,7 +53,7 @@ void Form1::Form_Load()
     // The segment-table menu (FDXXB), the settings window shown behind this one: shown with
     // the focus, it would take the front and the keyboard back as soon as the window system
     // has put it on the screen, which is after start-up has brought this window to the front.
-    form2().openFromSegmentMenu(Form2::Focus::Leave);
+    settingsWindow().openFromSegmentMenu(SettingsWindowLink::Focus::Leave);
     show();
     raise();
     activateWindow();
@@ -109,7 +109,7 @@ void Form1::SHOWCAPTION()
 // moments later and the presets hold where it lacks them.
 void Form1::CHYS_Change()
 {
-    form2().presetSendDelays();
+    settingsWindow().presetSendDelays();
 }
 
 void Form1::toggleCHYS()
@@ -129,27 +129,27 @@ void Form1::ys100()
 
 void Form1::FDXXB_Click()
 {
-    form2().openFromSegmentMenu();
+    settingsWindow().openFromSegmentMenu();
 }
 
 void Form1::SZDSFSB_Click()
 {
-    form2().openFromPcTimingMenu();
+    settingsWindow().openFromPcTimingMenu();
 }
 
 void Form1::FSDS_Click()
 {
-    form2().askTimingAccessCode();
+    settingsWindow().askTimingAccessCode();
 }
 
 void Form1::DSXX_Click()
 {
-    form2().openFromTimingMenu();
+    settingsWindow().openFromTimingMenu();
 }
 
 void Form1::SMCZ_Click()
 {
-    form2().openFromDigitCodeMenu();
+    settingsWindow().openFromDigitCodeMenu();
 }
 
 // The settings window is filled from the settings block once per run.
@@ -158,8 +158,8 @@ void Form1::SETFORM2()
     if (openform2 == 255)
         return;
     openform2 = 255;
-    form2().fillScanBoards();
-    form2().fillFromSettingsBlock(playfile::blockLines(CONFIG2));
+    settingsWindow().fillScanBoards();
+    settingsWindow().fillFromSettingsBlock(playfile::blockLines(CONFIG2));
 }
 
 // Ending the program closes every window and file and runs no further handler.
@@ -168,10 +168,7 @@ void Form1::endProgram()
     m_ended = true;
     desk.setFile.close();
     MSComm1().close();
-    if (m_form2)
-        m_form2->hide();
-    if (m_form3)
-        m_form3->hide();
+    hideOtherWindows();
     hide();
     emit programEnded();
 }

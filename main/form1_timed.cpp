@@ -26,7 +26,7 @@ void Form1::SEND_Change()
 void Form1::answerScheduledSend()
 {
     SEND.setText(texts::handOverDone);
-    form2().SEND.setText(texts::handOverDone);
+    settingsWindow().answerScheduledSend();
 }
 
 void Form1::SENDTIMED()

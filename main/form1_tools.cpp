@@ -5,7 +5,7 @@
 #include "forms/dialogs.h"
 #include "forms/mousewatch.h"
 #include "main/form1.h"
-#include "main/form2.h"
+#include "main/links/settings_window_link.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -188,7 +188,7 @@ void Form1::connectTools()
 void Form1::HBG_Click()
 {
     AAA = 0;
-    form2().setPreviewMouseMode(drawing::kModeDraw);
+    settingsWindow().setPreviewMouseMode(drawing::kModeDraw);
     Frame2.setVisible(true);
     Frame2.widget()->raise();
     m_snapshots.reset(PPATH);
@@ -287,7 +287,7 @@ void Form1::REDRAWSHAPE()
         PX0.text(), PY0.text(), PX1.text(), PY1.text(), HYS.text(), HTX.text());
     drawing::redrawShape(Picture1.canvas(), PPATH, shape);
     Picture1.refresh();
-    Form2 &settings = form2();
+    SettingsWindowLink &settings = settingsWindow();
     const QString mode = settings.previewMouseMode();
     settings.setPickedZoneStart(
         mode, drawing::zoneColumnText(shape.x0), drawing::zoneRowText(shape.y0));

@@ -13,7 +13,6 @@
 #include "core/tables/tables.h"
 #include "forms/events.h"
 #include "forms/timer_services.h"
-#include "main/form1.h"
 #include "main/texts.h"
 
 #include <QCloseEvent>
@@ -119,9 +118,9 @@ private:
     Form2 &m_w;
 };
 
-Form2::Form2(Form1 &main)
+Form2::Form2(MainWindowLink &main, session::Session &session)
     : m_main(main)
-    , m_session(main.session)
+    , m_session(session)
     , m_port(std::make_unique<serial::PosixSerialPort>())
     , Timer1(this)
     , KX_CONTROL(Frame2, QStringLiteral("數字碼操作"))

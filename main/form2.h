@@ -24,14 +24,14 @@
 #include "forms/label.h"
 #include "forms/lists.h"
 #include "forms/textbox.h"
+#include "main/links/main_window_link.h"
+#include "main/links/settings_window_link.h"
 
 #include <QDateTime>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
-
-class Form1;
 
 namespace serial
 {
@@ -43,11 +43,11 @@ namespace ctables
 struct Payload;
 }
 
-class Form2 : public QWidget
+class Form2 : public QWidget, public SettingsWindowLink
 {
     Q_OBJECT
 public:
-    explicit Form2(Form1 &main);
+    Form2(MainWindowLink &main, session::Session &session);
     ~Form2() override;
 
     // Runs once, when the main window first reaches the window.
@@ -55,19 +55,18 @@ public:
 
     // ---- what the main window calls ------------------------------------------------------
     // Preset values given while the window loads (the main window's CHYS handler).
-    void presetSendDelays();
-    void fillScanBoards();
+    void hideWindow() override { hide(); }
+    void presetSendDelays() override;
+    void fillScanBoards() override;
     // Play-file line 23-62 of the session `read`, into its box, list or option, whose change
     // writes it into the session.
-    void showSettingsLine(int line, const session::Session &read);
+    void showSettingsLine(int line, const session::Session &read) override;
     // The one-time filling: lines 23-52 from the settings block's first 30 lines, a box whose
     // line is missing taking its default.
-    void fillFromSettingsBlock(const QStringList &lines);
-    void setPortNumber(int number) { m_portNumber = number; }
+    void fillFromSettingsBlock(const QStringList &lines) override;
+    void setPortNumber(int number) override { m_portNumber = number; }
     int portNumber() const { return m_portNumber; }
-    // Whether showing the window brings it to the front with the focus, as the menus that open
-    // it do, or leaves it behind the window that is active, as start-up shows it.
-    enum class Focus { Take, Leave };
+    void answerScheduledSend() override;
     // Shows the window with its segment-table frame and loads the program folder's FD.PLY.
     void showSegmentTable(Focus focus = Focus::Take);
     // Shown, raised and given the focus.
@@ -78,12 +77,12 @@ public:
 
     // The main window's menus that open the window: each copies the main window's port
     // number, fills the window once from the settings block, then shows its area.
-    void openFromSegmentMenu(Focus focus = Focus::Take); // FDXXB
-    void openFromPcTimingMenu(); // SZDSFSB
-    void openFromTimingMenu(); // DSXX
-    void openFromDigitCodeMenu(); // SMCZ
+    void openFromSegmentMenu(Focus focus = Focus::Take) override; // FDXXB
+    void openFromPcTimingMenu() override; // SZDSFSB
+    void openFromTimingMenu() override; // DSXX
+    void openFromDigitCodeMenu() override; // SMCZ
     // FSDS: the access code, then the check mark of FSDS and the menu DSXX.
-    void askTimingAccessCode();
+    void askTimingAccessCode() override;
 
     // ---- public methods of the window ------------------------------------------------------
     void FSLEDSX();
@@ -94,12 +93,13 @@ public:
 
     // ---- zone picking on the main window's preview (form2_picking.cpp) --------------------
     // The preview's mouse mode word in the hidden box XY.
-    QString previewMouseMode() const { return XY.text(); }
-    void setPreviewMouseMode(const QString &mode) { XY.setText(mode); }
+    QString previewMouseMode() const override { return XY.text(); }
+    void setPreviewMouseMode(const QString &mode) override { XY.setText(mode); }
     // The picked corners of the zone the mode word names, in the zone boxes' units (8-dot
     // column, 1-based row); false, and nothing written, for any other mode word.
-    bool setPickedZoneStart(const QString &mode, const QString &column, const QString &row);
-    bool setPickedZoneEnd(const QString &mode, const QString &column, const QString &row);
+    bool setPickedZoneStart(
+        const QString &mode, const QString &column, const QString &row) override;
+    bool setPickedZoneEnd(const QString &mode, const QString &column, const QString &row) override;
 
     // ---- handlers -------------------------------------------------------------------------
     void Timer1_Timer();
@@ -169,7 +169,7 @@ private:
     void showText1();
     void showFrame3();
 
-    Form1 &m_main;
+    MainWindowLink &m_main;
     QWidget *m_areas = nullptr; // the areas, inside the window's scroll area
     session::Session &m_session;
     int m_portNumber = 1;

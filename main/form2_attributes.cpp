@@ -3,7 +3,6 @@
 #include "core/blocks/texts.h"
 #include "core/transfer/block_send.h"
 #include "forms/dialogs.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 void Form2::showText1()

@@ -1,7 +1,6 @@
 // The storage capacity calculator: how many main-zone pages a controller's memory holds.
 #include "core/blocks/capacity.h"
 #include "forms/dialogs.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 void Form2::Label20_DblClick()

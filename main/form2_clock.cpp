@@ -1,8 +1,8 @@
 // The clock positions: default X positions, the sample clock on the preview, the block.
 #include "core/blocks/clock_positions.h"
 #include "core/blocks/texts.h"
+#include "core/canvas/canvas.h"
 #include "core/transfer/block_send.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 namespace
@@ -60,13 +60,13 @@ void Form2::ZKLX_DblClick()
 
 void Form2::DRAWCLOCK()
 {
-    blocks::drawClock(m_main.Picture1.canvas(), clockPreview());
-    m_main.Picture1.refresh();
+    blocks::drawClock(m_main.previewCanvas(), clockPreview());
+    m_main.refreshPreview();
 }
 
 void Form2::Command18_Click()
 {
-    m_main.Picture1.canvas().cls();
+    m_main.previewCanvas().cls();
     DRAWCLOCK();
 }
 

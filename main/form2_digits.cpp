@@ -5,7 +5,6 @@
 #include "core/transfer/block_send.h"
 #include "forms/dialogs.h"
 #include "forms/events.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 namespace

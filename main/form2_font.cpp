@@ -4,7 +4,6 @@
 #include "core/blocks/texts.h"
 #include "core/transfer/block_send.h"
 #include "forms/dialogs.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 #include <QFileInfo>
@@ -12,7 +11,7 @@
 void Form2::Command26_Click()
 {
     forms::FileDialogRequest request;
-    request.fileName = m_main.PPATH + texts::fontPreset;
+    request.fileName = m_main.programFolder() + texts::fontPreset;
     request.filter = texts::fontFilter;
     request.filterIndex = 1;
     request.title = texts::fontDialogTitle;
@@ -30,7 +29,7 @@ void Form2::Command26_Click()
 void Form2::Text3_Change()
 {
     if (!QFileInfo(Text3.text()).isFile())
-        Text3.setText(blocks::clockFontPath(m_main.PPATH));
+        Text3.setText(blocks::clockFontPath(m_main.programFolder()));
 }
 
 void Form2::ZKYS_DblClick()

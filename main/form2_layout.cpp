@@ -1,7 +1,6 @@
 // Where the settings window's areas sit, their design texts, and the wiring of the handlers.
 #include "core/blocks/texts.h"
 #include "forms/screenfit.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 #include <QEvent>

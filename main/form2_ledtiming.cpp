@@ -4,7 +4,6 @@
 #include "core/ctables/timing_table.h"
 #include "core/transfer/block_send.h"
 #include "forms/dialogs.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 void Form2::sendTimingBlock(const ctables::Payload &payload)

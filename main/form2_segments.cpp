@@ -8,7 +8,6 @@
 #include "core/transfer/preflight.h"
 #include "core/transfer/sender.h"
 #include "forms/dialogs.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 void Form2::connectTables()
@@ -69,7 +68,7 @@ void Form2::loadChosenTable(
     forms::TextBox &target, const QString &preset, const QString &filter, const QString &title)
 {
     forms::FileDialogRequest request;
-    request.fileName = m_main.PPATH + preset;
+    request.fileName = m_main.programFolder() + preset;
     request.filter = filter;
     request.filterIndex = 1;
     request.title = title;

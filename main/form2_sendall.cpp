@@ -3,7 +3,6 @@
 #include "core/blocks/texts.h"
 #include "forms/dialogs.h"
 #include "forms/events.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 void Form2::Command35_Click()

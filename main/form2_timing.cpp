@@ -5,7 +5,6 @@
 #include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/eventwait.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 #include <QFont>
@@ -151,7 +150,8 @@ void Form2::Command12_Click()
     request.defaultExt = QStringLiteral("TIM");
     request.filter = texts::timingSaveFilter;
     request.filterIndex = 1;
-    request.title = texts::timingSaveTitleHead + m_main.PPATH + texts::timingSaveTitleTail;
+    request.title
+        = texts::timingSaveTitleHead + m_main.programFolder() + texts::timingSaveTitleTail;
     const std::optional<QString> chosen = forms::dialogs().saveFile(request);
     if (!chosen || chosen->isEmpty())
         return;
@@ -161,10 +161,11 @@ void Form2::Command12_Click()
 void Form2::Command13_Click()
 {
     forms::FileDialogRequest request;
-    request.fileName = m_main.PPATH + texts::timingLoadPreset;
+    request.fileName = m_main.programFolder() + texts::timingLoadPreset;
     request.filter = texts::timingLoadFilter;
     request.filterIndex = 1;
-    request.title = texts::timingLoadTitleHead + m_main.PPATH + texts::timingLoadTitleTail;
+    request.title
+        = texts::timingLoadTitleHead + m_main.programFolder() + texts::timingLoadTitleTail;
     const std::optional<QString> chosen = forms::dialogs().openFile(request);
     if (!chosen)
         return;
@@ -174,4 +175,9 @@ void Form2::Command13_Click()
     }
     if (const auto table = timing::loadTimingTable(*chosen))
         TIMING.setText(*table);
+}
+
+void Form2::answerScheduledSend()
+{
+    SEND.setText(texts::handOverDone);
 }

@@ -5,7 +5,6 @@
 #include "core/files/programfolder.h"
 #include "forms/dialogs.h"
 #include "forms/timer_services.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 #include <QProcessEnvironment>
@@ -28,7 +27,7 @@ QString Form2::timingAccessCode()
 
 frame::Link Form2::link(bool forcePreamble) const
 {
-    return m_session.link.controllerLink(m_main.PPATH, m_portNumber, forcePreamble);
+    return m_session.link.controllerLink(m_main.programFolder(), m_portNumber, forcePreamble);
 }
 
 // The pause after the address byte runs on the main window's timer, as its own senders' do,
@@ -60,7 +59,7 @@ void Form2::Command22_Click()
 
 void Form2::Command24_Click()
 {
-    m_main.Timer1.setEnabled(false);
+    m_main.endTimerWait();
 }
 
 void Form2::Command28_Click()
@@ -73,21 +72,19 @@ void Form2::Command28_Click()
 
 void Form2::Command30_Click()
 {
-    m_main.saveplay2();
-    m_main.SAVEPLAY();
+    m_main.saveSettings();
 }
 
 void Form2::Command32_Click()
 {
-    m_main.saveplay2();
-    m_main.SAVEPLAY();
+    m_main.saveSettings();
 }
 
 // A table file of the program folder into its box, one CR LF after every line; the box keeps
 // its text when there is no such file or it cannot be read.
 void Form2::loadTableInto(forms::TextBox &target, const QString &fileName)
 {
-    const auto path = files::findFileNoCase(m_main.PPATH, fileName);
+    const auto path = files::findFileNoCase(m_main.programFolder(), fileName);
     if (!path)
         return;
     if (const auto text = ctables::loadTableFile(*path))
@@ -141,7 +138,7 @@ void Form2::openFromTimingMenu()
     m_main.SETFORM2();
     Frame1.setEnabled(true);
     showWindow();
-    m_main.DSXX.setEnabled(true);
+    m_main.enableTimingMenu();
     loadTableInto(DS, QStringLiteral("TIMER.PLY"));
     Frame1.setCaption(Frame1.caption() + QStringLiteral("(TIMER.PLY)"));
 }

@@ -2,10 +2,10 @@
 // there, and switching the main window to a zone or the full sign.
 #include "core/blocks/texts.h"
 #include "core/blocks/zones.h"
+#include "core/canvas/canvas.h"
 #include "core/lang/numbers.h"
 #include "core/transfer/block_send.h"
 #include "forms/dialogs.h"
-#include "main/form1.h"
 #include "main/form2.h"
 
 blocks::ZoneBoxes Form2::zoneBoxes() const
@@ -49,8 +49,8 @@ void Form2::Command33_Click()
     SM.setText(texts::settingsIdle);
     LEDX_DblClick();
     const QString message
-        = blocks::drawZoneView(m_main.Picture1.canvas(), zoneBoxes(), clockPreview());
-    m_main.Picture1.refresh();
+        = blocks::drawZoneView(m_main.previewCanvas(), zoneBoxes(), clockPreview());
+    m_main.refreshPreview();
     forms::dialogs().messageBox(message);
 }
 

@@ -6,7 +6,6 @@
 #include "core/playlist/play_list.h"
 #include "forms/dialogs.h"
 #include "forms/events.h"
-#include "main/form1.h"
 #include "main/form3_texts.h"
 #include "main/texts.h"
 
@@ -42,7 +41,7 @@ QString form3texts::helpText()
     return text;
 }
 
-Form3::Form3(Form1 &main)
+Form3::Form3(PlayListLink &main)
     : m_main(main)
     , m_client(new QWidget(this))
     , Tree1(m_client, QStringLiteral("Tree1"))
@@ -115,7 +114,7 @@ void Form3::buildList()
         if (entry.textFile)
             Tree1.addChild(root, *entry.textFile);
     }
-    m_main.show();
+    m_main.showMainWindow();
 }
 
 void Form3::rebuildList()
@@ -175,8 +174,8 @@ void Form3::send(const QString &text)
 bool Form3::selectionUnderCurrent() const
 {
     if (Tree1.selectedIsRoot())
-        return Tree1.selectedText() == m_main.CONFIG;
-    return Tree1.selectedParentText() == m_main.CONFIG;
+        return Tree1.selectedText() == m_main.playFile();
+    return Tree1.selectedParentText() == m_main.playFile();
 }
 
 void Form3::refuseBadName(int problem, const QString &name)
@@ -196,9 +195,9 @@ void Form3::Tree1_DblClick()
     const QString name = Tree1.selectedText();
     const QString parent = Tree1.selectedParentText();
     if (isTextFileEntry(name) && !Tree1.selectedIsRoot()) {
-        if (parent != m_main.CONFIG
-            && forms::msgBox(form3texts::applyTextAsk(name, m_main.CONFIG),
-                   forms::MessageButtons::YesNo, m_main.CONFIG, forms::DefaultButton::Second)
+        if (parent != m_main.playFile()
+            && forms::msgBox(form3texts::applyTextAsk(name, m_main.playFile()),
+                   forms::MessageButtons::YesNo, m_main.playFile(), forms::DefaultButton::Second)
                 != forms::MessageAnswer::Yes)
             return;
         send(nameMessage(name));
@@ -248,14 +247,14 @@ void Form3::CMMBFWJ_Click()
         forms::msgBox(form3texts::copyFailed + error);
         return;
     }
-    if (name == m_main.CONFIG)
+    if (name == m_main.playFile())
         m_main.followPlayFileRename(answer);
     rebuildList();
 }
 
 void Form3::XJWD_Click()
 {
-    if (forms::msgBox(form3texts::newTextAsk(m_main.CONFIG), forms::MessageButtons::YesNo,
+    if (forms::msgBox(form3texts::newTextAsk(m_main.playFile()), forms::MessageButtons::YesNo,
             form3texts::newTextAskTitle)
         != forms::MessageAnswer::Yes)
         return;
@@ -285,7 +284,7 @@ void Form3::OPEN1_Click()
 
 void Form3::LCWD_Click()
 {
-    if (forms::msgBox(form3texts::saveTextAsAsk(m_main.CONFIG), forms::MessageButtons::YesNo,
+    if (forms::msgBox(form3texts::saveTextAsAsk(m_main.playFile()), forms::MessageButtons::YesNo,
             form3texts::saveTextAsTitle)
         != forms::MessageAnswer::Yes)
         return;
@@ -304,7 +303,7 @@ void Form3::CMMWD_Click()
         forms::msgBox(form3texts::noTextFileSelected);
         return;
     }
-    if (Tree1.selectedParentText() != m_main.CONFIG) {
+    if (Tree1.selectedParentText() != m_main.playFile()) {
         forms::msgBox(form3texts::mustBeCurrentFile);
         return;
     }

@@ -5,16 +5,15 @@
 // copies, renames and deletes of files it does itself.
 #include "forms/menuitem.h"
 #include "forms/treeview.h"
+#include "main/links/play_list_link.h"
 
 #include <QMainWindow>
-
-class Form1;
 
 class Form3 : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit Form3(Form1 &main);
+    explicit Form3(PlayListLink &main);
     ~Form3() override;
 
     // Loading builds the list; the window loads when it is first shown after a close.
@@ -53,7 +52,7 @@ private:
     bool selectionUnderCurrent() const;
     void refuseBadName(int problem, const QString &name);
 
-    Form1 &m_main;
+    PlayListLink &m_main;
     bool m_loaded = false;
     QWidget *m_client;
 

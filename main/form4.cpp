@@ -5,7 +5,6 @@
 #include "core/transfer/send_all_pages.h"
 #include "forms/dialogs.h"
 #include "forms/screenfit.h"
-#include "main/form1.h"
 #include "main/texts.h"
 
 #include <QCloseEvent>
@@ -45,7 +44,7 @@ int dots(const QString &text)
 
 // A window of its own, not one that belongs to the main window: the window system would keep
 // one that belongs to it above it, over its preview.
-Form4::Form4(Form1 &main, std::unique_ptr<forms::MoviePlayer> player)
+Form4::Form4(FlashHostLink &main, std::unique_ptr<forms::MoviePlayer> player)
     : QWidget(nullptr,
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowCloseButtonHint)
@@ -172,13 +171,14 @@ void Form4::layoutControls()
 // while the frames go out, and the window's help asks to keep both uncovered.
 void Form4::placeOffPreview()
 {
-    const QWidget *preview = m_main.Picture1.widget();
-    const QScreen *screen = m_main.screen();
+    const QWidget *preview = m_main.previewWidget();
+    const QScreen *screen = preview ? preview->screen() : nullptr;
     if (!preview || !screen)
         return;
     const QRect shown(preview->mapToGlobal(QPoint(0, 0)), preview->size());
     const QRect area = screen->availableGeometry();
-    const QMargins m = m_main.windowHandle() ? m_main.windowHandle()->frameMargins() : QMargins();
+    const QWindow *mainWindow = preview->window()->windowHandle();
+    const QMargins m = mainWindow ? mainWindow->frameMargins() : QMargins();
     const QSize frame(width() + m.left() + m.right(), height() + m.top() + m.bottom());
     const int gap = 8;
     const QPoint candidates[] = {
@@ -199,13 +199,14 @@ void Form4::placeOffPreview()
 
 QString Form4::settingsPath() const
 {
-    return m_main.PPATH + flash::settingsFileName;
+    return m_main.programFolder() + flash::settingsFileName;
 }
 
 void Form4::Form_Load()
 {
     const QStringList lines = flash::readSettings(settingsPath());
-    const QString movie = lines.isEmpty() ? m_main.PPATH + flash::defaultMovie : lines.at(0);
+    const QString movie
+        = lines.isEmpty() ? m_main.programFolder() + flash::defaultMovie : lines.at(0);
     forms::TextBox *const boxes[] = { &DQM, &JSM, &SUDU, &XSFS, &XSXXX, &XSYYY, &CDXXX, &GDYYY };
     // The movie is given to the control first, as the file names it; the boxes follow.
     loadMovie(movie);
@@ -309,10 +310,46 @@ int Form4::framesToSend() const
     return transfer::flashFrameCount(vb::val(DQM.text()), vb::val(JSM.text()));
 }
 
+namespace
+{
+int wholeDots(const QString &text)
+{
+    const double v = vb::roundHalfEven(vb::val(text));
+    return int(qBound(-1000000.0, v, 1000000.0));
+}
+} // namespace
+
+QImage Form4::signPicture()
+{
+    return moviePicture(wholeDots(m_main.signLength()), wholeDots(m_main.signHeight()));
+}
+
+QPoint Form4::copyPosition() const
+{
+    return { wholeDots(XSXXX.text()), wholeDots(XSYYY.text()) };
+}
+
+int Form4::firstFrame() const
+{
+    return flash::firstFrameIndex(DQM.text());
+}
+
+// The Flash mode going on: a red background, the control at the sign's size, and the size
+// boxes, whose change places it.
+void Form4::showForSign(const QString &length, const QString &height)
+{
+    m_player->setBackgroundColor(255);
+    m_player->widget()->resize(qMax(0, int(vb::roundHalfEven(vb::val(length)))),
+        qMax(0, int(vb::roundHalfEven(vb::val(height)))));
+    CDXXX.setText(length);
+    GDYYY.setText(height);
+    show();
+}
+
 void Form4::Command1_Click()
 {
     forms::FileDialogRequest request;
-    request.fileName = m_main.PPATH + texts::flashPreset;
+    request.fileName = m_main.programFolder() + texts::flashPreset;
     request.filter = texts::flashFilter;
     request.filterIndex = 1;
     const std::optional<QString> chosen = forms::dialogs().openFile(request);
@@ -339,7 +376,7 @@ void Form4::Command3_Click()
 
 void Form4::Command4_Click()
 {
-    m_main.copyMovieToPreview(true);
+    m_main.showMovieFrame(signPicture(), copyPosition(), true);
 }
 
 void Form4::Command5_Click()
@@ -401,8 +438,8 @@ void Form4::GDYYY_Change()
 
 void Form4::CDXXX_DblClick()
 {
-    CDXXX.setText(m_main.session.sign.TextLEN);
-    GDYYY.setText(m_main.session.sign.TextWID);
+    CDXXX.setText(m_main.signLength());
+    GDYYY.setText(m_main.signHeight());
     placeMovie();
 }
 

@@ -7,6 +7,8 @@
 #include "forms/label.h"
 #include "forms/movieplayer.h"
 #include "forms/textbox.h"
+#include "main/links/flash_host_link.h"
+#include "main/links/flash_window_link.h"
 
 #include "main/texts.h"
 
@@ -14,13 +16,11 @@
 #include <QWidget>
 #include <memory>
 
-class Form1;
-
-class Form4 : public QWidget
+class Form4 : public QWidget, public FlashWindowLink
 {
     Q_OBJECT
 public:
-    Form4(Form1 &main, std::unique_ptr<forms::MoviePlayer> player);
+    Form4(FlashHostLink &main, std::unique_ptr<forms::MoviePlayer> player);
     ~Form4() override;
 
     void Form_Load();
@@ -52,7 +52,15 @@ public:
     // as the screen beside the control shows it.
     QImage moviePicture(int width, int height);
     // The frame count of the boxes, none while no movie could be loaded.
-    int framesToSend() const;
+    int framesToSend() const override;
+    void showForSign(const QString &length, const QString &height) override;
+    void showWindow() override { show(); }
+    void raiseWindow() override { raise(); }
+    void hideWindow() override { hide(); }
+    int firstFrame() const override;
+    void goToFrame(int frame) override { m_player->goToFrame(frame); }
+    QImage signPicture() override;
+    QPoint copyPosition() const override;
     // What the last load reported: empty when the movie plays.
     QString movieError() const { return m_movieError; }
 
@@ -69,7 +77,7 @@ private:
     void showCaption();
     QString settingsPath() const;
 
-    Form1 &m_main;
+    FlashHostLink &m_main;
     std::unique_ptr<forms::MoviePlayer> m_player;
     QString m_movieError;
     QString m_caption = texts::flashCaption;
