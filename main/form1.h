@@ -169,9 +169,8 @@ public:
     // The main window's serial port; the settings window's senders share the link guard.
     serial::SerialPort &MSComm1() { return *m_port; }
     transfer::LinkGuard &linkGuard() override { return m_linkGuard; }
-    // Test seams: the port the window sends on, the port the search makes, the PC's clock.
+    // Test seams: the port the window sends on, the PC's clock.
     void setPort(std::unique_ptr<serial::SerialPort> port);
-    void setPortFactory(std::function<std::unique_ptr<serial::SerialPort>()> factory);
     void setClock(std::function<QDateTime()> clock);
 
     // ---- port and link menus (form1_link.cpp) ----------------------------------------------
@@ -456,7 +455,6 @@ public:
     void mnuetxt_Click();
     void JSQ_Click();
     void JSMS_Click();
-    void getpath();
 
     forms::Frame Frame2 { m_client, QStringLiteral("Frame2"), drawing::kFrameCaption };
     forms::TextBox HYS { Frame2.widget(), QStringLiteral("HYS") };

@@ -105,11 +105,6 @@ void Form1::setPort(std::unique_ptr<serial::SerialPort> port)
     m_port = std::move(port);
 }
 
-void Form1::setPortFactory(std::function<std::unique_ptr<serial::SerialPort>()> factory)
-{
-    m_portFactory = std::move(factory);
-}
-
 void Form1::setClock(std::function<QDateTime()> clock)
 {
     m_services->setClock(std::move(clock));

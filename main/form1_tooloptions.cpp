@@ -1,4 +1,3 @@
-#include "core/files/programfolder.h"
 #include "core/help/help_texts.h"
 #include "core/help/option_values.h"
 #include "forms/dialogs.h"
@@ -97,9 +96,4 @@ void Form1::JSQ_Click()
 void Form1::JSMS_Click()
 {
     startReported(*this, forms::OutsideTool::CapacityCalculator, help::kDruxCommand);
-}
-
-void Form1::getpath()
-{
-    PPATH = files::programFolder();
 }
