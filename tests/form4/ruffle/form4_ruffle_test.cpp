@@ -2,8 +2,8 @@
 // preview takes the frame the player shows.
 #include "forms/events.h"
 #include "forms/scripteddialogs.h"
-#include "main/form1.h"
-#include "main/form4.h"
+#include "main/flash/form4.h"
+#include "main/mainwindow/form1.h"
 #include "tests/movie/testswf.h"
 
 #include <QApplication>

@@ -1,0 +1,163 @@
+#include "core/lang/numbers.h"
+#include "core/serial/posix_serial_port.h"
+#include "core/texts.h"
+#include "core/transfer/clear_screen.h"
+#include "core/transfer/send_all_pages.h"
+#include "forms/dialogs.h"
+#include "forms/events.h"
+#include "forms/pointer.h"
+#include "main/mainwindow/send_host.h"
+#include "main/texts.h"
+
+using pagerec::PageRecord;
+
+// ---- what the send reads of the window ----------------------------------------------------
+
+frame::Link Form1::Host::link()
+{
+    return m_w.session.link.controllerLink(m_w.PPATH, m_w.session.link.portNumber);
+}
+
+transfer::SendParams Form1::Host::sendParams()
+{
+    const session::Settings &s = m_w.session.settings;
+    transfer::SendParams p;
+    p.csys = s.CSYS.value();
+    p.hcys = s.HCYS.value();
+    p.bak1 = s.bak1.value();
+    p.bak2 = s.bak2.value();
+    p.fontCode = s.ZKLX.value();
+    return p;
+}
+
+encode::EncodeParams Form1::Host::encodeParams()
+{
+    const session::Session &s = m_w.session;
+    encode::EncodeParams p;
+    p.boardType = s.sign.boardType;
+    p.scrlen = s.sign.scrlen;
+    p.scrwid = s.sign.scrwid;
+    p.minR = s.thresholds.min_r.value();
+    p.minG = s.thresholds.min_g.value();
+    p.minB = s.thresholds.min_b.value();
+    p.inverse = s.options.inv_flag == 1;
+    p.swap = s.options.swap_flag == 1;
+    return p;
+}
+
+clockblock::ClockParams Form1::Host::clockParams()
+{
+    clockblock::ClockParams p;
+    p.text2 = m_w.session.options.Text2.value();
+    p.clock12 = m_w.session.options.clock12;
+    p.clocklang = m_w.session.options.clocklang;
+    // The clock block leaves Text2's value behind for whoever reads it next.
+    m_w.AAA = p.text2;
+    return p;
+}
+
+std::optional<PageRecord> Form1::Host::pageRecord(int page)
+{
+    return m_w.desk.readRecord(page);
+}
+
+void Form1::Host::rewindPages()
+{
+    m_w.desk.walk.startpos = 1;
+    m_w.VScroll2.setValue(1);
+    m_w.pageFromScrollBar();
+}
+
+QImage Form1::Host::drawPage(int page)
+{
+    m_w.pageState.curpage = page;
+    m_w.pageState.look_flag = 0;
+    m_w.VScroll2.setValue(page);
+    if (!m_w.automaticLayout() || m_w.pageState.look_flag == 0)
+        m_w.LOADPAGE();
+    return m_w.Picture1.canvas().image();
+}
+
+void Form1::Host::returnToPage(int page)
+{
+    m_w.pageState.curpage = page;
+    m_w.VScroll2.setValue(page);
+    if (const auto record = pageRecord(page)) {
+        m_w.desk.pagerec = *record;
+        m_w.showRecord(*record, desk::RecordControls::Lists);
+        m_w.desk.writeRecord(page);
+    }
+}
+
+QImage Form1::Host::clearPreview()
+{
+    m_w.Picture1.canvas().cls();
+    m_w.Picture1.refresh();
+    return m_w.Picture1.canvas().image();
+}
+
+// ---- the commands -------------------------------------------------------------------------
+
+void Form1::setPort(std::unique_ptr<serial::SerialPort> port)
+{
+    if (m_port)
+        m_port->close();
+    m_port = std::move(port);
+}
+
+void Form1::setClock(std::function<QDateTime()> clock)
+{
+    m_services->setClock(std::move(clock));
+}
+
+// Renders page curpage for sending, from its record and picture.
+void Form1::LOADPAGE()
+{
+    forms::pump();
+    desk.renderForSending(recordPage(), PPATH, *this, desk::MissingRecord::GoOn);
+}
+
+void Form1::SENDALLPAGES()
+{
+    // A send under the whole-text refresh would walk the pages under the refresh's walk; a
+    // send under another send is refused by the link guard with its own message.
+    if (walkBusy() && !m_linkGuard.busy()) {
+        setStatus(texts::sendDuringRefresh);
+        forms::beep(transfer::kBusyBeeps);
+        return;
+    }
+    layout::WalkBusy::Scope walking(&m_walkBusy);
+    transfer::TransferRequest request;
+    request.lastPage = int(vb::roundHalfEven(pageState.curpage));
+    request.eraseWait = m_flashEraseAfterHeader ? transfer::EraseWaitAt::PageHeader
+                                                : transfer::EraseWaitAt::CommandHeader;
+    request.flash = flashFrames();
+    const transfer::SendResult result
+        = transfer::sendAllPages(*m_port, m_linkGuard, *m_services, *m_host, request);
+    forms::beep(result.beeps);
+}
+
+void Form1::FSLED_Click()
+{
+    if (forms::msgBox(texts::sendQuestion, forms::MessageButtons::YesNo)
+        == forms::MessageAnswer::Yes)
+        SENDALLPAGES();
+}
+
+// The clear screen, then the page drawn again by moving the scroll bar away and back.
+void Form1::CLEARSCREEN()
+{
+    if (walkBusy() && !m_linkGuard.busy()) {
+        setStatus(texts::clearDuringRefresh);
+        forms::beep(transfer::kBusyBeeps);
+        return;
+    }
+    const transfer::SendResult result
+        = transfer::clearScreen(*m_port, m_linkGuard, *m_services, *m_host);
+    forms::beep(result.beeps);
+    if (result.outcome == transfer::SendResult::Outcome::Busy)
+        return;
+    for (int value : transfer::redrawSteps(VScroll2.value()))
+        VScroll2.setValue(value);
+    forms::beep(3);
+}
