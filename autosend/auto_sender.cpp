@@ -100,6 +100,8 @@ public:
             return QImage();
         return m_run.Picture1.image();
     }
+    // Nobody looks at the run's preview; its scroll bar already stands on the page.
+    void showSentPage(int, const QImage &) override { }
     void returnToPage(int page) override
     {
         m_run.curpage = page;

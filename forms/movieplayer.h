@@ -1,7 +1,8 @@
 #pragma once
 // The movie control of the Flash window, behind an interface of our own: the real one plays
 // SWF files with Ruffle inside a browser view (forms/ruffle/), the tests use a fake with frames
-// they give it. Only the main program links the real one, so this header pulls in no browser.
+// they give it. The real one is a library that the main program loads when the Flash window
+// first needs a player (forms/ruffle/playerlibrary.h), so this header pulls in no browser.
 //
 // Frame numbers are the movie's own, 1 to totalFrames(). The background colour is the number
 // the player control takes, 0xRRGGBB, i.e. red and blue exchanged against the colour dialog's
@@ -23,6 +24,7 @@ enum class MovieError {
     Unsupported, // a kind of movie (LZMA-compressed, damaged) the player cannot drive
     PlayerMissing, // the player's own files are not installed
     PlayerFailed, // the player did not start or did not take the movie
+    PlayerNotLoaded, // the player's library, or a library it needs, cannot be loaded
 };
 
 // What an operator reads in the window when a movie cannot be shown.
@@ -43,6 +45,8 @@ inline QString movieErrorText(MovieError error, const QString &name)
         return QStringLiteral("找不到FLASH播放器文件: ") + name;
     case MovieError::PlayerFailed:
         return QStringLiteral("FLASH播放器未能啟動: ") + name;
+    case MovieError::PlayerNotLoaded:
+        return QStringLiteral("無法載入FLASH播放器: ") + name;
     }
     return {};
 }
@@ -68,7 +72,8 @@ public:
 
     virtual int totalFrames() const = 0;
     virtual int currentFrame() = 0;
-    // Stops at frame n (clamped to the movie) and returns once that frame is shown.
+    // Stops at frame n (clamped to the movie) and returns once that frame is drawn: grab()
+    // then gives its picture.
     virtual void goToFrame(int n) = 0;
     virtual void play() = 0;
     virtual void stop() = 0;

@@ -4,20 +4,12 @@
 
 #include <QApplication>
 
-#ifdef KX_HAVE_RUFFLE
-#include "forms/ruffle/ruffleplayer.h"
-#endif
-
 #ifndef KX_FLASH_ERASE_AFTER_HEADER
 #define KX_FLASH_ERASE_AFTER_HEADER 0
 #endif
 
 int main(int argc, char **argv)
 {
-#ifdef KX_HAVE_RUFFLE
-    // The movie control's scheme must be known before the application object exists.
-    forms::prepareMoviePlayer();
-#endif
     QApplication app(argc, argv);
     app.setApplicationName(
         KX_FLASH_ERASE_AFTER_HEADER ? QStringLiteral("KESTORA") : QStringLiteral("KESTORAX"));

@@ -54,11 +54,22 @@ void PageDesk::loadPicture(const QString &folder, PageView &view, bool clear, bo
     }
     tmpname = pagerec.pictureFileName();
     view.showPictureName(tmpname);
-    // The picture is named by the record, so only a plain name of the folder is loaded.
     if (loadFile)
-        if (const std::optional<QString> path = pagerec::picturePath(folder, pagerec))
-            m_canvas.loadPicture(*path);
+        loadPictureFile(folder);
     view.showCanvas();
+}
+
+bool PageDesk::loadPictureFile(const QString &folder)
+{
+    // The picture is named by the record, so only a plain name of the folder is loaded.
+    const std::optional<QString> path = pagerec::picturePath(folder, pagerec);
+    if (!path)
+        return false;
+    const QImage picture = m_pictures.read(*path);
+    if (picture.isNull())
+        return false;
+    m_canvas.setPicture(picture);
+    return true;
 }
 
 void PageDesk::drawFromStart(
@@ -127,20 +138,57 @@ std::optional<pagerec::PageRecord> PageDesk::renderForSending(
     return record;
 }
 
-void PageDesk::renderOverPicture(int page, PageView &view)
+PageControls PageDesk::takeRecord(int page, const PageControls &controls)
 {
-    if (const std::optional<pagerec::PageRecord> record = readRecord(page)) {
-        pagerec = *record;
-        const pagerec::PageRecord shown = pagerec;
-        view.showRecord(shown, RecordControls::All);
+    return takeRecord(page, readRecord(page), controls);
+}
+
+PageControls PageDesk::takeRecord(
+    int page, const std::optional<pagerec::PageRecord> &record, const PageControls &controls)
+{
+    if (!record)
+        return controls;
+    const RecordInControls taken = showInControls(controls, *record);
+    pagerec = taken.record;
+    // The handlers would write back what they took; a record they leave as it was read need
+    // not be written.
+    if (taken.written && taken.record != *record)
+        writeRecord(page);
+    return taken.controls;
+}
+
+PageControls PageDesk::drawForSending(int page, const QString &folder, const PageParams &session,
+    const PageControls &controls, const SendingSteps &steps)
+{
+    const std::optional<pagerec::PageRecord> record = readRecord(page);
+    const PageControls shown = takeRecord(page, record, controls);
+    if (!steps.keepPicture) {
+        tmpname = pagerec.pictureFileName();
+        const bool loadFile = record.has_value() || steps.start == SendingSteps::Start::Walk;
+        // Loading the picture replaces the one the canvas had; without it the canvas has none.
+        if (!loadFile || !loadPictureFile(folder))
+            m_canvas.clearPicture();
     }
-    view.moveScrollBar(page);
-    const PageParams params = view.pageParams();
+    if (steps.start == SendingSteps::Start::Table)
+        walk.startpos = starttab.pageStart(page);
+    const PageParams params = withControls(session, shown);
     layout::RichPageText text(m_text);
     if (const auto drawn
         = layout::renderPage(text, m_canvas, params.draw, params.mode, walk, params.bands))
         FSTXT = *drawn;
-    view.showCanvas();
+    return shown;
+}
+
+void PageDesk::walkBackToFirstPage(int prevpage, const PageParams &params)
+{
+    if (params.mode == layout::LayoutMode::Automatic) {
+        walk.startpos = starttab.pageStart(1);
+        return;
+    }
+    if (prevpage > 1) {
+        layout::RichPageText text(m_text);
+        layout::previousPage(walk, text, m_canvas, params.draw, 1, 1);
+    }
 }
 
 void PageDesk::applyBands(const layout::Bands &bands)

@@ -3,7 +3,10 @@
 // the preview canvas, the page walk and FSTXT, and the one way a page is loaded onto them:
 // read the record, show it in the page controls, clear the picture, name it, load it, draw the
 // page, colour bands. A window only shows a record in its page controls (PageView); what
-// differs between the programs is a parameter.
+// differs between the programs is a parameter. A page for sending is drawn without asking the
+// window at all (drawForSending): the window shows it afterwards in one step.
+#include "core/canvas/picture_cache.h"
+#include "core/desk/page_controls.h"
 #include "core/layout/page_render.h"
 #include "core/layout/page_start_table.h"
 #include "core/pagerec/page_settings_file.h"
@@ -25,13 +28,6 @@ enum class RecordControls {
     All, // the two lists, then the five boxes
     Lists, // the display-mode and speed lists
     ListsAndBands, // the lists and the bands box (before an automatic layout)
-};
-
-// What the drawing reads of the page controls at the moment it draws.
-struct PageParams {
-    layout::DrawParams draw;
-    layout::Bands bands;
-    layout::LayoutMode mode = layout::LayoutMode::Manual;
 };
 
 // The window's side of the desk.
@@ -75,6 +71,22 @@ struct LoadSteps {
     MissingRecord missing = MissingRecord::GoOn;
 };
 
+// How a page for sending comes onto the canvas when no control of the window takes part.
+struct SendingSteps {
+    enum class Start {
+        // Where the walk stands (LOADPAGE); the manual layout moves it on to the next page. A
+        // record that cannot be read leaves the picture of the record in hand.
+        Walk,
+        // At the page's entry of the page-start table, as the page loader draws a page it
+        // moves to in the automatic layout. A record that cannot be read leaves no picture.
+        Table,
+    };
+    Start start = Start::Walk;
+    // The canvas keeps the picture it holds (a movie frame copied into it) and the page's text
+    // goes over it (RENDERFRAMEPAGE).
+    bool keepPicture = false;
+};
+
 class PageDesk
 {
 public:
@@ -100,14 +112,26 @@ public:
         const PageParams &params);
     // The page loader's drawing after a move from `prevpage` to `curpage`.
     layout::LoadedPageDrawing drawAfterMove(int prevpage, int curpage, const PageParams &params);
-    // Renders `page` for sending (LOADPAGE): loaded, the scroll bar moved to it, drawn from the
-    // walk and banded. None when the record could not be read and `missing` says stop.
+    // Renders `page` for sending through `view` (the automatic sender's LOADPAGE, whose page
+    // controls are plain values): loaded, the scroll bar moved to it, drawn from the walk and
+    // banded. None when the record could not be read and `missing` says stop.
     std::optional<pagerec::PageRecord> renderForSending(
         int page, const QString &folder, PageView &view, MissingRecord missing);
-    // RENDERFRAMEPAGE: as renderForSending, but the canvas keeps the picture it holds (a movie
-    // frame copied into it) and the page's text is drawn over it; a record that cannot be read
-    // leaves the controls as they were.
-    void renderOverPicture(int page, PageView &view);
+    // Reads record `page` into pagerec as the page controls, standing as `controls`, would take
+    // it (showInControls), and writes it back only where that changes its bytes. Returns what
+    // the controls are to show: `controls` as they are when the record cannot be read.
+    PageControls takeRecord(int page, const PageControls &controls);
+    // Renders `page` for sending from its record, the text and `session` (what the drawing
+    // reads of the sign and the options), with no control of the window taking part: the
+    // record taken (takeRecord), the page picture, the text drawn, the bands. Returns what the
+    // page controls are to show.
+    PageControls drawForSending(int page, const QString &folder, const PageParams &session,
+        const PageControls &controls, const SendingSteps &steps);
+    // The walk as the page loader leaves it when a send moves the page scroll bar back to page
+    // 1 from `prevpage`: automatic layout, at page 1's entry of the page-start table; manual
+    // layout, one page back (PREVPAGE) when the number went down. What the step draws gives way
+    // to page 1 drawn for the send.
+    void walkBackToFirstPage(int prevpage, const PageParams &params);
     // Finds page `page` from the start of the text (manual layout) and draws it.
     void drawManualPage(int page, const PageParams &params);
     // The automatic layout's drawing of the page at walk.startpos.
@@ -126,9 +150,16 @@ public:
     QString tmpname; // the picture file name last formed
 
 private:
+    PageControls takeRecord(
+        int page, const std::optional<pagerec::PageRecord> &record, const PageControls &controls);
+    // The picture of pagerec (looked up in `folder`) as the canvas's picture when it can be
+    // loaded; false, the canvas unchanged, when it cannot.
+    bool loadPictureFile(const QString &folder);
+
     Canvas &m_canvas;
     richtext::RichText &m_text;
     DeskOptions m_options;
+    PictureCache m_pictures;
 };
 
 } // namespace desk

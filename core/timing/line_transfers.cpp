@@ -2,8 +2,6 @@
 
 #include "core/frame/frame.h"
 #include "core/texts.h"
-#include "core/transfer/page_header.h"
-#include "core/transfer/sender.h"
 
 namespace timing
 {
@@ -15,64 +13,42 @@ namespace
 constexpr int kLineBeeps = 1;
 } // namespace
 
+transfer::TransferPlan pageRangePlan(const RangeTransfer &request)
+{
+    transfer::TransferPlan plan;
+    plan.address = request.address;
+    plan.failureText = texts::scheduledPortError;
+    plan.firstPage = request.firstPage;
+    plan.lastPage = request.lastPage;
+    if (request.pageStatus)
+        plan.pageStatus = [status = request.pageStatus](int page, int) { return status(page); };
+    plan.replyTexts = texts::lineReply;
+    plan.beeps = kLineBeeps;
+    return plan;
+}
+
 transfer::SendResult sendPageRange(serial::SerialPort &port, services::WindowServices &window,
     transfer::SendHost &host, const RangeTransfer &request)
 {
-    transfer::Sender send(port, window, host, texts::scheduledPortError);
-    send.takeFixedState();
-    send.link().address = request.address;
-    const int count = request.lastPage - request.firstPage + 1;
-    if (!send.preflight(qBound(0, count, transfer::kMaxPages + 1)))
-        return send.result();
-    QByteArray modes;
-    for (int p = request.firstPage; p <= request.lastPage; ++p)
-        modes += char(transfer::headerModeByte(host.pageRecord(p), transfer::kTextPageSubstitute));
+    return transfer::runTransfer(port, nullptr, window, host, pageRangePlan(request));
+}
 
-    window.setHourglass(true);
-    if (!send.openFrame())
-        return send.result();
-    if (!send.check(transfer::sendPageHeader(port, transfer::pageHeader(modes))))
-        return send.result();
-    for (int p = request.firstPage; p <= request.lastPage; ++p) {
-        if (request.pageStatus)
-            send.show(request.pageStatus(p));
-        if (!send.sendBitmap(host.drawPage(p)))
-            return send.result();
-        // The wait follows every page, the last one too.
-        if (!send.pumpAndWait(host.sendParams().csys))
-            return send.result();
-    }
-    if (!send.sendClock())
-        return send.result();
-    port.clearInput();
-    window.pump();
-    send.finish(texts::lineReply, kLineBeeps);
-    return send.result();
+transfer::TransferPlan onePagePlan(quint8 modeValue, const QImage &picture)
+{
+    transfer::TransferPlan plan;
+    plan.failureText = texts::scheduledPortError;
+    plan.pages = transfer::TransferPlan::Pages::Picture;
+    plan.picture = picture;
+    plan.mode = modeValue;
+    plan.replyTexts = texts::lineReply;
+    plan.beeps = 0;
+    return plan;
 }
 
 transfer::SendResult sendOnePage(serial::SerialPort &port, services::WindowServices &window,
     transfer::SendHost &host, quint8 modeValue, const QImage &picture)
 {
-    transfer::Sender send(port, window, host, texts::scheduledPortError);
-    send.takeFixedState();
-    if (!send.preflight(1))
-        return send.result();
-    window.setHourglass(true);
-    if (!send.openFrame())
-        return send.result();
-    if (!send.check(
-            transfer::sendPageHeader(port, transfer::pageHeader(QByteArray(1, char(modeValue))))))
-        return send.result();
-    if (!send.sendBitmap(picture))
-        return send.result();
-    if (!send.pumpAndWait(host.sendParams().csys))
-        return send.result();
-    if (!send.sendClock())
-        return send.result();
-    port.clearInput();
-    window.pump();
-    send.finish(texts::lineReply, 0);
-    return send.result();
+    return transfer::runTransfer(port, nullptr, window, host, onePagePlan(modeValue, picture));
 }
 
 bool sendHorizontalSign(serial::SerialPort &port, const serial::PortSettings &settings,

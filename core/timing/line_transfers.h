@@ -1,10 +1,11 @@
 #pragma once
-// The page transfers of the scheduled send and of synchronised play, built from the pieces of
-// the one page transfer (transfer::Sender): the controller frame, a page header for the pages
-// they send, a bitmap a page with the per-page delay after it, the clock block and the reply
-// wait. Unlike the send of all pages they have no flash waits and no Esc test.
+// The page transfers of the scheduled send and of synchronised play: plans of the one page
+// transfer (transfer::runTransfer) run while the caller holds the line. The controller frame,
+// a page header for the pages they send, a bitmap a page with the per-page delay after it, the
+// clock block and the reply wait; unlike the send of all pages they have no flash waits and no
+// Esc test, and they sound one beep a transfer (synchronised play none).
 #include "core/serial/serial_port.h"
-#include "core/transfer/send_host.h"
+#include "core/transfer/page_transfer.h"
 
 #include <QImage>
 #include <QString>
@@ -23,11 +24,13 @@ struct RangeTransfer {
     double address = 0;
     std::function<QString(int page)> pageStatus;
 };
+transfer::TransferPlan pageRangePlan(const RangeTransfer &request);
 transfer::SendResult sendPageRange(serial::SerialPort &port, services::WindowServices &window,
     transfer::SendHost &host, const RangeTransfer &request);
 
 // Synchronised play's transfer of the picture the preview shows, as page count 1 with
 // `modeValue`, to the host's address COD.
+transfer::TransferPlan onePagePlan(quint8 modeValue, const QImage &picture);
 transfer::SendResult sendOnePage(serial::SerialPort &port, services::WindowServices &window,
     transfer::SendHost &host, quint8 modeValue, const QImage &picture);
 

@@ -2,9 +2,7 @@
 // Clear screen (CLEARSCREEN, key F11): a page transfer of one page with the mode byte 0x12
 // ("1速2秒", "直接顯示"), whose bitmap is the preview with its drawing cleared (the page's
 // picture, if any, stays and is what the sign receives), then the clock block and the reply.
-#include "core/serial/serial_port.h"
-#include "core/transfer/link_guard.h"
-#include "core/transfer/send_host.h"
+#include "core/transfer/page_transfer.h"
 
 #include <QList>
 
@@ -12,6 +10,10 @@ namespace transfer
 {
 
 constexpr quint8 kClearScreenMode = 0x12;
+
+// The plan: "LED屏幕清屏", one page with 0x12, the cleared preview, no waits, the clear screen's
+// reply texts and failure text.
+TransferPlan clearScreenPlan();
 
 // Refuses with "串口被占用!" and two beeps while another sender holds the line (Busy): the key
 // handler then does nothing more. Otherwise "LED屏幕清屏", preflight, the frame, 01 12, the

@@ -3,20 +3,10 @@
 // while the Flash menu is on, in one page transfer to the address COD: the controller frame
 // with command 0xAA, the page header, one page bitmap a page with the per-page delay and the
 // flash-write wait after each block, the clock block, and the controller reply.
-#include "core/serial/serial_port.h"
-#include "core/texts.h"
-#include "core/transfer/link_guard.h"
-#include "core/transfer/send_host.h"
-
-#include <functional>
+#include "core/transfer/page_transfer.h"
 
 namespace transfer
 {
-
-// The one point where the two builds of the main program differ: kestorax waits for the flash
-// erase right after 55 AA, for controllers that erase as soon as the command header is in;
-// kestora after the page header, for controllers that erase before they take the page data.
-enum class EraseWaitAt { CommandHeader, PageHeader };
 
 struct TransferRequest {
     int lastPage = 1; // N: curpage when the send starts; the page it returns to
@@ -34,7 +24,7 @@ struct TransferRequest {
     QString failureText = texts::sendPortError;
     QString lineLostText = texts::lineLost;
     texts::ReplyTexts replyTexts = texts::sendReply;
-    // The status line while page `page` of `last` goes out.
+    // The status line while page `page` of `last` goes out; none: "發送:" page "/" last.
     std::function<QString(int page, int last)> pageStatus;
 };
 
@@ -42,19 +32,14 @@ struct TransferRequest {
 // none when the end frame is 0 or before the start frame, else end - start + 1.
 int flashFrameCount(double startFrame, double endFrame);
 
-// The whole send, inside the window's handler, on `window`'s timer and status line. In order:
-// - another sender holding the line, or the port open: "串口被占用!", two beeps, nothing else
-//   changes (the stop flag is not cleared);
-// - the stop flag cleared; preflight (page count, address, board type, sign length, settings
-//   strings): a refusal sends nothing and says why;
-// - the frame opened; the flash-erase wait where the build puts it; the page header; the pages,
-//   each drawn, tested for Esc, encoded and sent, tested for Esc again, then the per-page delay
-//   and, at a block end, the flash-write wait; the Flash frames; the clock block; the input
-//   cleared; back to page N; the reply wait; the port closed with the address settings;
-//   three beeps. Every wait counts from the moment the line has drained.
-// Esc ends the send at once with the port closed and three beeps; the status line keeps the
-// page reached. A failing port or write ends it with texts::sendPortError, the port closed and
-// no beeps; the status never claims a send that did not go out.
+// The plan of the send of all pages: refused also while the port is open; the stop flag
+// cleared; the flash waits where the build puts them; the page walk back at page 1; each page
+// drawn, tested for Esc, encoded and sent, tested for Esc again, then the per-page delay and,
+// at a block end, the flash-write wait; the Flash frames; back to page N before the reply;
+// three beeps.
+TransferPlan sendAllPagesPlan(const TransferRequest &request);
+
+// runTransfer(sendAllPagesPlan(request)) under `guard`.
 SendResult sendAllPages(serial::SerialPort &port, LinkGuard &guard,
     services::WindowServices &window, SendHost &host, const TransferRequest &request);
 

@@ -46,16 +46,20 @@ public:
     virtual encode::EncodeParams encodeParams() = 0;
     virtual clockblock::ClockParams clockParams() = 0;
 
-    // Send of all pages ------------------------------------------------------------------------
+    // Pages --------------------------------------------------------------------------------
     // Record `page` of the page-settings file; nothing when it cannot be read.
     virtual std::optional<pagerec::PageRecord> pageRecord(int page) = 0;
-    // Before the first page: the page start back to 1, the page scroll bar to 1, the page box
-    // and curpage with it.
+    // Before the first page of the send of all pages: the page walk back at page 1, curpage
+    // with it.
     virtual void rewindPages() = 0;
-    // Page `page` into the preview: curpage = page, look_flag = 0, the page scroll bar to the
-    // page (its page loader runs), then LOADPAGE in manual layout or where the loader drew
-    // nothing. Returns the preview picture as the encoder is to read it.
+    // Page `page` drawn for sending, from its record, the text and the sign: curpage = page,
+    // no page control of the window taking part. Returns the picture as the encoder is to read
+    // it.
     virtual QImage drawPage(int page) = 0;
+    // What the operator sees of the page that goes out, in one view update: the preview shows
+    // `picture`, the page box and the page scroll bar stand at `page`, the page controls show
+    // its record, and none of their change handlers runs.
+    virtual void showSentPage(int page, const QImage &picture) = 0;
     // After the clock block: curpage and the page scroll bar back to `page`, its record read,
     // its mode and speed selected in their lists and the record written back.
     virtual void returnToPage(int page) = 0;
@@ -78,7 +82,8 @@ public:
     virtual void begin() = 0;
     // The movie's current frame copied into the preview as its background.
     virtual void capture() = 0;
-    // RENDERFRAMEPAGE over the captured frame; returns the preview picture.
+    // RENDERFRAMEPAGE over the captured frame, with the settings of the page after the last
+    // text page; returns the preview picture, which the transfer then shows (showSentPage).
     virtual QImage renderFramePage() = 0;
     // The movie's frame number one on.
     virtual void nextFrame() = 0;

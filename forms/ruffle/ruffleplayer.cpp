@@ -1,6 +1,6 @@
 #include "forms/ruffle/ruffleplayer.h"
 
-#include "forms/events.h"
+#include "forms/ruffle/movieplayerentry.h"
 #include "forms/ruffle/swf/swfmovie.h"
 
 #include <QBuffer>
@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QQuickWindow>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
@@ -37,13 +39,14 @@ QString cssColour(quint32 rgb)
 
 // Ruffle times itself with requestAnimationFrame and performance.now(); both are replaced by
 // a clock the program steps, so a stopped movie stays on exactly the frame it was sent to
-// (nested clips included) and playing advances it in real time. Qt 6.4 refuses fetch() on
-// custom schemes, so Ruffle's fetches go through XMLHttpRequest.
+// (nested clips included) and playing advances it in real time. A step draws its frame into
+// Ruffle's canvas before it returns. Qt 6.4 refuses fetch() on custom schemes, so Ruffle's
+// fetches go through XMLHttpRequest.
 const char *const kPageScript = R"JS(
 (function () {
   const realNow = performance.now.bind(performance);
   const realFrame = window.requestAnimationFrame.bind(window);
-  let now = 0, queue = [], nextId = 1, live = false, last = realNow();
+  let now = 0, queue = [], nextId = 1, live = false, last = realNow(), composed = null;
   window.requestAnimationFrame = function (cb) { const id = nextId++; queue.push([id, cb]); return id; };
   window.cancelAnimationFrame = function (id) { queue = queue.filter(e => e[0] !== id); };
   performance.now = function () { return now; };
@@ -53,8 +56,26 @@ const char *const kPageScript = R"JS(
   window.kx = {
     step: step,
     setLive: function (on) { live = on; last = realNow(); },
+    // What the view shows once the browser has composed the frame Ruffle drew last, one to
+    // three display frames later: Ruffle's canvas over the background, composed here the way
+    // the browser composes it, so the dots are the same. Width, height and the RGBA bytes;
+    // null when the canvas cannot be read (one drawn with WebGL).
+    picture: function (background) {
+      const p = window.kxPlayer;
+      const drawn = p && p.shadowRoot && p.shadowRoot.querySelector('canvas');
+      if (!drawn || !drawn.getContext('2d')) return null;
+      composed = composed || document.createElement('canvas');
+      composed.width = drawn.width;
+      composed.height = drawn.height;
+      if (!drawn.width || !drawn.height) return [0, 0, new ArrayBuffer(0)];
+      const g = composed.getContext('2d', { alpha: false });
+      g.fillStyle = background;
+      g.fillRect(0, 0, composed.width, composed.height);
+      g.drawImage(drawn, 0, 0);
+      return [composed.width, composed.height, g.getImageData(0, 0, composed.width, composed.height).data.buffer];
+    },
     // Once the engine has begun the frames after the one that drew the canvas, that frame
-    // has gone to the view; grab() takes the view's latest frame.
+    // has gone to the view.
     shown: function () { realFrame(() => realFrame(() => realFrame(() => console.log('kx:shown')))); },
   };
   window.fetch = function (input, init) {
@@ -138,13 +159,15 @@ QByteArray mimeOf(const QString &name)
     return "application/octet-stream";
 }
 
-} // namespace
-
-void prepareMoviePlayer()
+// Before the browser's first object: the scheme of the player (the browser takes schemes only
+// until it has started, not only before the application object), drawing without OpenGL,
+// and, when running as root, no sandbox, without which it exits at once.
+void prepareBrowser()
 {
+    provideBrowserShareContext();
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (QWebEngineUrlScheme::schemeByName(kScheme).name().isEmpty()) {
         QWebEngineUrlScheme scheme(kScheme);
         scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
@@ -154,20 +177,7 @@ void prepareMoviePlayer()
     }
 }
 
-QString ruffleFolder()
-{
-    const QString env = qEnvironmentVariable("KX_RUFFLE_DIR");
-    if (!env.isEmpty())
-        return env;
-    const QString rel = QStringLiteral("ruffle/node_modules/@ruffle-rs/ruffle");
-    const QDir app(QCoreApplication::applicationDirPath());
-    for (const QString &candidate :
-        { app.filePath(QStringLiteral("../") + rel), app.filePath(rel) }) {
-        if (QFileInfo::exists(candidate + QStringLiteral("/ruffle.js")))
-            return QDir::cleanPath(candidate);
-    }
-    return QDir::cleanPath(app.filePath(QStringLiteral("../") + rel));
-}
+} // namespace
 
 class MovieSchemeHandler : public QWebEngineUrlSchemeHandler
 {
@@ -243,9 +253,11 @@ private:
     std::function<void(const QString &)> m_console;
 };
 
-RufflePlayer::RufflePlayer(QWidget *parent, QString playerFolder)
+RufflePlayer::RufflePlayer(QWidget *parent, QString playerFolder, bool (*quitting)())
     : m_folder(std::move(playerFolder))
+    , m_quitting(quitting)
 {
+    prepareBrowser();
     m_profile = new QWebEngineProfile(this);
     m_handler = new MovieSchemeHandler(m_folder, this);
     m_profile->installUrlSchemeHandler(kScheme, m_handler);
@@ -331,7 +343,7 @@ bool RufflePlayer::waitFor(const std::function<bool()> &done, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
-        if (forms::quitting() || deadline.hasExpired())
+        if (m_quitting() || deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
@@ -373,9 +385,8 @@ void RufflePlayer::goToFrame(int n)
     if (m_state != State::Ready)
         return;
     n = qBound(1, n, m_total);
-    runAndShow(QStringLiteral("kx.setLive(false);kxPlayer.kxGotoAndStop(%1);kx.step(kx.frameMs);"
-                              "var r=kxPlayer.kxCurrentFrame()")
-                   .arg(n));
+    evaluate(
+        QStringLiteral("kx.setLive(false);kxPlayer.kxGotoAndStop(%1);kx.step(kx.frameMs)").arg(n));
 }
 
 void RufflePlayer::play()
@@ -403,12 +414,39 @@ void RufflePlayer::forward()
 void RufflePlayer::setBackgroundColor(quint32 rgb)
 {
     m_background = rgb & 0xffffff;
-    runAndShow(QStringLiteral("document.documentElement.style.background='%1';"
-                              "document.body.style.background='%1';var r=0")
-                   .arg(cssColour(m_background)));
+    evaluate(QStringLiteral("document.documentElement.style.background='%1';"
+                            "document.body.style.background='%1'")
+                 .arg(cssColour(m_background)));
 }
 
+// The view shows the frame the browser composed last, up to three display frames behind the
+// player; the page composes the frame the player drew last at once, with the same dots.
 QImage RufflePlayer::grab()
+{
+    if (m_state != State::Ready)
+        return viewPicture();
+    const QVariantList drawn
+        = evaluate(QStringLiteral("kx.picture('%1')").arg(cssColour(m_background))).toList();
+    if (drawn.size() != 3) {
+        runAndShow(QStringLiteral("var r=0"));
+        return viewPicture();
+    }
+    const int width = drawn.at(0).toInt();
+    const int height = drawn.at(1).toInt();
+    const QByteArray rgba = drawn.at(2).toByteArray();
+    QImage picture(m_view->size(), QImage::Format_RGB32);
+    picture.fill(QColor::fromRgb(m_background));
+    if (width > 0 && height > 0 && rgba.size() == qsizetype(width) * height * 4) {
+        // Opaque: every byte as the page composed it.
+        const QImage composed(reinterpret_cast<const uchar *>(rgba.constData()), width, height,
+            width * 4, QImage::Format_RGBA8888);
+        QPainter painter(&picture);
+        painter.drawImage(picture.rect(), composed);
+    }
+    return picture;
+}
+
+QImage RufflePlayer::viewPicture()
 {
     QImage image = m_view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1);

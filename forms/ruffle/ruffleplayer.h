@@ -3,6 +3,7 @@
 // Ruffle's files and the movie are served by the program itself on a scheme of its own.
 
 #include "forms/movieplayer.h"
+#include "forms/ruffle/movieplayerentry.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,14 +16,6 @@ class QWebEngineView;
 namespace forms
 {
 
-// Must run before the application object is made: registers the player's scheme and, when
-// running as root, switches off the browser's sandbox, without which it exits at once.
-void prepareMoviePlayer();
-
-// The folder of Ruffle's files: $KX_RUFFLE_DIR, else ruffle/node_modules/@ruffle-rs/ruffle
-// beside the program's folder or in it (the build puts the programs in bin/ beside ruffle/).
-QString ruffleFolder();
-
 class MovieSchemeHandler;
 class MoviePage;
 
@@ -30,7 +23,8 @@ class RufflePlayer : public QObject, public MoviePlayer
 {
     Q_OBJECT
 public:
-    explicit RufflePlayer(QWidget *parent = nullptr, QString playerFolder = ruffleFolder());
+    // quitting: the program's quitting state, which ends every wait of the player.
+    RufflePlayer(QWidget *parent, QString playerFolder, bool (*quitting)());
     ~RufflePlayer() override;
 
     QWidget *widget() override;
@@ -51,11 +45,13 @@ private:
     MovieLoad fail(MovieError error, const QString &name);
     QVariant evaluate(const QString &script);
     bool waitFor(const std::function<bool()> &done, int timeoutMs);
-    // Runs a page call that draws a new picture and returns once the view has it.
+    // Runs a page call and returns once the view shows what the page drew before it.
     QVariant runAndShow(const QString &script);
+    QImage viewPicture();
     void onConsole(const QString &message);
 
     QString m_folder;
+    bool (*m_quitting)();
     QString m_path;
     int m_total = 0;
     quint32 m_background = 0x0000ff;

@@ -3,8 +3,10 @@
 #include "core/flash/flash_settings.h"
 #include "core/lang/numbers.h"
 #include "forms/events.h"
+#include "forms/ruffle/playerlibrary.h"
 #include "main/links/flash_window_link.h"
 #include "main/mainwindow/form1.h"
+#include "main/mainwindow/send_host.h"
 #include "main/texts.h"
 
 // The Flash frames as the page transfer steps through them. Every call finds the Flash window
@@ -52,9 +54,9 @@ public:
 
     QImage renderFramePage() override
     {
-        forms::pump();
-        m_w.desk.renderOverPicture(m_w.recordPage(), m_w);
-        return m_w.Picture1.canvas().image();
+        desk::SendingSteps steps;
+        steps.keepPicture = true;
+        return m_w.m_host->renderForSending(m_w.recordPage(), steps, m_w.m_host->pageControls());
     }
 
     void nextFrame() override

@@ -59,6 +59,7 @@ void Form1::SENDTIMED()
             PPATH, stemFromCaption(), !m_textNotLoaded, Rich1.doc().toRtf()));
     const transfer::LinkGuard::Hold hold = m_linkGuard.take();
     layout::WalkBusy::Scope walking(&m_walkBusy);
+    const Host::QuietEditor quiet(*this);
 
     // The sign: its handlers run even when the texts stay the same.
     const auto setAndRun = [](forms::TextBox &box, const QString &text, auto handler) {

@@ -138,6 +138,20 @@ INSTANTIATE_TEST_SUITE_P(, MissingRecord,
             { QStringLiteral("name "), QStringLiteral("name GREEN.bmp") }, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Every page of a send loads its picture, most often the same one.
+TEST_F(PageDesk, APictureIsDecodedOnceWhileItsFileStaysTheSame)
+{
+    desk::PageDesk &d = openDesk();
+    ASSERT_TRUE(d.setFile.write(2, record(QStringLiteral("GREEN"), QStringLiteral("2"))));
+    ASSERT_TRUE(d.load(1, folder, view, {}));
+    const qint64 decoded = canvas.picture().cacheKey();
+    ASSERT_TRUE(d.load(2, folder, view, {}));
+    EXPECT_EQ(canvas.picture().cacheKey(), decoded);
+    writePicture(QStringLiteral("GREEN.BMP"), kBlue);
+    ASSERT_TRUE(d.load(1, folder, view, {}));
+    EXPECT_EQ(pictureDot(), kBlue);
+}
+
 TEST_F(PageDesk, WithoutClearingAMissingPictureLeavesTheOldOne)
 {
     desk::PageDesk &d = openDesk();
@@ -177,6 +191,131 @@ TEST_F(PageDesk, RenderForSendingMovesTheScrollBarThenDrawsFromTheWalk)
     EXPECT_FALSE(d.renderForSending(2, folder, view, desk::MissingRecord::Stop));
     EXPECT_TRUE(view.calls.isEmpty());
     EXPECT_EQ(d.walk.startpos, 6);
+}
+
+desk::PageControls mainControls()
+{
+    desk::PageControls c;
+    c.modeIndex = 1;
+    c.modeCount = 16;
+    c.speedIndex = 2;
+    c.speedCount = 10;
+    c.xorg = QStringLiteral("1 ");
+    c.bands = QStringLiteral("00");
+    return c;
+}
+
+// A page for sending: the record as the controls would take it, no control asked.
+TEST_F(PageDesk, DrawForSendingWritesBackOnlyWhatTheControlsWouldChange)
+{
+    desk::PageDesk &d = openDesk();
+    pagerec::PageRecord two = record(QStringLiteral("BLUE"), QStringLiteral("2"));
+    two.setBands(QStringLiteral("00"));
+    ASSERT_TRUE(d.setFile.write(2, two));
+    const QByteArray before = two.bytes();
+    desk::PageParams session = view.pageParams();
+    d.walk.startpos = 1;
+    desk::PageControls shown = d.drawForSending(2, folder, session, mainControls(), {});
+    EXPECT_EQ(shown.xorg, QStringLiteral("2 "));
+    EXPECT_EQ(d.setFile.read(2)->bytes(), before);
+    EXPECT_EQ(*d.setFile.recordCount(), 2);
+    EXPECT_EQ(d.tmpname, QStringLiteral("BLUE.bmp"));
+    EXPECT_EQ(pictureDot(), kBlue);
+    EXPECT_EQ(d.walk.startpos, 6) << "the manual walk moves on";
+    EXPECT_TRUE(view.calls.isEmpty());
+
+    // A page never written goes in as the lists show it, with the bands box's "00".
+    shown = d.drawForSending(4, folder, session, shown, {});
+    EXPECT_EQ(shown.modeIndex, 1);
+    EXPECT_EQ(shown.xorg, QString());
+    QByteArray expected(30, '\0');
+    expected[0] = expected[1] = '1';
+    expected[18] = expected[19] = '0';
+    EXPECT_EQ(d.setFile.read(4)->bytes(), expected);
+    EXPECT_FALSE(canvas.hasPicture());
+    EXPECT_TRUE(view.calls.isEmpty());
+}
+
+struct SendingCase;
+void PrintTo(const SendingCase &c, std::ostream *os);
+
+struct SendingCase {
+    const char *name;
+    desk::SendingSteps::Start start;
+    bool keepPicture;
+    bool readable;
+    int startpos; // where the page is drawn from
+    int dot; // the picture dot afterwards
+};
+
+void PrintTo(const SendingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DrawForSending : public PageDesk, public ::testing::WithParamInterface<SendingCase>
+{
+};
+
+// Coming from page 1 with GREEN loaded and the walk past the end of the text (so no text covers
+// the picture); page 2 names BLUE, and the page-start table has no page 2.
+TEST_P(DrawForSending, FollowsItsSteps)
+{
+    const SendingCase &c = GetParam();
+    desk::PageDesk &d = openDesk();
+    ASSERT_TRUE(d.load(1, folder, view, {}));
+    d.walk.startpos = 7;
+    d.starttab.setPageStart(2, 0);
+    if (!c.readable)
+        d.setFile.close();
+    desk::PageParams session = view.pageParams();
+    session.mode = c.start == desk::SendingSteps::Start::Table ? layout::LayoutMode::Automatic
+                                                               : layout::LayoutMode::Manual;
+    desk::SendingSteps steps;
+    steps.start = c.start;
+    steps.keepPicture = c.keepPicture;
+    const desk::PageControls before = mainControls();
+    const desk::PageControls shown = d.drawForSending(2, folder, session, before, steps);
+    EXPECT_EQ(shown.xorg, c.readable ? QStringLiteral("2 ") : before.xorg);
+    EXPECT_EQ(pictureDot(), c.dot);
+    EXPECT_EQ(d.walk.startpos, c.startpos);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DrawForSending,
+    ::testing::Values(
+        SendingCase { "FromTheWalk", desk::SendingSteps::Start::Walk, false, true, 7, kBlue },
+        SendingCase { "FromTheTable", desk::SendingSteps::Start::Table, false, true, 0, kBlue },
+        // RENDERFRAMEPAGE: the canvas keeps what it holds.
+        SendingCase { "OverThePicture", desk::SendingSteps::Start::Walk, true, true, 7, kGreen },
+        // A record that cannot be read: LOADPAGE loads the picture of the record in hand, the
+        // page loader leaves none.
+        SendingCase {
+            "UnreadableFromTheWalk", desk::SendingSteps::Start::Walk, false, false, 7, kGreen },
+        SendingCase {
+            "UnreadableFromTheTable", desk::SendingSteps::Start::Table, false, false, 0, 0 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The send's way back to page 1: the automatic layout takes page 1's table entry, the manual
+// layout steps one page back from where the walk stands when the number went down.
+TEST_F(PageDesk, WalkBackToTheFirstPage)
+{
+    desk::PageDesk &d = openDesk();
+    desk::PageParams params = view.pageParams();
+    d.starttab.setPageStart(1, 2);
+    params.mode = layout::LayoutMode::Automatic;
+    d.walk.startpos = 6;
+    d.walkBackToFirstPage(3, params);
+    EXPECT_EQ(d.walk.startpos, 2);
+    params.mode = layout::LayoutMode::Manual;
+    d.walk.startpos = 6;
+    d.walk.endFlag = true;
+    d.walk.endpage = 2;
+    d.walkBackToFirstPage(3, params);
+    EXPECT_EQ(d.walk.startpos, 1);
+    EXPECT_FALSE(d.walk.endFlag);
+    d.walk.endFlag = true;
+    d.walkBackToFirstPage(1, params);
+    EXPECT_TRUE(d.walk.endFlag) << "no step when the number did not go down";
 }
 
 // The automatic sender's page loader draws page 1 from the start also when the page number did

@@ -1,6 +1,8 @@
 #include "tests/movie/testswf.h"
 #include "tests/support/print_qstring.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -9,6 +11,7 @@
 #include <sys/stat.h>
 
 #ifdef KX_HAVE_RUFFLE
+#include "forms/events.h"
 #include "forms/ruffle/ruffleplayer.h"
 
 namespace
@@ -30,6 +33,38 @@ QRect boxIn(const QImage &image)
     return found;
 }
 
+// Where two pictures of one size differ, for a failure message: the number of dots, the
+// largest difference in a colour and the first such dot with both colours.
+std::string differences(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return "different sizes";
+    int count = 0;
+    int largest = 0;
+    QString first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int d = qMax(qAbs(qRed(p) - qRed(q)),
+                qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))));
+            if (!d)
+                continue;
+            if (!count++)
+                first = QStringLiteral("(%1,%2) %3 against %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(p & 0xffffff, 6, 16, QLatin1Char('0'))
+                            .arg(q & 0xffffff, 6, 16, QLatin1Char('0'));
+            largest = qMax(largest, d);
+        }
+    return QStringLiteral("%1 dots differ, by up to %2, first at %3")
+        .arg(count)
+        .arg(largest)
+        .arg(first)
+        .toStdString();
+}
+
 class RufflePlayerTest : public ::testing::Test
 {
 protected:
@@ -46,7 +81,7 @@ protected:
 
     std::unique_ptr<forms::RufflePlayer> makePlayer(const QString &folder = forms::ruffleFolder())
     {
-        auto player = std::make_unique<forms::RufflePlayer>(&m_window, folder);
+        auto player = std::make_unique<forms::RufflePlayer>(&m_window, folder, &forms::quitting);
         player->widget()->setGeometry(0, 0, m_movie.stage.width(), m_movie.stage.height());
         player->widget()->show();
         return player;
@@ -118,6 +153,44 @@ TEST_F(RufflePlayerTest, BackgroundIsThePlayersColourNotTheMovies)
         const QImage shown = player->grab();
         EXPECT_EQ(shown.pixel(150, 5) & 0xffffff, colour);
         EXPECT_EQ(boxIn(shown), expectedBox(1));
+    }
+}
+
+// grab() composes the frame Ruffle drew instead of waiting for the browser to show it: its dots
+// must be the ones the view shows once it has caught up, the edges blended with the background
+// included.
+TEST_F(RufflePlayerTest, GrabGivesTheDotsTheViewShows)
+{
+    auto player = makePlayer();
+    // Scaled to a size that is no whole multiple of the stage, the box's edges fall between
+    // dots.
+    const QSize shownSize(219, 110);
+    player->widget()->resize(shownSize);
+    ASSERT_TRUE(player->load(write(QStringLiteral("box.swf"), kxtest::writeSwf(m_movie))));
+    player->stop();
+    for (const quint32 colour : { 0x0000ffu, 0xffffffu, 0x336699u }) {
+        player->setBackgroundColor(colour);
+        for (const int frame : { 2, 7, 3 }) {
+            player->goToFrame(frame);
+            const QImage grabbed = player->grab();
+            ASSERT_EQ(grabbed.size(), shownSize);
+            int blended = 0;
+            for (int y = 0; y < grabbed.height(); ++y)
+                for (int x = 0; x < grabbed.width(); ++x) {
+                    const QRgb dot = grabbed.pixel(x, y) & 0xffffff;
+                    blended += dot != colour && dot != 0xff0000;
+                }
+            EXPECT_GT(blended, 0) << "no blended edge at frame " << frame;
+            QImage shown;
+            const QDeadlineTimer deadline(5000);
+            do {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                shown = player->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            } while (shown != grabbed && !deadline.hasExpired());
+            EXPECT_TRUE(shown == grabbed)
+                << "background " << std::hex << colour << std::dec << ", frame " << frame << ": "
+                << differences(shown, grabbed);
+        }
     }
 }
 

@@ -101,6 +101,12 @@ QImage FakeHost::drawPage(int page)
     return pagePicture(page, width(), height());
 }
 
+void FakeHost::showSentPage(int page, const QImage &picture)
+{
+    shownPages << page;
+    shownPictures << picture;
+}
+
 void FakeHost::returnToPage(int page)
 {
     m_port.mark(QStringLiteral("return %1").arg(page));

@@ -63,10 +63,14 @@ public:
     std::optional<pagerec::PageRecord> pageRecord(int page) override;
     void rewindPages() override;
     QImage drawPage(int page) override;
+    void showSentPage(int page, const QImage &picture) override;
     void returnToPage(int page) override;
     QImage clearPreview() override;
 
     QString status; // the status line now
+    // Each page shown as it went out, kept apart from the script.
+    QList<int> shownPages;
+    QList<QImage> shownPictures;
 
 private:
     int width() const;

@@ -471,6 +471,32 @@ TEST_F(SendAllPages, FlashFramesFollowTheTextPages)
         }));
 }
 
+// What the operator sees: each page once, as it is about to go out, with the picture that goes
+// out; the Flash frames on the page after the last text page, whose settings they take.
+TEST_F(SendAllPages, EachPageIsShownOnceWithThePictureThatGoesOut)
+{
+    FakeFlash flash(port, 2, 16, 2);
+    request.flash = &flash;
+    ASSERT_EQ(send().outcome, Outcome::Sent);
+    EXPECT_EQ(host.shownPages, QList<int>({ 1, 2, 3, 3 }));
+    const QList<QImage> expected { FakeHost::pagePicture(1, 16, 2), FakeHost::pagePicture(2, 16, 2),
+        FakeHost::pagePicture(101, 16, 2), FakeHost::pagePicture(102, 16, 2) };
+    EXPECT_EQ(host.shownPictures, expected);
+
+    // Esc after page 1: page 2 is drawn and shown, and the window stays on it.
+    FakePort p;
+    FakeHost h(p);
+    h.linkState = host.linkState;
+    h.linkTexts = host.linkTexts;
+    h.params = host.params;
+    h.encode = host.encode;
+    request.flash = nullptr;
+    request.lastPage = 3;
+    h.onDraw = [&h](int page) { h.stopFlag = page == 2; };
+    EXPECT_EQ(transfer::sendAllPages(p, guard, h, h, request).outcome, Outcome::Stopped);
+    EXPECT_EQ(h.shownPages, QList<int>({ 1, 2 }));
+}
+
 TEST_F(SendAllPages, ModeBytesThatCannotBeFormed)
 {
     request.lastPage = 2;

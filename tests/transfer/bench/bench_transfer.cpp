@@ -100,6 +100,7 @@ public:
             m_page, m_canvas, layout::DrawParams(), layout::LayoutMode::Manual, m_walk, bands);
         return m_canvas.image();
     }
+    void showSentPage(int, const QImage &) override { }
     void returnToPage(int) override { }
     QImage clearPreview() override { return m_canvas.image(); }
 
