@@ -63,9 +63,8 @@ TEST_F(LineTransfers, APageRangeToTheGroupsAddressWithTheDelayAfterEveryPage)
         "write 07 @9600,M,8,1", // the group's address, not COD
         "wait 100", "settings 19200,S,8,1", "write 55" + kData, "write aa" + kData,
         "write 02" + kData, "write 12" + kData, "write 35" + kData, "status 07#,page 3", "draw 3",
-        "pump", "write 03 00" + kData, "write 00 00" + kData, "pump", "wait 100",
-        "status 07#,page 4", "draw 4", "pump", "write 04 00" + kData, "write 00 00" + kData, "pump",
-        "wait 100" };
+        "pump", "write 03 00 00 00" + kData, "pump", "wait 100", "status 07#,page 4", "draw 4",
+        "pump", "write 04 00 00 00" + kData, "pump", "wait 100" };
     expected += closing();
     EXPECT_EQ(script(port), expected);
     EXPECT_EQ(r.outcome, Outcome::Sent);
@@ -80,8 +79,8 @@ TEST_F(LineTransfers, OnePictureWithTheModeItIsGiven)
         = timing::sendOnePage(port, host, host, 0x25, FakeHost::pagePicture(9, 16, 2));
     QStringList expected { "hourglass on", "settings 9600,M,8,1", "open 2", "write 05 @9600,M,8,1",
         "wait 100", "settings 19200,S,8,1", "write 55" + kData, "write aa" + kData,
-        "write 01" + kData, "write 25" + kData, "pump", "write 09 00" + kData,
-        "write 00 00" + kData, "pump", "wait 100" };
+        "write 01" + kData, "write 25" + kData, "pump", "write 09 00 00 00" + kData, "pump",
+        "wait 100" };
     expected += closing();
     EXPECT_EQ(script(port), expected);
     EXPECT_EQ(r.outcome, Outcome::Sent);

@@ -105,8 +105,8 @@ private:
 double drawAndEncodeMs(Form1 &w)
 {
     desk::PageParams params;
-    params.draw.area = layout::LayoutArea::fromTexts(
-        w.TextLEN.text(), w.TextWID.text(), w.session.options.add_x.text(), w.session.options.add_y.text());
+    params.draw.area = layout::LayoutArea::fromTexts(w.TextLEN.text(), w.TextWID.text(),
+        w.session.options.add_x.text(), w.session.options.add_y.text());
     params.bands.sign = layout::BandSign::of(kLength, kHeight);
     desk::PageControls controls;
     controls.modeCount = w.Combo1.listCount();
