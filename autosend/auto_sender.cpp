@@ -136,7 +136,6 @@ AutoSender::~AutoSender() = default;
 
 void AutoSender::showStatus(const QString &text)
 {
-    m_status = text;
     m_window.showStatus(text);
 }
 

@@ -65,7 +65,6 @@ public:
 
     const Canvas &picture() const { return Picture1; }
     const richtext::RichText &text() const { return Rich1; }
-    QString statusText() const { return m_status; }
 
     // The run's state, named as the main program's variables of the same role.
     QString PPATH; // the working folder, ending in "/"
@@ -111,7 +110,6 @@ private:
     int m_scrollPage = 1; // the page scroll bar, 1..999
     // The record the page controls hold: the drawing takes its origin, spacing and bands.
     pagerec::PageRecord m_shown;
-    QString m_status; // the status box
     QString m_captionText;
     Canvas Picture1;
     richtext::RichText Rich1;

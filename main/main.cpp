@@ -1,6 +1,6 @@
 // The main program. It runs in its working folder, the sign folder, and takes no arguments.
 #include "forms/events.h"
-#include "main/form1.h"
+#include "main/mainwindow/form1.h"
 
 #include <QApplication>
 

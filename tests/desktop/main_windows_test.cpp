@@ -4,7 +4,7 @@
 #include "core/drawing/drawing_texts.h"
 #include "forms/qtdialogs.h"
 #include "forms/screenfit.h"
-#include "main/form3.h"
+#include "main/playlist/form3.h"
 #include "main/texts.h"
 #include "tests/desktop/desktop.h"
 #include "tests/form4/flash_fixture.h"

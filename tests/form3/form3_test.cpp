@@ -1,4 +1,4 @@
-#include "main/form3_texts.h"
+#include "main/playlist/play_list_texts.h"
 #include "main/texts.h"
 #include "tests/form3/playlist_fixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main window started in a sign folder with the files the system comes with, and its
 // play-list window.
-#include "main/form3.h"
+#include "main/playlist/form3.h"
 #include "tests/main/window_fixture.h"
 
 class PlayListWindowTest : public WindowTest

@@ -1,7 +1,7 @@
 #pragma once
 // The main window in a sign folder, its Flash window on a movie control that shows frames the
 // test paints: frame n is a green box at column 4n on black, so each frame tells itself apart.
-#include "main/form4.h"
+#include "main/flash/form4.h"
 #include "main/texts.h"
 #include "tests/main/window_fixture.h"
 #include "tests/movie/fakemovieplayer.h"

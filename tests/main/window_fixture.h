@@ -5,8 +5,8 @@
 #include "core/lang/codepage.h"
 #include "forms/events.h"
 #include "forms/scripteddialogs.h"
-#include "main/form1.h"
-#include "main/form2.h"
+#include "main/mainwindow/form1.h"
+#include "main/settings/form2.h"
 #include "tests/support/print_qstring.h"
 
 #include <QDir>

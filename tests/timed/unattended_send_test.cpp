@@ -2,7 +2,7 @@
 // is kept without a question or a window, the play file is not written, and the entry goes out.
 #include "core/texts.h"
 #include "core/timing/timing_texts.h"
-#include "main/form3.h"
+#include "main/playlist/form3.h"
 #include "tests/main/window_fixture.h"
 #include "tests/sim/fake_port.h"
 

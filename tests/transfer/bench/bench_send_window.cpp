@@ -10,8 +10,8 @@
 #include "core/lang/codepage.h"
 #include "forms/dialogs.h"
 #include "forms/scripteddialogs.h"
-#include "main/form1.h"
-#include "main/form2.h"
+#include "main/mainwindow/form1.h"
+#include "main/settings/form2.h"
 
 #include "tests/sim/controller_simulator.h"
 
