@@ -4,18 +4,25 @@
 // the page desk (the open page-settings file with the current page record, the page-start
 // table, the page walk) over the preview picture and the rich-text editor, and the settings
 // window. Its implementation is split by concern, in main/mainwindow/:
-//   form1.cpp              controls and their handlers' wiring, the window's events
+//   construction.cpp       controls and their handlers' wiring, the window's events
+//   form1.cpp              the status line and the caption: with the helpers inline below,
+//                          what every other file uses; they call nothing of those files
 //   menu_table.h           the menu tree, one row an item; menus.cpp builds it
-//   windows.cpp            the other windows, made on first use and given their links
-//   startup_keys.cpp       start-up, keys, caption, unload and exit
-//   play_file.cpp          the play file: the session it gives shown line by line, read and save
+//   windows.cpp            the other windows, made on first use and given their links; the
+//                          settings window filled from the settings block
+//   main_window_link.cpp, play_list_link.cpp, flash_host_link.cpp   what the other windows
+//                          ask of this one, each a change of its own state only
+//   startup_keys.cpp       start-up, keys, unload and exit
+//   play_file.cpp          the play file read: the session it gives shown line by line
+//   play_file_saving.cpp   the play file written
 //   pages.cpp              READPLAY, the page loader, the one place a record is shown in the
-//                          page controls, the page box and lists
-//   page_drawing.cpp       what the page drawing reads of the controls, the colour bands
+//                          page controls, the page box and lists, the page drawn and recoloured
+//   page_drawing.cpp       what the page drawing reads of the controls and the colour bands
 //   page_display.cpp       page display and refresh (F5, F2), the page walk's busy guard
 //   page_editing.cpp       page editing: copy, insert, delete, page picture
 //   sending.cpp            the F12 send of all pages and clear screen, the window's side of them
-//   send_host.h            the page transfer's view of the window
+//   send_host.h            the page transfer's view of the window; send_rendering.cpp the
+//                          page it draws
 //   port_menus.cpp         the port and link menus, the address box
 //   handover.cpp           the network hand-over and its share folder
 //   text_file.cpp          the text file commands

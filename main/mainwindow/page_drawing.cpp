@@ -34,32 +34,3 @@ void Form1::showCanvas()
 {
     Picture1.refresh();
 }
-
-// READPLAY's last step: automatic layout draws the page from the stem's page-start file (from
-// the start of the text when there is none); manual layout finds the page the scroll bar shows
-// from the start of the text and draws it.
-void Form1::DRAWCURRENTPAGE()
-{
-    desk.drawFromStart(recordPage(), VScroll2.value(), PPATH, session.textname, pageParams());
-    Picture1.refresh();
-}
-
-// The page loader's last step: automatic layout draws the page from the page-start table;
-// manual layout steps one page from where the drawing stands when prevpage and curpage differ,
-// and draws nothing when they are equal.
-void Form1::DRAWMOVEDPAGE()
-{
-    const layout::LoadedPageDrawing drawn
-        = desk.drawAfterMove(int(vb::roundHalfEven(pageState.prevpage)),
-            int(vb::roundHalfEven(pageState.curpage)), pageParams());
-    if (drawn.curpageToFirst)
-        pageState.curpage = 1;
-    Picture1.refresh();
-}
-
-// Recolours the drawn page with the current page's red/yellow/green bands.
-void Form1::RGYCOLOR()
-{
-    desk.applyBands(bands());
-    Picture1.refresh();
-}

@@ -164,21 +164,3 @@ void Form1::BCBFWJ_Click()
     }
     showForm3();
 }
-
-void Form1::closePageSettings()
-{
-    desk.setFile.close();
-}
-
-void Form1::openDefaultPageSettings()
-{
-    desk.setFile.close();
-    desk.setFile.openForStem(PPATH, texts::defaultStem);
-}
-
-void Form1::followPlayFileRename(const QString &newName)
-{
-    CONFIG = newName;
-    playfile::writePlayName(PPATH, CONFIG, playfile::PlayNameForm::NameLineOnly);
-    SHOWCAPTION();
-}

@@ -171,48 +171,6 @@ void Form1::showPortMenus()
         vb::left(txk6.caption(), 4) + QLatin1Char('_') + QString::number(session.link.portNumber));
 }
 
-void Form1::setTextFileLabel(const QString &caption)
-{
-    session.PLAY = caption;
-    PLAY.setCaption(caption);
-}
-
-void Form1::setTimingTableOffered(bool offered)
-{
-    session.options.timingTableOffered = offered;
-    FSDS.setChecked(offered);
-    DSXX.setEnabled(offered);
-}
-
-QStringList Form1::mainBlockValues() const
-{
-    return sessionLines(session).mid(0, kMainBlockLines);
-}
-
-void Form1::SAVEPLAY1()
-{
-    CONFIG1 = blockText(mainBlockValues());
-}
-
-void Form1::saveplay2()
-{
-    CONFIG2 = blockText(sessionLines(session).mid(kMainBlockLines));
-}
-
-// The play file is replaced through a temporary file, so a failed save leaves the old one
-// whole; only a save that went through sounds the three beeps.
-bool Form1::SAVEPLAY()
-{
-    const QString path = playFilePath(PPATH, CONFIG);
-    QString error;
-    if (!savePlayFile(path, CONFIG1, CONFIG2, &error)) {
-        setStatus(texts::playFileNotSaved + path);
-        return false;
-    }
-    forms::beep(3);
-    return true;
-}
-
 void Form1::takeBoardType()
 {
     session.sign.boardType = Combo3.listIndex();
@@ -221,10 +179,4 @@ void Form1::takeBoardType()
 void Form1::Text2_Change()
 {
     session.options.Text2 = Text2.text();
-}
-
-void Form1::saveSettings()
-{
-    saveplay2();
-    SAVEPLAY();
 }

@@ -8,15 +8,6 @@
 #include "main/mainwindow/send_host.h"
 #include "main/settings/form2.h"
 
-void Form1::startScheduledSend()
-{
-    // A hand-over the program ended in the middle of would leave the box as it is now, and the
-    // same text written again would not run the send.
-    if (SEND.text() == texts::handOverSend)
-        SEND.setText(QString());
-    SEND.setText(texts::handOverSend);
-}
-
 void Form1::SEND_Change()
 {
     if (SEND.text() == texts::handOverSend)

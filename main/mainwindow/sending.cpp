@@ -76,21 +76,6 @@ Form1::Host::QuietEditor::~QuietEditor()
     m_editor->setUpdatesEnabled(m_wasEnabled);
 }
 
-desk::PageControls Form1::Host::pageControls() const
-{
-    desk::PageControls c;
-    c.modeIndex = m_w.Combo1.listIndex();
-    c.modeCount = m_w.Combo1.listCount();
-    c.speedIndex = m_w.Combo2.listIndex();
-    c.speedCount = m_w.Combo2.listCount();
-    c.xorg = m_w.xqd.text();
-    c.yorg = m_w.yqd.text();
-    c.xgap = m_w.xxx.text();
-    c.ygap = m_w.yyy.text();
-    c.bands = m_w.COLOR3.text();
-    return c;
-}
-
 // The page loader would run if the scroll bar went back to page 1: what it leaves beside the
 // page it draws, which the send draws again as its first page.
 void Form1::Host::rewindPages()
@@ -108,13 +93,6 @@ void Form1::Host::rewindPages()
     const QSignalBlocker box(&m_w.cy);
     m_w.VScroll2.setValue(1);
     m_w.cy.setText(QStringLiteral("1"));
-}
-
-QImage Form1::Host::renderForSending(
-    int page, const desk::SendingSteps &steps, const desk::PageControls &controls)
-{
-    m_sent = m_w.desk.drawForSending(page, m_w.PPATH, m_w.pageParams(), controls, steps);
-    return m_w.Picture1.canvas().image();
 }
 
 // Where the scroll bar stands on the page already, LOADPAGE draws it from the walk. Where it

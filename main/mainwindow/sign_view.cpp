@@ -65,12 +65,6 @@ void Form1::TextWID_Change()
     applyHeightRule();
 }
 
-void Form1::showSignSize(const QString &length, const QString &height)
-{
-    TextLEN.setText(length);
-    TextWID.setText(height);
-}
-
 // The bottom bar sits at 646 for signs of 128 dots and more, else at 536; the editor reaches
 // down to it (no less than nothing for signs so high that its top lies below the bar).
 void Form1::applyHeightRule()

@@ -99,12 +99,6 @@ void Form1::Form_KeyDown(int keyCode, int)
     }
 }
 
-void Form1::SHOWCAPTION()
-{
-    setWindowTitle(texts::captionPrefix + PPATH + CONFIG + QStringLiteral("| ") + session.link.COMK
-        + QLatin1Char(':') + session.link.COMSET());
-}
-
 // The settings window's presets, given while its load runs: the play file sets the same boxes
 // moments later and the presets hold where it lacks them.
 void Form1::CHYS_Change()
@@ -112,19 +106,9 @@ void Form1::CHYS_Change()
     settingsWindow().presetSendDelays();
 }
 
-void Form1::toggleCHYS()
-{
-    CHYS.setText(CHYS.text() == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 void Form1::Timer1_Timer()
 {
     Timer1.setEnabled(false);
-}
-
-void Form1::ys100()
-{
-    Timer1.wait(100);
 }
 
 void Form1::FDXXB_Click()
@@ -150,16 +134,6 @@ void Form1::DSXX_Click()
 void Form1::SMCZ_Click()
 {
     settingsWindow().openFromDigitCodeMenu();
-}
-
-// The settings window is filled from the settings block once per run.
-void Form1::SETFORM2()
-{
-    if (openform2 == 255)
-        return;
-    openform2 = 255;
-    settingsWindow().fillScanBoards();
-    settingsWindow().fillFromSettingsBlock(playfile::blockLines(CONFIG2));
 }
 
 // Ending the program closes every window and file and runs no further handler.

@@ -196,15 +196,6 @@ void Form1::HBG_Click()
     forms::beep();
 }
 
-void Form1::showZonePicking(const QString &colour)
-{
-    HTX.setText(QStringLiteral("B"));
-    HYS.setText(colour);
-    AAA = 0;
-    Frame2.setVisible(true);
-    Frame2.widget()->raise();
-}
-
 void Form1::Command2_Click()
 {
     Frame2.setVisible(false);

@@ -1,5 +1,6 @@
 // The windows the main window makes: the settings window, the play list and the Flash window,
 // each made on first use and given the link it reaches this window through.
+#include "core/playfile/play_file.h"
 #include "core/serial/serial_port.h"
 #include "forms/ruffle/playerlibrary.h"
 #include "main/flash/form4.h"
@@ -63,4 +64,14 @@ void Form1::hideOtherWindows()
         m_form2->hide();
     if (m_form3)
         m_form3->hide();
+}
+
+// The settings window is filled from the settings block once per run.
+void Form1::SETFORM2()
+{
+    if (openform2 == 255)
+        return;
+    openform2 = 255;
+    settingsWindow().fillScanBoards();
+    settingsWindow().fillFromSettingsBlock(playfile::blockLines(CONFIG2));
 }

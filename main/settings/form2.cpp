@@ -244,7 +244,6 @@ Form2::Form2(MainWindowLink &main, session::Session &session)
     XY.setText(QStringLiteral("XY"));
     XY.setVisible(false);
     layoutControls();
-    setupTiming();
     connectSession();
     connectHandlers();
 }

@@ -231,6 +231,8 @@ void Form2::layoutControls()
     // Opened as narrow as the areas can be laid out; the screen may take some of that away.
     resize(areasSize(0));
     areas->installEventFilter(this);
+    // The timing area's legend, tips and commands come with the area.
+    setupTiming();
 }
 
 // The room the areas take at `width` or, where they need more, at their least width: as high
