@@ -92,7 +92,7 @@ public:
     SettingsWindowLink &settingsWindow();
     bool flashEraseAfterHeader() const { return m_flashEraseAfterHeader; }
 
-    // ---- start-up, keys, caption, unload (startup_keys.cpp) -------------------------------
+    // ---- start-up, keys, unload (startup_keys.cpp; the caption in form1.cpp) ---------------
     void Form_Load();
     // Every key reaches this first, whichever control has the focus; the control gets the key
     // afterwards as usual.
@@ -115,7 +115,7 @@ public:
     void SMCZ_Click();
     void SETFORM2() override;
 
-    // ---- the play file (play_file.cpp) ------------------------------------------------
+    // ---- the play file (play_file.cpp, play_file_saving.cpp) ---------------------------
     void READCONFIG();
     void SAVEPLAY1();
     void saveplay2();
@@ -136,12 +136,12 @@ public:
     bool READPLAY();
     void VScroll2_Change();
     void cy_Change();
-    void Combo1_Change() { Combo1_LostFocus(); }
+    void Combo1_Change();
     void Combo1_LostFocus();
-    void Combo1_Click() { Combo1_LostFocus(); }
-    void Combo2_Change() { Combo2_LostFocus(); }
+    void Combo1_Click();
+    void Combo2_Change();
     void Combo2_LostFocus();
-    void Combo2_Click() { Combo2_LostFocus(); }
+    void Combo2_Click();
     void XQD_Change();
     void yqd_Change();
     void xxx_Change();
@@ -150,10 +150,10 @@ public:
     void PH_Change();
     void MULTIMODES();
     void LINEMODES();
-    void Combo3_Change() { Combo3_LostFocus(); }
+    void Combo3_Change();
     void Combo3_LostFocus();
 
-    // ---- drawing the current page (page_drawing.cpp) --------------------------------------
+    // ---- drawing the current page (pages.cpp) ---------------------------------------------
     // What READPLAY shows once the record and the picture are loaded (the page layout draws the
     // page's text here), and what the page loader shows after a move.
     void DRAWCURRENTPAGE();
@@ -161,7 +161,7 @@ public:
     void RGYCOLOR();
     // Recolours the preview as it stands, without drawing the page again (after yellow text
     // was typed, say).
-    void Label4_Click() { RGYCOLOR(); }
+    void Label4_Click();
 
     // ---- page display and refresh (page_display.cpp) ---------------------------------------
     void SHOWPAGE();
@@ -169,7 +169,7 @@ public:
     void REFRESHALL();
     void QWSX_Click(); // F2
     void CKDQM_Click();
-    void Label3_DblClick() { CKDQM_Click(); }
+    void Label3_DblClick();
     void MNUPXS_Click();
     void Label12_Click();
     void Label14_Click();
@@ -190,11 +190,11 @@ public:
     void setClock(std::function<QDateTime()> clock);
 
     // ---- port and link menus (port_menus.cpp) ----------------------------------------------
-    void TXK1_Click() { choosePort(1); }
-    void TXK2_Click() { choosePort(2); }
-    void TXK3_Click() { choosePort(3); }
-    void TXK4_Click() { choosePort(4); }
-    void txk5_Click() { choosePort(5); }
+    void TXK1_Click();
+    void TXK2_Click();
+    void TXK3_Click();
+    void TXK4_Click();
+    void txk5_Click();
     void txk6_Click();
     void FINDCOM_Click();
     void GBTL_Click();

@@ -204,3 +204,8 @@ bool Form1::refusedWhileWalking(QObject *watched, QEvent *event) const
     }
     return false;
 }
+
+void Form1::Label3_DblClick()
+{
+    CKDQM_Click();
+}

@@ -285,3 +285,33 @@ void Form1::RGYCOLOR()
     desk.applyBands(bands());
     Picture1.refresh();
 }
+
+void Form1::Combo1_Change()
+{
+    Combo1_LostFocus();
+}
+
+void Form1::Combo1_Click()
+{
+    Combo1_LostFocus();
+}
+
+void Form1::Combo2_Change()
+{
+    Combo2_LostFocus();
+}
+
+void Form1::Combo2_Click()
+{
+    Combo2_LostFocus();
+}
+
+void Form1::Combo3_Change()
+{
+    Combo3_LostFocus();
+}
+
+void Form1::Label4_Click()
+{
+    RGYCOLOR();
+}

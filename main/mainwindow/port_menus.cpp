@@ -124,3 +124,28 @@ void Form1::Label6_Click()
     if (const auto down = linkmenu::addressDown(session.link.PH))
         PH.setText(*down);
 }
+
+void Form1::TXK1_Click()
+{
+    choosePort(1);
+}
+
+void Form1::TXK2_Click()
+{
+    choosePort(2);
+}
+
+void Form1::TXK3_Click()
+{
+    choosePort(3);
+}
+
+void Form1::TXK4_Click()
+{
+    choosePort(4);
+}
+
+void Form1::txk5_Click()
+{
+    choosePort(5);
+}
