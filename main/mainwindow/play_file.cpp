@@ -4,7 +4,6 @@
 #include "core/playfile/line_rules.h"
 #include "core/playfile/play_session.h"
 #include "core/tables/tables.h"
-#include "forms/dialogs.h"
 #include "main/links/settings_window_link.h"
 #include "main/mainwindow/form1.h"
 #include "main/texts.h"
