@@ -37,40 +37,6 @@ QString printable(const QString &text)
     return out;
 }
 
-// The glyphs of a text in white on black, binary, with room around them for strokes that reach
-// beyond the cell (italics, negative side bearings). The cell's top lies pad below the mask's;
-// inCell keeps the underline inside the cell.
-QImage glyphMask(const QString &text, const FontObjects &objects, bool inCell, int *pad)
-{
-    const QFont &font = objects.font;
-    const QFontMetrics &fm = objects.metrics;
-    const CellMetrics &cell = objects.cell;
-    *pad = font.pixelSize() + 2;
-    const int advance = fm.horizontalAdvance(text);
-    const int w = advance + 2 * *pad;
-    const int h = std::max(cell.height, cell.baseline + fm.descent()) + 2 * *pad;
-    QImage mask(w, h, QImage::Format_RGB32);
-    mask.fill(Qt::black);
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    // A stand-in fitted into a cell shorter than its own may put its underline below the cell;
-    // the underline keeps its thickness and is lifted into the cell's last rows.
-    const bool ownUnderline = inCell && font.underline();
-    QFont drawn = font;
-    if (ownUnderline)
-        drawn.setUnderline(false);
-    p.setFont(drawn);
-    p.setPen(Qt::white);
-    p.drawText(QPoint(*pad, *pad + cell.baseline), text);
-    if (ownUnderline) {
-        const int thickness = std::clamp(fm.lineWidth(), 1, cell.height);
-        const int top = std::min(cell.baseline + fm.underlinePos(), cell.height - thickness);
-        p.fillRect(*pad, *pad + top, advance, thickness, Qt::white);
-    }
-    return mask;
-}
-
 bool inked(QRgb maskDot)
 {
     return qRed(maskDot) >= 128;
@@ -241,19 +207,20 @@ void Canvas::print(const QString &text)
 
 void Canvas::drawRun(QImage &img, int x, int y, const QString &text, const Glyphs &glyphs)
 {
-    int pad = 0;
-    const QImage mask = glyphMask(text, glyphs.objects, glyphs.clipToCell, &pad);
-    const int left = x - pad;
-    const int top = y - pad;
-    int y0 = std::max(0, -top), y1 = std::min(mask.height(), m_height - top);
+    const GlyphMask &mask = glyphs.objects.glyphs(text, glyphs.clipToCell);
+    if (mask.ink.isNull())
+        return;
+    const int left = x + mask.offset.x();
+    const int top = y + mask.offset.y();
+    int y0 = std::max(0, -top), y1 = std::min(mask.ink.height(), m_height - top);
     if (glyphs.clipToCell) {
-        y0 = std::max(y0, pad);
-        y1 = std::min(y1, pad + glyphs.objects.cell.height);
+        y0 = std::max(y0, -mask.offset.y());
+        y1 = std::min(y1, glyphs.objects.cell.height - mask.offset.y());
     }
     const QRgb rgb = glyphs.rgb;
-    const int x0 = std::max(0, -left), x1 = std::min(mask.width(), m_width - left);
+    const int x0 = std::max(0, -left), x1 = std::min(mask.ink.width(), m_width - left);
     for (int my = y0; my < y1; ++my) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(mask.constScanLine(my));
+        const QRgb *in = reinterpret_cast<const QRgb *>(mask.ink.constScanLine(my));
         QRgb *out = reinterpret_cast<QRgb *>(img.scanLine(top + my));
         for (int mx = x0; mx < x1; ++mx) {
             if (inked(in[mx]))
@@ -265,22 +232,23 @@ void Canvas::drawRun(QImage &img, int x, int y, const QString &text, const Glyph
 void Canvas::drawTurned(QImage &img, int x, int y, int cellWidth, int cellHeight, const QString &ch,
     const Glyphs &glyphs)
 {
-    int pad = 0;
-    const QImage mask = glyphMask(ch, glyphs.objects, glyphs.clipToCell, &pad);
+    const GlyphMask &mask = glyphs.objects.glyphs(ch, glyphs.clipToCell);
     const QRgb rgb = glyphs.rgb;
     // A quarter turn counter-clockwise about the cell's centre: an offset (dx, dy) from the centre
     // goes to (dy, -dx). Offsets are taken between dot centres, so the turn maps dots to dots.
     const double cx = x + cellWidth / 2.0;
     const double cy = y + cellHeight / 2.0;
-    const int my0 = glyphs.clipToCell ? pad : 0;
-    const int my1 = glyphs.clipToCell ? pad + glyphs.objects.cell.height : mask.height();
+    const int my0 = glyphs.clipToCell ? std::max(0, -mask.offset.y()) : 0;
+    const int my1 = glyphs.clipToCell
+        ? std::min(mask.ink.height(), glyphs.objects.cell.height - mask.offset.y())
+        : mask.ink.height();
     for (int my = my0; my < my1; ++my) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(mask.constScanLine(my));
-        const double dy = my + 0.5 - pad - cellHeight / 2.0;
-        for (int mx = 0; mx < mask.width(); ++mx) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(mask.ink.constScanLine(my));
+        const double dy = my + mask.offset.y() + 0.5 - cellHeight / 2.0;
+        for (int mx = 0; mx < mask.ink.width(); ++mx) {
             if (!inked(in[mx]))
                 continue;
-            const double dx = mx + 0.5 - pad - cellWidth / 2.0;
+            const double dx = mx + mask.offset.x() + 0.5 - cellWidth / 2.0;
             setDot(img, int(std::floor(cx + dy)), int(std::floor(cy - dx)), rgb);
         }
     }

@@ -150,8 +150,7 @@ const FontObjects &FontCache::of(const CanvasFont &font)
         if (m_known.size() >= kMostFonts)
             m_known.clear();
         const QFont qfont = qtFont(font);
-        it = m_known
-                 .emplace(font, FontObjects { qfont, canvasFontMetrics(qfont), cellMetrics(font) })
+        it = m_known.emplace(font, FontObjects(qfont, canvasFontMetrics(qfont), cellMetrics(font)))
                  .first;
     }
     m_lastFont = &it->first;
@@ -159,9 +158,108 @@ const FontObjects &FontCache::of(const CanvasFont &font)
     return it->second;
 }
 
+namespace
+{
+
+// What a font keeps of the texts it met: a message with more is kept afresh. Glyphs of a size
+// few signs show are drawn each time.
+constexpr qsizetype kMostAdvances = 4096;
+constexpr qsizetype kMostMaskBytes = 4 << 20;
+constexpr qsizetype kLargestMaskBytes = 64 << 10;
+
+bool inked(QRgb maskDot)
+{
+    return qRed(maskDot) >= 128;
+}
+
+// The glyphs of the text in white on black, binary, with room around them for strokes that reach
+// beyond the cell (italics, negative side bearings), cut to the dots they light.
+GlyphMask drawGlyphs(const FontObjects &objects, const QString &text, bool inCell)
+{
+    const QFont &font = objects.font;
+    const QFontMetrics &fm = objects.metrics;
+    const CellMetrics &cell = objects.cell;
+    const int pad = font.pixelSize() + 2;
+    const int advance = objects.advance(text);
+    const int w = advance + 2 * pad;
+    const int h = std::max(cell.height, cell.baseline + fm.descent()) + 2 * pad;
+    QImage mask(w, h, QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        // A stand-in fitted into a cell shorter than its own may put its underline below the
+        // cell; the underline keeps its thickness and is lifted into the cell's last rows.
+        const bool ownUnderline = inCell && font.underline();
+        QFont drawn = font;
+        if (ownUnderline)
+            drawn.setUnderline(false);
+        p.setFont(drawn);
+        p.setPen(Qt::white);
+        p.drawText(QPoint(pad, pad + cell.baseline), text);
+        if (ownUnderline) {
+            const int thickness = std::clamp(fm.lineWidth(), 1, cell.height);
+            const int top = std::min(cell.baseline + fm.underlinePos(), cell.height - thickness);
+            p.fillRect(pad, pad + top, advance, thickness, Qt::white);
+        }
+    }
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (inked(row[x])) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return GlyphMask();
+    return GlyphMask { mask.copy(left, top, right - left + 1, bottom - top + 1),
+        QPoint(left - pad, top - pad) };
+}
+
+} // namespace
+
+int FontObjects::advance(const QString &text) const
+{
+    auto it = advances.constFind(text);
+    if (it != advances.constEnd())
+        return *it;
+    if (advances.size() >= kMostAdvances)
+        advances.clear();
+    const int w = metrics.horizontalAdvance(text);
+    advances.insert(text, w);
+    return w;
+}
+
+const GlyphMask &FontObjects::glyphs(const QString &text, bool inCell) const
+{
+    QHash<QString, GlyphMask> &known = masks[inCell ? 1 : 0];
+    auto it = known.constFind(text);
+    if (it != known.constEnd())
+        return *it;
+    GlyphMask mask = drawGlyphs(*this, text, inCell);
+    const qsizetype bytes = mask.ink.sizeInBytes() + text.size() * 2 + 64;
+    if (bytes > kLargestMaskBytes) {
+        uncached = std::move(mask);
+        return uncached;
+    }
+    if (maskBytes + bytes > kMostMaskBytes) {
+        masks[0].clear();
+        masks[1].clear();
+        maskBytes = 0;
+    }
+    maskBytes += bytes;
+    return *known.insert(text, std::move(mask));
+}
+
 int FontTextMeasure::width(const CanvasFont &font, const QString &text) const
 {
-    return m_fonts.of(font).metrics.horizontalAdvance(text);
+    return m_fonts.of(font).advance(text);
 }
 
 int FontTextMeasure::height(const CanvasFont &font) const

@@ -3,6 +3,9 @@
 // through a TextMeasure, so a test can put a measure with known widths in place of the fonts.
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPoint>
 #include <QString>
 #include <unordered_map>
 
@@ -43,12 +46,39 @@ struct CellMetrics {
 };
 CellMetrics cellMetrics(const CanvasFont &font);
 
+// A text's glyphs as drawing leaves them, cut to the dots they light: `ink` is the mask of those
+// dots alone (white on black), its top-left corner `offset` from the drawing position's cell
+// corner. Empty when the text lights nothing.
+struct GlyphMask {
+    QImage ink;
+    QPoint offset;
+};
+
 // What drawing and measuring need of one CanvasFont: the installed font, its metrics against a
-// picture and its cell.
+// picture and its cell. Shaping a text is what measuring and drawing it cost, and a page repeats
+// few texts (its characters, one by one) in a font, so each text's advance and glyphs are kept
+// the first time they are taken: the same text in the same font always gives the same.
 struct FontObjects {
+    FontObjects(const QFont &f, const QFontMetrics &m, const CellMetrics &c)
+        : font(f)
+        , metrics(m)
+        , cell(c)
+    {
+    }
+
     QFont font;
     QFontMetrics metrics;
     CellMetrics cell;
+
+    // metrics.horizontalAdvance(text)
+    int advance(const QString &text) const;
+    // The mask of the text; `inCell` keeps an underline inside the cell. Valid until the next call.
+    const GlyphMask &glyphs(const QString &text, bool inCell) const;
+
+    mutable QHash<QString, int> advances;
+    mutable QHash<QString, GlyphMask> masks[2]; // by inCell
+    mutable qsizetype maskBytes = 0;
+    mutable GlyphMask uncached;
 };
 
 // The font objects of the fonts in use, made once each: building a QFont and resolving its
