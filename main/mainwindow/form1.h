@@ -87,13 +87,70 @@ public:
     explicit Form1(bool flashEraseAfterHeader = false);
     ~Form1() override;
 
+    // Start-up (startup_keys.cpp): the program calls it once the window is made.
+    void Form_Load();
+
+    // ---- what the other windows ask of this one, through the links it implements ----------
+    void ys100() override;
+    // The settings window's load flips the hidden box CHYS through this.
+    void toggleCHYS() override;
+    // The program has ended: windows hidden, files closed, programEnded() emitted.
+    bool ended() const override { return m_ended; }
+    void SETFORM2() override;
+    // Line 9 as the text-file label PLAY shows it.
+    void setTextFileLabel(const QString &caption) override;
+    // Line 14 and the access code: the timing-table download offered, shown by FSDS and DSXX.
+    void setTimingTableOffered(bool offered) override;
+    void saveSettings() override;
+    transfer::LinkGuard &linkGuard() override { return m_linkGuard; }
+    // The settings window's zone commands switch the sign to a zone or the full sign: the size
+    // boxes and the address box take the texts, and their handlers the session.
+    void showSignSize(const QString &length, const QString &height) override;
+    void showAddress(const QString &address) override { PH.setText(address); }
+    // The status line Text1: every operation of the main window reports here.
+    void setStatus(const QString &text) override;
+    // What the other windows read and ask of this window.
+    QString programFolder() const override { return PPATH; }
+    QString playFile() const override { return CONFIG; }
+    void showMainWindow() override { show(); }
+    void endTimerWait() override { Timer1.setEnabled(false); }
+    void enableTimingMenu() override { DSXX.setEnabled(true); }
+    Canvas &previewCanvas() override { return Picture1.canvas(); }
+    void refreshPreview() override { Picture1.refresh(); }
+    const QWidget *previewWidget() const override { return Picture1.widget(); }
+    QString signLength() const override { return session.sign.TextLEN; }
+    QString signHeight() const override { return session.sign.TextWID; }
+    // The Flash window was closed: the mode goes off and the window is unloaded.
+    void form4Unloaded() override;
+    // A movie picture into the preview's persistent image at `at`. Persistent drawing stays on
+    // afterwards, or goes off so that the page text drawn next lies over the frame without
+    // replacing it.
+    void showMovieFrame(const QImage &picture, QPoint at, bool persistentAfter) override;
+    // What the play-list window reads and sets of this window.
+    QString channelText() const override { return RGYRTF.text(); }
+    void writeChannel(const QString &text) override { RGYRTF.setText(text); }
+    // setTextFileLabel(), before it sends "WRITERGY" after renaming a text.
+    void setSTFORM3(const QString &text) override { STFORM3.setText(text); }
+    void closePageSettings() override;
+    void openDefaultPageSettings() override;
+    // The current play file was given a new name: CONFIG, the pointer and the caption follow.
+    void followPlayFileRename(const QString &newName) override;
+    // A zone choice of the settings window: the tool draws hollow boxes in the zone's colour.
+    // The settings window sets its mode word itself.
+    void showZonePicking(const QString &colour) override;
+    // The settings window's timing run hands over the entry it has put into Text1: "SEND..."
+    // into SEND, whose change runs the scheduled send.
+    void startScheduledSend() override;
+
+private:
+    friend struct Form1Probe;
+
     // The settings window; the first access loads it (its load handler runs then).
     Form2 &form2();
     SettingsWindowLink &settingsWindow();
     bool flashEraseAfterHeader() const { return m_flashEraseAfterHeader; }
 
     // ---- start-up, keys, unload (startup_keys.cpp; the caption in form1.cpp) ---------------
-    void Form_Load();
     // Every key reaches this first, whichever control has the focus; the control gets the key
     // afterwards as usual.
     void Form_KeyDown(int keyCode, int shift);
@@ -103,17 +160,11 @@ public:
     void CHYS_Change();
     void SHOWCAPTION();
     void Timer1_Timer();
-    void ys100() override;
-    // The settings window's load flips the hidden box CHYS through this.
-    void toggleCHYS() override;
-    // The program has ended: windows hidden, files closed, programEnded() emitted.
-    bool ended() const override { return m_ended; }
     void FDXXB_Click();
     void SZDSFSB_Click();
     void FSDS_Click();
     void DSXX_Click();
     void SMCZ_Click();
-    void SETFORM2() override;
 
     // ---- the play file (play_file.cpp, play_file_saving.cpp) ---------------------------
     void READCONFIG();
@@ -123,11 +174,6 @@ public:
     bool SAVEPLAY();
     // The 22 main-block values as SAVEPLAY1 builds them from the session now.
     QStringList mainBlockValues() const;
-    // Line 9 as the text-file label PLAY shows it.
-    void setTextFileLabel(const QString &caption) override;
-    // Line 14 and the access code: the timing-table download offered, shown by FSDS and DSXX.
-    void setTimingTableOffered(bool offered) override;
-    void saveSettings() override;
     // Line 22, the clock block's byte 15, as typed into Text2.
     void Text2_Change();
 
@@ -184,7 +230,6 @@ public:
     void LOADPAGE();
     // The main window's serial port; the settings window's senders share the link guard.
     serial::SerialPort &MSComm1() { return *m_port; }
-    transfer::LinkGuard &linkGuard() override { return m_linkGuard; }
     // Test seams: the port the window sends on, the PC's clock.
     void setPort(std::unique_ptr<serial::SerialPort> port);
     void setClock(std::function<QDateTime()> clock);
@@ -229,10 +274,6 @@ public:
     // ---- sign size, preview geometry, layout mode (sign_view.cpp) ------------------------
     void TextLEN_Change();
     void TextWID_Change();
-    // The settings window's zone commands switch the sign to a zone or the full sign: the size
-    // boxes and the address box take the texts, and their handlers the session.
-    void showSignSize(const QString &length, const QString &height) override;
-    void showAddress(const QString &address) override { PH.setText(address); }
     void ZDPB_Click();
     void zdzi_Click();
     void QXZT_Click();
@@ -248,21 +289,7 @@ public:
     void YSFS_Click();
     void ZCYS_Click();
 
-    // The status line Text1: every operation of the main window reports here.
-    void setStatus(const QString &text) override;
     QString status() const { return Text1.text(); }
-
-    // What the other windows read and ask of this window.
-    QString programFolder() const override { return PPATH; }
-    QString playFile() const override { return CONFIG; }
-    void showMainWindow() override { show(); }
-    void endTimerWait() override { Timer1.setEnabled(false); }
-    void enableTimingMenu() override { DSXX.setEnabled(true); }
-    Canvas &previewCanvas() override { return Picture1.canvas(); }
-    void refreshPreview() override { Picture1.refresh(); }
-    const QWidget *previewWidget() const override { return Picture1.widget(); }
-    QString signLength() const override { return session.sign.TextLEN; }
-    QString signHeight() const override { return session.sign.TextWID; }
 
 signals:
     void programEnded();
@@ -320,7 +347,6 @@ private:
     // The user's input to a page control or the editor while the page walk is busy.
     bool refusedWhileWalking(QObject *watched, QEvent *event) const;
 
-public:
     // ---- the shared variables -------------------------------------------------------------
     QString PPATH; // the program folder, ending in "/"
     QString CONFIG; // the current play file, relative to PPATH
@@ -346,7 +372,6 @@ public:
         int modeidx = -1;
     } pageState;
 
-private:
     const bool m_flashEraseAfterHeader;
     bool m_ended = false;
     // Set while a text file of the current stem exists that could not be read into the
@@ -375,7 +400,6 @@ private:
     void openTextByName(const QString &name);
     void newText(const QString &name);
 
-public:
     // ---- the Flash window and the Flash frames of the send (flash_mode.cpp) ---------------
     void FLASHPLAY_Click();
     // The Flash mode is on while the menu's caption is anything but "FLASH".
@@ -383,17 +407,10 @@ public:
     // The Flash window while it is loaded; flashWindow() loads it first (its load runs then).
     Form4 *loadedForm4() const { return m_form4; }
     FlashWindowLink &flashWindow();
-    // The Flash window was closed: the mode goes off and the window is unloaded.
-    void form4Unloaded() override;
-    // A movie picture into the preview's persistent image at `at`. Persistent drawing stays on
-    // afterwards, or goes off so that the page text drawn next lies over the frame without
-    // replacing it.
-    void showMovieFrame(const QImage &picture, QPoint at, bool persistentAfter) override;
     // Test seam: the movie control the Flash window gets when it loads.
     using MoviePlayerFactory = std::function<std::unique_ptr<forms::MoviePlayer>(QWidget *)>;
     void setMoviePlayerFactory(MoviePlayerFactory factory);
 
-private:
     class FlashFrames;
     // The frames the send of all pages appends: nothing while the mode is off.
     transfer::FlashSource *flashFrames();
@@ -404,7 +421,6 @@ private:
     std::shared_ptr<FlashFrames> m_flashFrames;
     MoviePlayerFactory m_moviePlayerFactory;
 
-public:
     // ---- play-file commands, the command channel, the play-list window (play_commands.cpp,
     //      command_channel.cpp) ---------------------------------------------------------------
     void XJWJ_Click();
@@ -415,15 +431,6 @@ public:
     // The play-list window; the first access creates it, showing it loads it.
     Form3 &form3();
     void showForm3();
-    // What the play-list window reads and sets of this window.
-    QString channelText() const override { return RGYRTF.text(); }
-    void writeChannel(const QString &text) override { RGYRTF.setText(text); }
-    // setTextFileLabel(), before it sends "WRITERGY" after renaming a text.
-    void setSTFORM3(const QString &text) override { STFORM3.setText(text); }
-    void closePageSettings() override;
-    void openDefaultPageSettings() override;
-    // The current play file was given a new name: CONFIG, the pointer and the caption follow.
-    void followPlayFileRename(const QString &newName) override;
 
     // ---- editor and preview tools: font of the selection, re-flow, line and box tool, the
     // preview's mouse, page pictures from the preview, option dialogs, help, outside tools
@@ -455,9 +462,6 @@ public:
     void Picture1_MouseUp(int button, int shift, int x, int y);
     void Picture1_MouseMove(int button, int shift, int x, int y);
     void Form_MouseMove();
-    // A zone choice of the settings window: the tool draws hollow boxes in the zone's colour.
-    // The settings window sets its mode word itself.
-    void showZonePicking(const QString &colour) override;
     int snapno() const { return m_snapshots.slot(); }
     void BCTP_Click();
     void BCTP1_Click();
@@ -498,7 +502,6 @@ public:
     forms::Label Label17 { Frame2.widget(), QStringLiteral("Label17"), drawing::kCornerHeads };
     forms::TextBox ZB { m_client, QStringLiteral("ZB"), forms::TextBox::MultiLine };
 
-private:
     void connectTools();
     void placeTools();
     void REDRAWSHAPE();
@@ -509,11 +512,7 @@ private:
     int drag_x = 0;
     int drag_y = 0;
 
-public:
     // ---- scheduled send and synchronised play (scheduled_send.cpp, synchronised_play.cpp)
-    // ----------- The settings window's timing run hands over the entry it has put into Text1:
-    // "SEND..." into SEND, whose change runs the scheduled send.
-    void startScheduledSend() override;
     void SEND_Change();
     void SENDTIMED();
     void TBBF_Click();
@@ -521,14 +520,12 @@ public:
     double sync_secs = 0;
     int sync_flag = 0;
 
-private:
     void answerScheduledSend();
     void syncGoToPageOne();
     void syncSendPage(quint8 modeValue, int lastPage);
     bool syncWaitForTrigger();
     bool m_syncTriggerWait = false; // the play waits for its key or its interval
 
-public:
     // ---- controls -------------------------------------------------------------------------
     forms::Label Label1; // "屏長"
     forms::TextBox TextLEN;

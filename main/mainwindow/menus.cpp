@@ -4,31 +4,26 @@
 
 #include <QMenuBar>
 
-namespace
-{
-
 // The row's handler, called with the window.
 #define KX_CLICK(fn) [](Form1 &w) { w.fn(); }
-
-struct MenuRow {
-    forms::MenuItem Form1::*item;
-    forms::MenuItem Form1::*parent;
-    const char *caption;
-    void (*click)(Form1 &w);
-    int separatorsBefore;
-    unsigned flags;
-};
 
 #define KX_MENU_ROW(item, parent, caption, click, separators, flags)                               \
     { &Form1::item, parent, caption, click, separators, flags },
 
-const MenuRow kMenus[] = { KX_FORM1_MENUS(KX_MENU_ROW) };
-
-} // namespace
-
 // The menu tree from its table: captions, places, handlers and the state each item starts in.
 void Form1::buildMenus()
 {
+    // The table lies in here: its rows name the window's private items and handlers.
+    struct MenuRow {
+        forms::MenuItem Form1::*item;
+        forms::MenuItem Form1::*parent;
+        const char *caption;
+        void (*click)(Form1 &w);
+        int separatorsBefore;
+        unsigned flags;
+    };
+    static const MenuRow kMenus[] = { KX_FORM1_MENUS(KX_MENU_ROW) };
+
     for (const MenuRow &row : kMenus) {
         forms::MenuItem &item = this->*row.item;
         item.setCaption(QString::fromUtf8(row.caption));

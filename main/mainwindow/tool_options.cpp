@@ -72,7 +72,7 @@ namespace
 
 void startReported(Form1 &w, forms::OutsideTool tool, const QString &commandLine)
 {
-    if (!forms::startOutsideTool(tool, commandLine, w.PPATH).ok)
+    if (!forms::startOutsideTool(tool, commandLine, w.programFolder()).ok)
         w.setStatus(forms::startFailureText(commandLine));
 }
 

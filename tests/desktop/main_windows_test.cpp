@@ -25,9 +25,9 @@ using desktop::settle;
 class MainWindows : public FlashWindowTest
 {
 protected:
-    Form1 &startShown()
+    Form1Probe &startShown()
     {
-        Form1 &w = startWithMovie();
+        Form1Probe &w = startWithMovie();
         EXPECT_TRUE(desktop::shown({ &w, &w.form2() })) << describe(windows());
         return w;
     }
@@ -72,7 +72,7 @@ protected:
 TEST_F(MainWindows, StartUpEndsWithTheMainWindowInFrontAndTheSettingsWindowBehindIt)
 {
     SKIP_WITHOUT_DESKTOP();
-    Form1 &w = startShown();
+    Form1Probe &w = startShown();
     EXPECT_TRUE(settle([&] { return mainInFront(); })) << describe(windows());
     EXPECT_TRUE(w.form2().isVisible());
     expectInsideTheScreen();
@@ -89,7 +89,7 @@ class Reload : public MainWindows, public ::testing::WithParamInterface<Before>
 TEST_P(Reload, EndsWithTheMainWindowInFront)
 {
     SKIP_WITHOUT_DESKTOP();
-    Form1 &w = startShown();
+    Form1Probe &w = startShown();
     ASSERT_TRUE(settle([&] { return mainInFront(); })) << describe(windows());
     const QWidget *front = nullptr;
     if (GetParam() == Before::SettingsWindow) {
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindows, AWindowLeftHalfBelowTheScreensEdgeReopensInsideIt)
 {
     SKIP_WITHOUT_DESKTOP();
-    Form1 &w = startShown();
+    Form1Probe &w = startShown();
     ASSERT_TRUE(settle([&] { return mainInFront(); })) << describe(windows());
     Form2 &settings = w.form2();
     const QRect area = desktop::availableArea(settings);
@@ -138,7 +138,7 @@ TEST_F(MainWindows, AWindowLeftHalfBelowTheScreensEdgeReopensInsideIt)
 TEST_F(MainWindows, AFunctionKeyAfterStartUpReachesTheMainWindow)
 {
     SKIP_WITHOUT_DESKTOP();
-    Form1 &w = startShown();
+    Form1Probe &w = startShown();
     ASSERT_TRUE(settle([&] { return mainInFront(); })) << describe(windows());
     const int page = w.VScroll2.value();
     ASSERT_TRUE(desktop::pressKey("F7"));
@@ -151,7 +151,7 @@ TEST_F(MainWindows, AFunctionKeyAfterStartUpReachesTheMainWindow)
 TEST_F(MainWindows, TheSettingsMenusBringTheSettingsWindowToTheFront)
 {
     SKIP_WITHOUT_DESKTOP();
-    Form1 &w = startShown();
+    Form1Probe &w = startShown();
     ASSERT_TRUE(settle([&] { return mainInFront(); })) << describe(windows());
     w.FDXXB_Click();
     EXPECT_TRUE(settle([&] { return inFrontWithFocus(w.form2(), { &w }); })) << describe(windows());
@@ -163,7 +163,7 @@ TEST_F(MainWindows, TheSettingsMenusBringTheSettingsWindowToTheFront)
 TEST_F(MainWindows, TheFlashWindowStaysBehindTheActivatedMainWindowAndOffThePreview)
 {
     SKIP_WITHOUT_DESKTOP();
-    Form1 &w = startShown();
+    Form1Probe &w = startShown();
     ASSERT_TRUE(settle([&] { return mainInFront(); })) << describe(windows());
     w.FLASHPLAY_Click();
     ASSERT_NE(w.loadedForm4(), nullptr);

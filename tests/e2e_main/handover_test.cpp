@@ -81,7 +81,7 @@ TEST_F(NetworkHandOver, TheWindowsMessageReachesTheSignAndTheReplyComesBack)
     controller.setGeometry({ 1, 16, 2 });
     startDornax();
 
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.session.textname = "TAVLOX";
     ASSERT_TRUE(w.READPLAY());
     const QString settingsPath = w.desk.setFile.path();

@@ -41,7 +41,7 @@ TEST_F(SamePages, RelmosSendsTheBitmapsThatF12Sends)
     put(QStringLiteral("SEND.RTF"),
         "{\\rtf1\\ansi\\ansicpg950{\\fonttbl{\\f0 Arial;}}"
         "{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs24\\cf1 L1\\par\\par W2\\par}");
-    Form1 &w = start();
+    Form1Probe &w = start();
     auto port = std::make_unique<sim::FakePort>();
     sim::FakePort &mainPort = *port;
     w.setPort(std::move(port));

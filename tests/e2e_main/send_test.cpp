@@ -29,7 +29,7 @@ class SendToSign : public WindowTest
 {
 protected:
     // Two red lines, one a page on a 64 x 32 sign, laid out with F2; the window on COM1.
-    Form1 *startSign(bool flashEraseAfterHeader = false)
+    Form1Probe *startSign(bool flashEraseAfterHeader = false)
     {
         copyData();
         put(QStringLiteral("SEND.RTF"),
@@ -40,8 +40,8 @@ protected:
             return nullptr;
         controller->setGeometry({ kBoardMono, kLength, kHeight });
         controller->setReplyAt(ControllerSimulator::ReplyAt::InputCleared);
-        window = std::make_unique<Form1>(flashEraseAfterHeader);
-        Form1 &w = *window;
+        window = std::make_unique<Form1Probe>(flashEraseAfterHeader);
+        Form1Probe &w = *window;
         w.Form_Load();
         w.setClock([] { return kNow; });
         w.TextLEN.setText(QString::number(kLength));
@@ -58,10 +58,10 @@ protected:
         return &w;
     }
 
-    void key(Form1 &w, Qt::Key k) { QTest::keyClick(w.xqd.lineEdit(), k); }
+    void key(Form1Probe &w, Qt::Key k) { QTest::keyClick(w.xqd.lineEdit(), k); }
 
     // The preview of each page as the window shows it.
-    QList<QImage> previews(Form1 &w, int pages)
+    QList<QImage> previews(Form1Probe &w, int pages)
     {
         QList<QImage> shown;
         for (int p = 1; p <= pages; ++p) {
@@ -98,10 +98,10 @@ protected:
 };
 
 #define START_SIGN(w, ...)                                                                         \
-    Form1 *w##Ptr = startSign(__VA_ARGS__);                                                        \
+    Form1Probe *w##Ptr = startSign(__VA_ARGS__);                                                   \
     if (!w##Ptr)                                                                                   \
         GTEST_SKIP() << "no pseudo-terminal: " << controller->error().toStdString();               \
-    Form1 &w = *w##Ptr
+    Form1Probe &w = *w##Ptr
 
 TEST_F(SendToSign, F12SendsEveryPageUpToTheCurrentOne)
 {

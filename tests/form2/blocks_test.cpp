@@ -10,7 +10,7 @@ namespace
 using Blocks = SettingsWindowTest;
 
 // The attribute example: sign 240 x 32, board type 0, scan board "S4U2", the presets.
-void attributeExample(Form1 &w, Form2 &f)
+void attributeExample(Form1Probe &w, Form2 &f)
 {
     w.TextLEN.setText(QStringLiteral("240"));
     w.TextWID.setText(QStringLiteral("32"));
@@ -55,7 +55,7 @@ void clockAtFormLoad(Form2 &f)
 TEST_F(Blocks, AttributeBlockOfTheWorkedExample)
 {
     Form2 &f = start();
-    Form1 &w = *window;
+    Form1Probe &w = *window;
     endWaitsAtOnce();
     attributeExample(w, f);
     w.session.link.XY = true;
@@ -158,20 +158,21 @@ TEST_F(Blocks, AValueThatGivesNoByteSendsNothing)
 {
     const struct {
         const char *what;
-        std::function<void(Form1 &, Form2 &)> set;
+        std::function<void(Form1Probe &, Form2 &)> set;
         std::function<void(Form2 &)> send;
         const char *status; // names the box and its range
     } cases[] = {
-        { "attribute XZY 300", [](Form1 &, Form2 &f) { f.XZY.setText(QStringLiteral("300")); },
+        { "attribute XZY 300", [](Form1Probe &, Form2 &f) { f.XZY.setText(QStringLiteral("300")); },
             [](Form2 &f) { f.FSLEDSX(); }, "下左移點數應為0~255,不能發送!" },
-        { "no scan board", [](Form1 &, Form2 &f) { f.Combo3.clear(); },
+        { "no scan board", [](Form1Probe &, Form2 &f) { f.Combo3.clear(); },
             [](Form2 &f) { f.FSLEDSX(); }, "未選LED掃描板型,不能發送!" },
-        { "zone width below 0", [](Form1 &, Form2 &f) { f.ZXQX1.setText(QStringLiteral("3")); },
+        { "zone width below 0",
+            [](Form1Probe &, Form2 &f) { f.ZXQX1.setText(QStringLiteral("3")); },
             [](Form2 &f) { f.FSFQ(); }, "主顯區寬度(X1-X0+1)應為0~255,不能發送!" },
         { "page-flip zone in use, width 256",
-            [](Form1 &, Form2 &f) { f.FYQX1.setText(QStringLiteral("256")); },
+            [](Form1Probe &, Form2 &f) { f.FYQX1.setText(QStringLiteral("256")); },
             [](Form2 &f) { f.FSFQ(); }, "翻頁區寬度(X1-X0+1)應為0~255,不能發送!" },
-        { "clock Y above 255", [](Form1 &, Form2 &f) { f.SFY.setText(QStringLiteral("300")); },
+        { "clock Y above 255", [](Form1Probe &, Form2 &f) { f.SFY.setText(QStringLiteral("300")); },
             [](Form2 &f) { f.Command29_Click(); }, "時分Y座標應為0~255,不能發送!" },
     };
     for (const auto &c : cases) {

@@ -34,7 +34,7 @@ protected:
 TEST_F(OnTheLine, SendAllReachesTheControllerBlockByBlock)
 {
     START_ON_THE_LINE(f);
-    Form1 &w = *window;
+    Form1Probe &w = *window;
     put(QStringLiteral("j_q.bin"), QByteArray::fromHex("a1a2a3"));
     endWaitsAtOnce();
     w.TextLEN.setText(QStringLiteral("240"));

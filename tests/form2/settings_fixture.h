@@ -21,7 +21,7 @@ protected:
     // With `onTheLine` the settings window keeps its real port.
     Form2 &start(bool onTheLine = false)
     {
-        window = std::make_unique<Form1>();
+        window = std::make_unique<Form1Probe>();
         window->Form_Load();
         Form2 &f = window->form2();
         if (!onTheLine) {

@@ -110,7 +110,7 @@ TEST_F(Window, EveryAreaIsInPlaceAndTheLaterAreasWaitForTheirCommands)
 TEST_F(Window, DelayEstimate)
 {
     Form2 &f = start();
-    Form1 &w = *window;
+    Form1Probe &w = *window;
     const struct {
         int board;
         const char *baud;
@@ -175,7 +175,7 @@ TEST_F(Window, BothSaveButtonsWriteThePlayFileWithTheWindowsBoxes)
 TEST_F(Window, AccessCodeOfTheTimingDownload)
 {
     start();
-    Form1 &w = *window;
+    Form1Probe &w = *window;
     w.setTimingTableOffered(false);
 
     dialogs.answerInput(QStringLiteral("plumar"));
@@ -207,7 +207,7 @@ TEST_F(Window, OpeningMenusShowTheirAreaAndLoadTheirTable)
 {
     put(QStringLiteral("TIME.TIM"), "Y_8_08:30/256_016_1/SEND    /001~002/01,\r\n");
     Form2 &f = start();
-    Form1 &w = *window;
+    Form1Probe &w = *window;
     f.hide();
     f.CSYS.setText(QStringLiteral("typed"));
 

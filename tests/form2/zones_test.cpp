@@ -22,7 +22,7 @@ void zoneExample(Form2 &f)
 TEST_F(Tools, ApplyingAZoneMovesTheAddressIntoItsRange)
 {
     Form2 &f = start();
-    Form1 &w = *window;
+    Form1Probe &w = *window;
     zoneExample(f);
     w.PH.setText(QStringLiteral("5"));
     f.Label16_DblClick();
@@ -59,7 +59,7 @@ TEST_F(Tools, DoubleClicksOnTheBoxes)
 TEST_F(Tools, AZoneOfNoSizeLeavesTheMainWindowAsItIs)
 {
     Form2 &f = start();
-    Form1 &w = *window;
+    Form1Probe &w = *window;
     zoneExample(f);
     w.TextLEN.setText(QStringLiteral("128"));
     w.TextWID.setText(QStringLiteral("16"));
@@ -99,7 +99,7 @@ TEST_F(Tools, PickingAZoneSetsTheModeWord)
     EXPECT_EQ(f.XY.text(), QStringLiteral("FYQHBG"));
     EXPECT_EQ(f.SM.text(), QStringLiteral("選擇 翻頁區"));
     // The main window's tool is a hollow box in the zone's colour, its frame shown.
-    Form1 &w = *window;
+    Form1Probe &w = *window;
     EXPECT_EQ(w.HTX.text(), QStringLiteral("B"));
     EXPECT_EQ(w.HYS.text(), QStringLiteral("65280"));
     EXPECT_FALSE(w.Frame2.widget()->isHidden());
@@ -127,7 +127,7 @@ TEST_F(Tools, MainZoneFirstCornerStaysAtOneOrMore)
 TEST_F(Tools, CapacityInText1)
 {
     Form2 &f = start();
-    Form1 &w = *window;
+    Form1Probe &w = *window;
     zoneExample(f);
     w.Combo3.setListIndex(0);
     f.ZKLX.setText(QStringLiteral("16"));
@@ -177,7 +177,7 @@ TEST_F(Tools, DefaultClockPositionsForTheFontCode)
 TEST_F(Tools, ClockPreviewClearsTheDrawingAndDrawsInRed)
 {
     Form2 &f = start();
-    Form1 &w = *window;
+    Form1Probe &w = *window;
     w.TextLEN.setText(QStringLiteral("256"));
     w.TextWID.setText(QStringLiteral("32"));
     Canvas &c = w.Picture1.canvas();

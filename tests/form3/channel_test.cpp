@@ -9,7 +9,7 @@ using Channel = PlayListWindowTest;
 
 TEST_F(Channel, CommandWordsMatchExactly)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     // Lower case ends in "y": a play-file name, which the folder does not hold.
     w.RGYRTF.setText(QStringLiteral("newrgy"));
     // A trailing blank is no word, and the blank is no name.
@@ -25,7 +25,7 @@ TEST_F(Channel, CommandWordsMatchExactly)
 
 TEST_F(Channel, PlayFileByNameWritesThePointerWithOneLineEnd)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     putPlayFile(QStringLiteral("B.RGY"), "file:OTHER");
     w.RGYRTF.setText(QStringLiteral("B.RGY"));
     EXPECT_EQ(contents(QStringLiteral("PLAYNAME.LED")), QByteArray("B.RGY\r\n"));
@@ -35,7 +35,7 @@ TEST_F(Channel, PlayFileByNameWritesThePointerWithOneLineEnd)
 
 TEST_F(Channel, WriteRgyStoresTheLabelAndStartsAgain)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     put(QStringLiteral("B.RTF"), dataFile(QStringLiteral("SEND.RTF")));
     w.setTextFileLabel(QStringLiteral("FILE:B"));
     w.RGYRTF.setText(QStringLiteral("WRITERGY"));
@@ -46,7 +46,7 @@ TEST_F(Channel, WriteRgyStoresTheLabelAndStartsAgain)
 
 TEST_F(Channel, TextByNameBecomesTheCurrentText)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     put(QStringLiteral("B.RTF"), dataFile(QStringLiteral("SEND.RTF")));
     w.RGYRTF.setText(QStringLiteral("B.RTF"));
     EXPECT_EQ(w.PLAY.caption(), QStringLiteral("file:B"));
@@ -60,7 +60,7 @@ TEST_F(Channel, TextByNameBecomesTheCurrentText)
 
 TEST_F(Channel, NewTextFromTheTemplates)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     w.RGYRTF.setText(QStringLiteral("NEWRTFLED01.RTF"));
     EXPECT_TRUE(has(QStringLiteral("LED01.RTF")));
     EXPECT_EQ(contents(QStringLiteral("LED01.SET")), dataFile(QStringLiteral("SEND.SET")));
@@ -78,7 +78,7 @@ TEST_F(Channel, NewTextFromTheTemplates)
 
 TEST_F(Channel, NewTextNeverOverwritesAndLeavesTheOldFileOpen)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     put(QStringLiteral("OLD.RTF"), "mine");
     put(QStringLiteral("REC.SET"), "records");
     const struct {
@@ -118,7 +118,7 @@ TEST_F(Channel, NewTextNeverOverwritesAndLeavesTheOldFileOpen)
 
 TEST_F(Channel, NamesThatBeginWithTheNewTextWordOpen)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     put(QStringLiteral("NEWRTFA.RTF"), dataFile(QStringLiteral("SEND.RTF")));
     putPlayFile(QStringLiteral("NEWRTFB.RGY"), "FILE:NEWRTFA");
     w.RGYRTF.setText(playlist::nameMessage(QStringLiteral("NEWRTFA.RTF")));

@@ -55,7 +55,7 @@ TEST_F(PlayList, DoubleClickQuestions)
     copyData();
     putPlayFile(QStringLiteral("B.RGY"), "FILE:OTHER");
     put(QStringLiteral("OTHER.RTF"), dataFile(QStringLiteral("SEND.RTF")));
-    Form1 &w = start();
+    Form1Probe &w = start();
     Form3 &f = list();
 
     // The current play file's own text: loaded again each time, without a question.
@@ -110,7 +110,7 @@ TEST_F(PlayList, RenamingTheCurrentPlayFileIsFollowed)
     putPlayFile(QStringLiteral("B.RGY"), "FILE:SEND");
     putPlayFile(QStringLiteral("CUR.RGY"), "FILE:SEND");
     put(QStringLiteral("PLAYNAME.LED"), "CUR.RGY\r\n");
-    Form1 &w = start();
+    Form1Probe &w = start();
     Form3 &f = list();
     ASSERT_TRUE(selectRoot(QStringLiteral("CUR.RGY")));
     dialogs.answerInput(QStringLiteral("B.RGY"));
@@ -150,7 +150,7 @@ TEST_F(PlayList, RenamingATextKeepsItsPageSettings)
     put(QStringLiteral("A.SET"), dataFile(QStringLiteral("SEND.SET")));
     put(QStringLiteral("TAKEN.RTF"), "mine");
     putPlayFile(QStringLiteral("CONFIG.RGY"), "FILE:A");
-    Form1 &w = start();
+    Form1Probe &w = start();
     Form3 &f = list();
     ASSERT_TRUE(selectTextOf(QStringLiteral("CONFIG.RGY")));
     dialogs.answerInput(QStringLiteral("TAKEN.RTF"));
@@ -215,7 +215,7 @@ TEST_F(PlayList, DeleteAllTextsLeavesTheBackupsAndTheDefaultText)
     copyData();
     put(QStringLiteral("A.RTF"), "x");
     put(QStringLiteral("A.SET"), "x");
-    Form1 &w = start();
+    Form1Probe &w = start();
     Form3 &f = list();
     ASSERT_TRUE(selectTextOf(QStringLiteral("CONFIG.RGY")));
     dialogs.answerYes();
@@ -244,7 +244,7 @@ TEST_F(PlayList, DeleteAllTextsLeavesTheBackupsAndTheDefaultText)
 
 TEST_F(PlayList, NewTextAsksAndRefusesTheTemplateName)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     Form3 &f = list();
     dialogs.answerYes();
     dialogs.answerInput(QStringLiteral("send.rtf"));

@@ -11,7 +11,7 @@ using PlayCommands = PlayListWindowTest;
 
 TEST_F(PlayCommands, NewPlayFileIsACopyOfConfigAndBecomesCurrent)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     dialogs.answerInput(QStringLiteral(" LED01.RGY "));
     w.XJWJ.click();
     ASSERT_EQ(dialogs.asked().size(), 1);
@@ -26,7 +26,7 @@ TEST_F(PlayCommands, NewPlayFileIsACopyOfConfigAndBecomesCurrent)
 
 TEST_F(PlayCommands, NewPlayFileThatCannotBeCopiedLeavesTheCurrentOne)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("LED01.RGY")));
     dialogs.answerInput(QStringLiteral("LED01.RGY"));
     w.XJWJ.click();
@@ -38,7 +38,7 @@ TEST_F(PlayCommands, NewPlayFileThatCannotBeCopiedLeavesTheCurrentOne)
 
 TEST_F(PlayCommands, NewPlayFileCancelledOrBlankDoesNothing)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     dialogs.cancelInput();
     w.XJWJ.click();
     dialogs.answerInput(QStringLiteral("   "));
@@ -49,7 +49,7 @@ TEST_F(PlayCommands, NewPlayFileCancelledOrBlankDoesNothing)
 
 TEST_F(PlayCommands, OpenLoadsTheChosenPlayFileAndShowsTheList)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     putPlayFile(QStringLiteral("B.RGY"), "FILE:SEND");
     dialogs.answerOpenFile(folder() + QStringLiteral("B.RGY"));
     w.DKBFWJ.click();
@@ -65,7 +65,7 @@ TEST_F(PlayCommands, OpenLoadsTheChosenPlayFileAndShowsTheList)
 
 TEST_F(PlayCommands, OpenAndSaveAsOutsideTheFolderAreRefused)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     dialogs.answerOpenFile(QStringLiteral("/tmp/ELSE.RGY"));
     w.DKBFWJ.click();
     dialogs.answerSaveFile(QStringLiteral("/tmp/ELSE.RGY"));
@@ -82,7 +82,7 @@ TEST_F(PlayCommands, OpenAndSaveAsOutsideTheFolderAreRefused)
 
 TEST_F(PlayCommands, SaveAsSharesTheText)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     dialogs.answerSaveFile(folder() + QStringLiteral("NEW"));
     w.BCBFWJ.click();
     EXPECT_EQ(dialogs.asked()[0].file.defaultExt, QStringLiteral("RGY"));
@@ -100,7 +100,7 @@ TEST_F(PlayCommands, SaveAsSharesTheText)
 // file, and later new play files are copies of the settings saved there.
 TEST_F(PlayCommands, SaveAsConfigRgyReplacesTheDefaultPlayFile)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     putPlayFile(QStringLiteral("B.RGY"), "FILE:SEND");
     dialogs.answerOpenFile(folder() + QStringLiteral("B.RGY"));
     w.DKBFWJ.click();
@@ -122,7 +122,7 @@ TEST_F(PlayCommands, SaveAsConfigRgyReplacesTheDefaultPlayFile)
 
 TEST_F(PlayCommands, SaveAsCancelledWritesNothing)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     dialogs.cancelSaveFile();
     w.BCBFWJ.click();
     EXPECT_EQ(w.CONFIG, QStringLiteral("CONFIG.RGY"));
@@ -132,7 +132,7 @@ TEST_F(PlayCommands, SaveAsCancelledWritesNothing)
 
 TEST_F(PlayCommands, DoubleClickOnTheBackgroundShowsTheList)
 {
-    Form1 &w = startWithData();
+    Form1Probe &w = startWithData();
     QWidget *client = w.findChild<QWidget *>(QStringLiteral("Form1Client"));
     ASSERT_NE(client, nullptr);
     QPoint background(-1, -1);

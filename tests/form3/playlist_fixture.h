@@ -7,7 +7,7 @@
 class PlayListWindowTest : public WindowTest
 {
 protected:
-    Form1 &startWithData()
+    Form1Probe &startWithData()
     {
         copyData();
         return start();

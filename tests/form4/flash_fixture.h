@@ -29,12 +29,13 @@ protected:
     // The window started in the sign folder; every Flash window it loads gets a fake movie
     // control that plays `love.swf` of the folder with `frames` frames.
     // `sendRtf`, when given, replaces the text SEND.RTF the folder comes with.
-    Form1 &startWithMovie(int frames = 6, QSize size = { 64, 32 }, const QByteArray &sendRtf = {})
+    Form1Probe &startWithMovie(
+        int frames = 6, QSize size = { 64, 32 }, const QByteArray &sendRtf = {})
     {
         copyData();
         if (!sendRtf.isEmpty())
             put(QStringLiteral("SEND.RTF"), sendRtf);
-        Form1 &w = start();
+        Form1Probe &w = start();
         w.setMoviePlayerFactory([this, frames, size](QWidget *parent) {
             auto player = std::make_unique<kxtest::FakeMoviePlayer>(parent);
             player->setMovie(folder() + QStringLiteral("love.swf"), boxFrames(frames, size));

@@ -15,7 +15,7 @@ class FlashLayout : public FlashWindowTest
 protected:
     Form4 &switchOn()
     {
-        Form1 &w = startWithMovie();
+        Form1Probe &w = startWithMovie();
         w.FLASHPLAY.click();
         EXPECT_NE(w.loadedForm4(), nullptr);
         return *w.loadedForm4();

@@ -22,12 +22,12 @@ class FlashSend : public FlashWindowTest
 {
 protected:
     // Two red lines, a page each, on a red-and-green sign on COM1, with the Flash mode on.
-    Form1 *startSign()
+    Form1Probe *startSign()
     {
         const QByteArray rtf("{\\rtf1\\ansi\\ansicpg950{\\fonttbl{\\f0 Arial;}}"
                              "{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs24\\cf1 L1\\par W2}");
         controller = std::make_unique<ControllerSimulator>(folder());
-        Form1 &w = startWithMovie(6, { kLength, kHeight }, rtf);
+        Form1Probe &w = startWithMovie(6, { kLength, kHeight }, rtf);
         if (!controller->start())
             return nullptr;
         controller->setGeometry({ kBoardRedGreen, kLength, kHeight });
@@ -63,10 +63,10 @@ protected:
 
 TEST_F(FlashSend, FramesFollowTheTextPagesWithTheNextPagesText)
 {
-    Form1 *wp = startSign();
+    Form1Probe *wp = startSign();
     if (!wp)
         GTEST_SKIP() << "no pseudo-terminal: " << controller->error().toStdString();
-    Form1 &w = *wp;
+    Form1Probe &w = *wp;
     ASSERT_GT(w.desk.starttab.pageStart(2), 1);
     Form4 &f = *w.loadedForm4();
     f.DQM.setText(QStringLiteral("3"));
@@ -123,10 +123,10 @@ TEST_F(FlashSend, FramesFollowTheTextPagesWithTheNextPagesText)
 
 TEST_F(FlashSend, ClosedFlashWindowSendsNoFrames)
 {
-    Form1 *wp = startSign();
+    Form1Probe *wp = startSign();
     if (!wp)
         GTEST_SKIP() << "no pseudo-terminal: " << controller->error().toStdString();
-    Form1 &w = *wp;
+    Form1Probe &w = *wp;
     w.loadedForm4()->JSM.setText(QStringLiteral("2"));
     w.loadedForm4()->close();
     EXPECT_EQ(w.FLASHPLAY.caption(), texts::flashOff);
@@ -141,10 +141,10 @@ TEST_F(FlashSend, ClosedFlashWindowSendsNoFrames)
 
 TEST_F(FlashSend, PageCountWithFramesAbove255SendsNothing)
 {
-    Form1 *wp = startSign();
+    Form1Probe *wp = startSign();
     if (!wp)
         GTEST_SKIP() << "no pseudo-terminal: " << controller->error().toStdString();
-    Form1 &w = *wp;
+    Form1Probe &w = *wp;
     w.loadedForm4()->DQM.setText(QStringLiteral("1"));
     w.loadedForm4()->JSM.setText(QStringLiteral("255"));
     w.cy.setText(QStringLiteral("1"));

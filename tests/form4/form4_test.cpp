@@ -51,7 +51,7 @@ TEST(FirstFrameIndex, IsTheStartFrameFromZeroHeldWithinTheSteps)
 class FlashWindow : public FlashWindowTest
 {
 protected:
-    Form4 &switchOn(Form1 &w)
+    Form4 &switchOn(Form1Probe &w)
     {
         w.TextLEN.setText(QStringLiteral("64"));
         w.TextWID.setText(QStringLiteral("32"));
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(FlashWindow, FirstSwitchOnWithoutSettingsFileLoadsLoveSwfAtTheSignsSize)
 {
-    Form1 &w = startWithMovie();
+    Form1Probe &w = startWithMovie();
     EXPECT_EQ(w.FLASHPLAY.caption(), texts::flashOff);
     EXPECT_TRUE(w.FLASHPLAY.enabled());
     EXPECT_EQ(w.loadedForm4(), nullptr);
@@ -93,7 +93,7 @@ TEST_F(FlashWindow, FirstSwitchOnWithoutSettingsFileLoadsLoveSwfAtTheSignsSize)
 
 TEST_F(FlashWindow, FrameRangeSetsTheCaption)
 {
-    Form1 &w = startWithMovie();
+    Form1Probe &w = startWithMovie();
     Form4 &f = switchOn(w);
     f.DQM.setText(QStringLiteral("5"));
     f.JSM.setText(QStringLiteral("3"));
@@ -108,7 +108,7 @@ TEST_F(FlashWindow, FrameRangeSetsTheCaption)
 
 TEST_F(FlashWindow, BackAndForwardShowTheFrameInTheStartBox)
 {
-    Form1 &w = startWithMovie(3);
+    Form1Probe &w = startWithMovie(3);
     Form4 &f = switchOn(w);
     const struct {
         void (Form4::*step)();
@@ -129,7 +129,7 @@ TEST_F(FlashWindow, BackAndForwardShowTheFrameInTheStartBox)
 
 TEST_F(FlashWindow, SaveWritesTheNineLinesAndTheNextLoadReadsThem)
 {
-    Form1 &w = startWithMovie();
+    Form1Probe &w = startWithMovie();
     Form4 &f = switchOn(w);
     f.DQM.setText(QStringLiteral("2"));
     f.JSM.setText(QStringLiteral("5"));
@@ -166,7 +166,7 @@ TEST_F(FlashWindow, SaveWritesTheNineLinesAndTheNextLoadReadsThem)
 TEST_F(FlashWindow, ShortSettingsFileLeavesTheOtherBoxes)
 {
     put(QStringLiteral("flash1.fla"), "B.SWF\r\n4\r\n");
-    Form1 &w = startWithMovie();
+    Form1Probe &w = startWithMovie();
     Form4 &f = switchOn(w);
     EXPECT_EQ(movie->movie(), QStringLiteral("B.SWF"));
     EXPECT_EQ(f.DQM.text(), QStringLiteral("4"));
@@ -176,7 +176,7 @@ TEST_F(FlashWindow, ShortSettingsFileLeavesTheOtherBoxes)
 
 TEST_F(FlashWindow, FailedSaveSaysSoAndKeepsTheOldFile)
 {
-    Form1 &w = startWithMovie();
+    Form1Probe &w = startWithMovie();
     Form4 &f = switchOn(w);
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("flash1.fla")));
     f.Command9_Click();
@@ -188,7 +188,7 @@ TEST_F(FlashWindow, FailedSaveSaysSoAndKeepsTheOldFile)
 
 TEST_F(FlashWindow, SwitchOffHidesAndKeepsTheWindow)
 {
-    Form1 &w = startWithMovie();
+    Form1Probe &w = startWithMovie();
     Form4 &f = switchOn(w);
     f.DQM.setText(QStringLiteral("3"));
     w.FLASHPLAY.click();
@@ -203,7 +203,7 @@ TEST_F(FlashWindow, SwitchOffHidesAndKeepsTheWindow)
 
 TEST_F(FlashWindow, CancelKeepsTheMovieAndAChosenMovieLoads)
 {
-    Form1 &w = startWithMovie();
+    Form1Probe &w = startWithMovie();
     Form4 &f = switchOn(w);
     dialogs.cancelOpenFile();
     f.Command1_Click();
@@ -224,7 +224,7 @@ TEST_F(FlashWindow, CancelKeepsTheMovieAndAChosenMovieLoads)
 // The folder's LOVE.SWF, the dialog's own preset, is a movie chosen like any other.
 TEST_F(FlashWindow, ChoosingThePresetMovieLoadsIt)
 {
-    Form1 &w = startWithMovie();
+    Form1Probe &w = startWithMovie();
     Form4 &f = switchOn(w);
     const QString preset = folder() + QStringLiteral("LOVE.SWF");
     movie->setMovie(preset, boxFrames(4, { 64, 32 }));
@@ -240,7 +240,7 @@ TEST_F(FlashWindow, ChoosingThePresetMovieLoadsIt)
 
 TEST_F(FlashWindow, UnreadableMovieSaysWhyAndSendsNoFrames)
 {
-    Form1 &w = startWithMovie();
+    Form1Probe &w = startWithMovie();
     Form4 &f = switchOn(w);
     const QString bad = folder() + QStringLiteral("BAD.SWF");
     dialogs.answerOpenFile(bad);
@@ -267,7 +267,7 @@ TEST_F(FlashWindow, UnreadableMovieSaysWhyAndSendsNoFrames)
 TEST_F(FlashWindow, MissingLoveSwfIsNamedInTheCaption)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.setMoviePlayerFactory([this](QWidget *parent) {
         auto player = std::make_unique<kxtest::FakeMoviePlayer>(parent);
         movie = player.get();
@@ -283,7 +283,7 @@ TEST_F(FlashWindow, MissingLoveSwfIsNamedInTheCaption)
 
 TEST_F(FlashWindow, CopyAtX16KeepsThePictureLeftOfIt)
 {
-    Form1 &w = startWithMovie();
+    Form1Probe &w = startWithMovie();
     Form4 &f = switchOn(w);
     Canvas &canvas = w.Picture1.canvas();
     ASSERT_EQ(canvas.width(), 64);
@@ -312,7 +312,7 @@ TEST_F(FlashWindow, CopyAtX16KeepsThePictureLeftOfIt)
 
 TEST_F(FlashWindow, HelpBackgroundAndSizeFromTheSign)
 {
-    Form1 &w = startWithMovie();
+    Form1Probe &w = startWithMovie();
     Form4 &f = switchOn(w);
     f.Label2_Click();
     EXPECT_EQ(dialogs.asked().back().title, QStringLiteral("請 閱 讀 ..."));

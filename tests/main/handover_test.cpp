@@ -65,7 +65,7 @@ protected:
     }
 
     // The text TAVLOX is current: its page 1 shows the picture PIC1.
-    Form1 &startWithExchangeFiles()
+    Form1Probe &startWithExchangeFiles()
     {
         copyData();
         QByteArray rgy = contents("CONFIG.RGY");
@@ -75,7 +75,7 @@ protected:
         QImage red(16, 2, QImage::Format_RGB32);
         red.fill(qRgb(255, 0, 0));
         EXPECT_TRUE(writeBmp24(path("PIC1.BMP"), red));
-        Form1 &w = start();
+        Form1Probe &w = start();
         w.setClock([] { return kNow; });
         w.session.textname = "TAVLOX";
         EXPECT_TRUE(w.READPLAY());
@@ -85,7 +85,7 @@ protected:
 
     // The watcher's reply; it also ends the window's pending 1 s wait, as the settings
     // window's "退出等待" does, so that the test does not sit out the pause.
-    void answer(Form1 &w, const QString &stamp)
+    void answer(Form1Probe &w, const QString &stamp)
     {
         QFile f(share + "TAVLOX.TXT");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -105,7 +105,7 @@ protected:
 
 TEST_F(HandOver, AnswerNoWritesNothing)
 {
-    Form1 &w = startWithExchangeFiles();
+    Form1Probe &w = startWithExchangeFiles();
     w.setStatus("before");
     dialogs.answerNo();
     w.CSDFWQ.click();
@@ -120,7 +120,7 @@ TEST_F(HandOver, AnswerNoWritesNothing)
 
 TEST_F(HandOver, TheWatchersReplyEndsItWithSendOk)
 {
-    Form1 &w = startWithExchangeFiles();
+    Form1Probe &w = startWithExchangeFiles();
     EXPECT_TRUE(w.CSDFWQ.enabled());
     // A page edit made just before travels with the hand-over.
     const QByteArray before = record("TAVLOX.SET", 1);
@@ -163,7 +163,7 @@ TEST_F(HandOver, TheWatchersReplyEndsItWithSendOk)
 // to it ends both.
 TEST_F(HandOver, ASecondHandOverDuringTheWaitSharesTheReply)
 {
-    Form1 &w = startWithExchangeFiles();
+    Form1Probe &w = startWithExchangeFiles();
     QStringList requests;
     bool secondEnded = false;
     FakeWatcher watcher(share, [&](const QString &stamp) {
@@ -191,7 +191,7 @@ TEST_F(HandOver, ASecondHandOverDuringTheWaitSharesTheReply)
 
 TEST_F(HandOver, EscAbandonsTheWait)
 {
-    Form1 &w = startWithExchangeFiles();
+    Form1Probe &w = startWithExchangeFiles();
     const QString settingsPath = w.desk.setFile.path();
     w.stop_flag = 255; // left over from an earlier stop: it must not end this hand-over
     bool pressed = false;
@@ -225,7 +225,7 @@ class UnusableShare : public HandOver, public ::testing::WithParamInterface<Shar
 TEST_P(UnusableShare, IsRefusedBeforeAnythingIsWritten)
 {
     const ShareCase &c = GetParam();
-    Form1 &w = startWithExchangeFiles();
+    Form1Probe &w = startWithExchangeFiles();
     w.session.sharepath = QString::fromUtf8(c.sharepath).replace("<missing>", share + "gone/");
     dialogs.answerYes();
     w.CSDFWQ.click();
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(, UnusableShare,
 
 TEST_F(HandOver, AMissingExchangeFileStopsIt)
 {
-    Form1 &w = startWithExchangeFiles();
+    Form1Probe &w = startWithExchangeFiles();
     ASSERT_TRUE(QFile::remove(path("TAVLOX.RTF")));
     dialogs.answerYes();
     w.CSDFWQ.click();
@@ -258,7 +258,7 @@ TEST_F(HandOver, AMissingExchangeFileStopsIt)
 
 TEST_F(HandOver, RefusedWhileASenderHoldsTheLine)
 {
-    Form1 &w = startWithExchangeFiles();
+    Form1Probe &w = startWithExchangeFiles();
     auto hold = w.linkGuard().take();
     ASSERT_TRUE(hold);
     w.CSDFWQ.click();
@@ -269,7 +269,7 @@ TEST_F(HandOver, RefusedWhileASenderHoldsTheLine)
 
 TEST_F(HandOver, ShareFolderTakesTheAnswerAsTyped)
 {
-    Form1 &w = startWithExchangeFiles();
+    Form1Probe &w = startWithExchangeFiles();
     w.setStatus(QString());
     dialogs.answerInput(share);
     w.YSWLLJ.click();

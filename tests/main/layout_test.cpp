@@ -35,7 +35,7 @@ class PageDisplay : public WindowTest
 {
 protected:
     // The demo sign folder with `text` in red as the stem's text; black would light no dot.
-    Form1 &startWithText(QByteArray text)
+    Form1Probe &startWithText(QByteArray text)
     {
         copyData();
         text.replace("\r\n", "\\par ");
@@ -45,13 +45,13 @@ protected:
                 + text + "}");
         return start();
     }
-    void manualLayout(Form1 &w)
+    void manualLayout(Form1Probe &w)
     {
         w.ZDPB_Click();
         ASSERT_FALSE(w.automaticLayout());
     }
-    QImage shown(Form1 &w) { return w.Picture1.canvas().image().copy(); }
-    QImage shownByViewCommand(Form1 &w)
+    QImage shown(Form1Probe &w) { return w.Picture1.canvas().image().copy(); }
+    QImage shownByViewCommand(Form1Probe &w)
     {
         w.CKDQM.click();
         return shown(w);
@@ -65,7 +65,7 @@ const QByteArray kLongText = "L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9
 // (red, yellow, green, one row each here) and the page is not drawn again.
 TEST_F(PageDisplay, TheRgyLabelRecoloursThePreviewWithoutDrawingItAgain)
 {
-    Form1 &w = startWithText("AA");
+    Form1Probe &w = startWithText("AA");
     w.COLOR3.setText(QStringLiteral("01"));
     Canvas &canvas = w.Picture1.canvas();
     const int yellow = 0x00FFFF;
@@ -80,7 +80,7 @@ TEST_F(PageDisplay, TheRgyLabelRecoloursThePreviewWithoutDrawingItAgain)
 // The one-row cycles run over the sign as last set, also while a size box is being retyped.
 TEST_F(PageDisplay, TheCycleFormCoversTheSignWhileTheLengthBoxIsEmpty)
 {
-    Form1 &w = startWithText("AA");
+    Form1Probe &w = startWithText("AA");
     w.TextLEN.setText(QString());
     w.COLOR3.setText(QStringLiteral("X1"));
     Canvas &canvas = w.Picture1.canvas();
@@ -94,7 +94,7 @@ TEST_F(PageDisplay, TheCycleFormCoversTheSignWhileTheLengthBoxIsEmpty)
 
 TEST_F(PageDisplay, ManualLayoutStepsOnePageWithF7AndBackWithF8)
 {
-    Form1 &w = startWithText("AA\r\n\r\nBB\r\n\r\nCC");
+    Form1Probe &w = startWithText("AA\r\n\r\nBB\r\n\r\nCC");
     manualLayout(w);
     const QImage page1 = shownByViewCommand(w);
     ASSERT_GT(litDots(w.Picture1.canvas()), 0);
@@ -119,7 +119,7 @@ TEST_F(PageDisplay, ManualLayoutStepsOnePageWithF7AndBackWithF8)
 // command then finds the page from the start of the text.
 TEST_F(PageDisplay, ManualLayoutPageBoxJumpDrawsNothing)
 {
-    Form1 &w = startWithText("AA\r\n\r\nBB\r\n\r\nCC");
+    Form1Probe &w = startWithText("AA\r\n\r\nBB\r\n\r\nCC");
     manualLayout(w);
     w.CKDQM.click();
     ASSERT_GT(litDots(w.Picture1.canvas()), 0);
@@ -135,7 +135,7 @@ TEST_F(PageDisplay, ManualLayoutPageBoxJumpDrawsNothing)
 
 TEST_F(PageDisplay, F2LaysOutEveryPageAndThePageBoxShowsTheirStarts)
 {
-    Form1 &w = startWithText(kLongText);
+    Form1Probe &w = startWithText(kLongText);
     ASSERT_TRUE(w.automaticLayout());
     dialogs.cancelInput();
     QTest::keyClick(w.Rich1.textEdit(), Qt::Key_F2);
@@ -165,7 +165,7 @@ TEST_F(PageDisplay, F2LaysOutEveryPageAndThePageBoxShowsTheirStarts)
 
 TEST_F(PageDisplay, EscDuringF2StopsTheWalkAndTheRestIsRefused)
 {
-    Form1 &w = startWithText(kLongText);
+    Form1Probe &w = startWithText(kLongText);
     const QString textBefore = w.Rich1.text();
     const QByteArray recordBefore = record(kSet, 1);
     dialogs.answerInput(QStringLiteral("1"));
@@ -195,7 +195,7 @@ TEST_F(PageDisplay, EscDuringF2StopsTheWalkAndTheRestIsRefused)
 
 TEST_F(PageDisplay, F12AndF11DuringF2AreRefusedWithTwoBeepsAndAReason)
 {
-    Form1 &w = startWithText(kLongText);
+    Form1Probe &w = startWithText(kLongText);
     for (const Qt::Key key : { Qt::Key_F12, Qt::Key_F11 }) {
         SCOPED_TRACE(key == Qt::Key_F12 ? "F12" : "F11");
         dialogs.answerInput(QStringLiteral("1"));
@@ -215,7 +215,7 @@ TEST_F(PageDisplay, F12AndF11DuringF2AreRefusedWithTwoBeepsAndAReason)
 // A transfer under way has erased the sign's message: the program must not end under it.
 TEST_F(PageDisplay, ExitAndCloseAreRefusedWhileASenderHoldsTheLine)
 {
-    Form1 &w = startWithText("AA");
+    Form1Probe &w = startWithText("AA");
     w.show();
     {
         const transfer::LinkGuard::Hold hold = w.linkGuard().take();
@@ -235,7 +235,7 @@ TEST_F(PageDisplay, ExitAndCloseAreRefusedWhileASenderHoldsTheLine)
 
 TEST_F(PageDisplay, F2StartPageBeyondTheLastPageIsRefused)
 {
-    Form1 &w = startWithText(kLongText);
+    Form1Probe &w = startWithText(kLongText);
     dialogs.answerInput(QStringLiteral("10000"));
     w.QWSX.click();
     EXPECT_EQ(w.status(), texts::refreshPageRefused);
@@ -246,7 +246,7 @@ TEST_F(PageDisplay, F2StartPageBeyondTheLastPageIsRefused)
 // The view command only shows; F5 lays the page out again and writes the page-start file.
 TEST_F(PageDisplay, F5WritesThePageStartFileAndTheViewCommandDoesNot)
 {
-    Form1 &w = startWithText(kLongText);
+    Form1Probe &w = startWithText(kLongText);
     w.CKDQM.click();
     EXPECT_EQ(contents(kXh), QByteArray("<missing>"));
     QTest::keyClick(w.Rich1.textEdit(), Qt::Key_F5);
@@ -257,7 +257,7 @@ TEST_F(PageDisplay, F5WritesThePageStartFileAndTheViewCommandDoesNot)
 
 TEST_F(PageDisplay, BackToFirstPage)
 {
-    Form1 &w = startWithText(kLongText);
+    Form1Probe &w = startWithText(kLongText);
     w.VScroll2.setValue(5);
     w.MNUPXS.click();
     EXPECT_EQ(w.VScroll2.value(), 1);
@@ -267,7 +267,7 @@ TEST_F(PageDisplay, BackToFirstPage)
 
 TEST_F(PageDisplay, PreviewShiftsLeftAndBack)
 {
-    Form1 &w = start();
+    Form1Probe &w = start();
     const QSize size = w.Picture1.widget()->size();
     emit w.Label12.clicked();
     EXPECT_EQ(w.Picture1.widget()->x(), -300);
@@ -288,7 +288,7 @@ QByteArray numberedRecord(int k)
 class PageEditing : public PageDisplay
 {
 protected:
-    Form1 &startWithRecords(int count)
+    Form1Probe &startWithRecords(int count)
     {
         copyData();
         QByteArray file;
@@ -301,7 +301,7 @@ protected:
 
 TEST_F(PageEditing, InsertMovesEveryRecordUpToTheLast)
 {
-    Form1 &w = startWithRecords(300);
+    Form1Probe &w = startWithRecords(300);
     w.VScroll2.setValue(10);
     w.MNUCRM.click();
     EXPECT_EQ(contents(kSet).size(), 301 * 30);
@@ -314,7 +314,7 @@ TEST_F(PageEditing, InsertMovesEveryRecordUpToTheLast)
 
 TEST_F(PageEditing, DeleteMovesEveryRecordDownFromTheLast)
 {
-    Form1 &w = startWithRecords(300);
+    Form1Probe &w = startWithRecords(300);
     w.VScroll2.setValue(10);
     w.MNUCSM.click();
     EXPECT_EQ(record(kSet, 9), numberedRecord(9));
@@ -327,7 +327,7 @@ TEST_F(PageEditing, DeleteMovesEveryRecordDownFromTheLast)
 
 TEST_F(PageEditing, CopyToAllFollowingPages)
 {
-    Form1 &w = startWithRecords(3);
+    Form1Probe &w = startWithRecords(3);
     w.VScroll2.setValue(2);
     w.COPYNEXT.click();
     EXPECT_EQ(contents(kSet).size(), 9999 * 30);
@@ -339,7 +339,7 @@ TEST_F(PageEditing, CopyToAllFollowingPages)
 
 TEST_F(PageEditing, ClearPictureStoresTheBlankPicture)
 {
-    Form1 &w = startWithRecords(3);
+    Form1Probe &w = startWithRecords(3);
     w.VScroll2.setValue(2);
     w.QKTP.click();
     EXPECT_EQ(record(kSet, 2).mid(2, 8), QByteArray("CLR     "));
@@ -363,7 +363,7 @@ class ChoosingAPicture : public PageEditing, public ::testing::WithParamInterfac
 TEST_P(ChoosingAPicture, StoresOnlyAFileOfTheProgramFolder)
 {
     const PictureCase &c = GetParam();
-    Form1 &w = startWithRecords(3);
+    Form1Probe &w = startWithRecords(3);
     ASSERT_TRUE(QFile::copy(path(QStringLiteral("CLR.BMP")), path(QStringLiteral("ABCD.bmp"))));
     ASSERT_TRUE(
         QFile::copy(path(QStringLiteral("CLR.BMP")), path(QStringLiteral("LONGERNAME1.bmp"))));

@@ -12,10 +12,10 @@ namespace
 class LinkMenus : public WindowTest
 {
 protected:
-    Form1 &startOnFakePort()
+    Form1Probe &startOnFakePort()
     {
         copyData();
-        Form1 &w = start();
+        Form1Probe &w = start();
         auto port = std::make_unique<sim::FakePort>();
         fake = port.get();
         w.setPort(std::move(port));
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(LinkMenus, ComMenuSetsPortChecksAndCaption)
 {
-    Form1 &w = startOnFakePort();
+    Form1Probe &w = startOnFakePort();
     w.TXK3.click();
     EXPECT_EQ(w.session.link.portNumber, 3);
     EXPECT_EQ(w.session.link.COMK, QStringLiteral("COM3"));
@@ -55,7 +55,7 @@ class OtherPort : public LinkMenus, public ::testing::WithParamInterface<PortEnt
 TEST_P(OtherPort, TakesANumberOrRefusesIt)
 {
     const PortEntryCase &c = GetParam();
-    Form1 &w = startOnFakePort();
+    Form1Probe &w = startOnFakePort();
     w.TXK4.click();
     w.setStatus(QString());
     dialogs.answerInput(QString::fromUtf8(c.entry));
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(, OtherPort,
 // While a sender holds the line, the port menus and F11 refuse before they change anything.
 TEST_F(LinkMenus, LineHeldRefusesPortMenusAndClearScreen)
 {
-    Form1 &w = startOnFakePort();
+    Form1Probe &w = startOnFakePort();
     auto hold = w.linkGuard().take();
     ASSERT_TRUE(hold);
     const int beeps = dialogs.beeps();
@@ -96,7 +96,7 @@ TEST_F(LinkMenus, LineHeldRefusesPortMenusAndClearScreen)
 
 TEST_F(LinkMenus, F11AtTheLastPageRedrawsItWithoutMoving)
 {
-    Form1 &w = startOnFakePort();
+    Form1Probe &w = startOnFakePort();
     w.VScroll2.setValue(9999);
     QTest::keyClick(w.xqd.lineEdit(), Qt::Key_F11);
     EXPECT_EQ(fake->openCount(), 1);
@@ -121,7 +121,7 @@ class BaudMenu : public LinkMenus, public ::testing::WithParamInterface<BaudCase
 TEST_P(BaudMenu, StoresOnlyAnswersThePortCanRun)
 {
     const BaudCase &c = GetParam();
-    Form1 &w = startOnFakePort();
+    Form1Probe &w = startOnFakePort();
     w.session.link.setDRUX(QStringLiteral("9600"));
     w.session.link.setCHECK(QStringLiteral("M"));
     w.session.link.setCOMSET(QStringLiteral("9600,M"));
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(, BaudMenu,
 
 TEST_F(LinkMenus, AddressLabelsStepTheAddress)
 {
-    Form1 &w = startOnFakePort();
+    Form1Probe &w = startOnFakePort();
     w.PH.setText(QStringLiteral("000"));
     emit w.Label6.clicked();
     EXPECT_EQ(w.PH.text(), QStringLiteral("000"));
@@ -169,7 +169,7 @@ TEST_F(LinkMenus, AddressLabelsStepTheAddress)
 
 TEST_F(LinkMenus, OptionMenusSetTheirFlagAndChecks)
 {
-    Form1 &w = startOnFakePort();
+    Form1Probe &w = startOnFakePort();
     w.xy55aa.click();
     EXPECT_TRUE(w.session.link.XY);
     EXPECT_FALSE(w.xypt.checked());

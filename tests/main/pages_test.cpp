@@ -12,7 +12,7 @@ const QString kSet = QStringLiteral("SEND.SET");
 class PageRecords : public WindowTest
 {
 protected:
-    Form1 &startWithDemo()
+    Form1Probe &startWithDemo()
     {
         copyData();
         return start();
@@ -35,7 +35,7 @@ protected:
 
 struct BoxCase {
     const char *name;
-    forms::TextBox Form1::*box;
+    forms::TextBox Form1Probe::*box;
     int offset;
     const char *typed;
     QByteArray stored;
@@ -48,7 +48,7 @@ class TypingIntoPageBoxes : public PageRecords, public ::testing::WithParamInter
 TEST_P(TypingIntoPageBoxes, WritesTheFieldOfTheCurrentRecord)
 {
     const BoxCase &c = GetParam();
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     const QByteArray before = record(kSet, 1);
     type(w.*(c.box), QString::fromUtf8(c.typed));
     QByteArray expected = before;
@@ -58,19 +58,19 @@ TEST_P(TypingIntoPageBoxes, WritesTheFieldOfTheCurrentRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(, TypingIntoPageBoxes,
-    ::testing::Values(BoxCase { "OneCharacterIsPadded", &Form1::xqd, 10, "5", "5 " },
-        BoxCase { "Negative", &Form1::yqd, 12, "-5", "-5" },
-        BoxCase { "ColumnGap", &Form1::xxx, 14, "12", "12" },
-        BoxCase { "LineGap", &Form1::yyy, 16, "-1", "-1" },
-        BoxCase { "Bands", &Form1::COLOR3, 18, "3", "3 " },
+    ::testing::Values(BoxCase { "OneCharacterIsPadded", &Form1Probe::xqd, 10, "5", "5 " },
+        BoxCase { "Negative", &Form1Probe::yqd, 12, "-5", "-5" },
+        BoxCase { "ColumnGap", &Form1Probe::xxx, 14, "12", "12" },
+        BoxCase { "LineGap", &Form1Probe::yyy, 16, "-1", "-1" },
+        BoxCase { "Bands", &Form1Probe::COLOR3, 18, "3", "3 " },
         // An emptied box writes nothing: the stored value stays.
-        BoxCase { "EmptiedNumberBox", &Form1::xqd, 10, "", "0 " },
-        BoxCase { "EmptiedBandsBecome00", &Form1::COLOR3, 18, "", "00" }),
+        BoxCase { "EmptiedNumberBox", &Form1Probe::xqd, 10, "", "0 " },
+        BoxCase { "EmptiedBandsBecome00", &Form1Probe::COLOR3, 18, "", "00" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PageRecords, ChoosingModeAndSpeedWritesTheirBytes)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     choose(w.Combo1, 12);
     choose(w.Combo2, 14);
     EXPECT_EQ(record(kSet, 1).left(2), QByteArray("\x3C\x3E"));
@@ -78,7 +78,7 @@ TEST_F(PageRecords, ChoosingModeAndSpeedWritesTheirBytes)
 
 TEST_F(PageRecords, ABoxTypedOnAnotherPageGoesToThatPage)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     type(w.cy, QStringLiteral("2"));
     EXPECT_EQ(w.pageState.curpage, 2);
     EXPECT_EQ(w.Combo1.listIndex(), 5);
@@ -91,7 +91,7 @@ TEST_F(PageRecords, ABoxTypedOnAnotherPageGoesToThatPage)
 // page's mode, so leaving the list cannot write another page's mode into it.
 TEST_F(PageRecords, ARecordNeverWrittenShowsIndexOneAndExtendsTheFileWithBands00)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     type(w.cy, QStringLiteral("2"));
     ASSERT_EQ(w.Combo1.listIndex(), 5);
     w.VScroll2.setValue(40);
@@ -128,7 +128,7 @@ class PageBox : public PageRecords, public ::testing::WithParamInterface<PageBox
 TEST_P(PageBox, TypingMovesToThePageOrToPageOne)
 {
     const PageBoxCase &c = GetParam();
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     w.VScroll2.setValue(5);
     if (c.pasted) {
         w.cy.lineEdit()->selectAll();
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(, PageBox,
 
 TEST_F(PageRecords, ThePageLoaderShowsTheRecordAndItsPicture)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     w.VScroll2.setValue(2);
     EXPECT_EQ(w.pageState.prevpage, 1);
     EXPECT_EQ(w.pageState.curpage, 2);
@@ -171,13 +171,13 @@ TEST_F(PageRecords, APictureNameWithAFolderIsNotLoaded)
     QByteArray set = dataFile(kSet);
     set.replace(2, 8, "..\\CLR  ");
     put(kSet, set);
-    Form1 &w = start();
+    Form1Probe &w = start();
     EXPECT_FALSE(w.Picture1.canvas().hasPicture());
 }
 
 TEST_F(PageRecords, TheHandlersDoNothingWithNoPageSettingsFileOpen)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     w.desk.setFile.close();
     const QByteArray before = contents(kSet);
     type(w.xqd, QStringLiteral("9"));
@@ -195,7 +195,7 @@ TEST_F(PageRecords, TheTextIsLoadedWhenItsPageSettingsCannotBeOpened)
     copyData();
     QFile::remove(path(kSet));
     ASSERT_TRUE(QDir(folder()).mkdir(kSet));
-    Form1 &w = start();
+    Form1Probe &w = start();
     EXPECT_FALSE(w.desk.setFile.isOpen());
     EXPECT_TRUE(w.Rich1.text().startsWith(QStringLiteral("歡迎光臨")));
     EXPECT_TRUE(w.BCWB_Click());
@@ -204,7 +204,7 @@ TEST_F(PageRecords, TheTextIsLoadedWhenItsPageSettingsCannotBeOpened)
 
 TEST_F(PageRecords, ABoardTypeChangeKeepsTheModeIndex)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     choose(w.Combo1, 3);
     w.Combo3.setListIndex(2);
     w.Combo3_Change();
@@ -215,7 +215,7 @@ TEST_F(PageRecords, ABoardTypeChangeKeepsTheModeIndex)
 
 TEST_F(PageRecords, TypingABoardTypeThatIsNoEntrySelectsTypeOne)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     w.Combo3.comboBox()->lineEdit()->selectAll();
     QTest::keyClicks(w.Combo3.comboBox()->lineEdit(), QStringLiteral("x"));
     EXPECT_EQ(w.Combo3.listIndex(), 1);
@@ -224,7 +224,7 @@ TEST_F(PageRecords, TypingABoardTypeThatIsNoEntrySelectsTypeOne)
 
 TEST_F(PageRecords, ABoardTypeChangeWithoutModeSelectionWritesNothing)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     w.MULTIMODES();
     ASSERT_EQ(w.Combo1.listIndex(), -1);
     const QByteArray before = contents(kSet);

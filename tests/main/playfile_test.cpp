@@ -31,7 +31,7 @@ TEST_P(PlayFileRoundTrip, GivesTheSameBytes)
     const QByteArray original
         = GetParam() ? playFile(unusualLines()) : dataFile(QStringLiteral("CONFIG.RGY"));
     put(QStringLiteral("CONFIG.RGY"), original);
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.SAVEPLAY1();
     EXPECT_TRUE(w.SAVEPLAY());
     EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), original);
@@ -48,7 +48,7 @@ TEST_F(WindowTest, ReaderAppliesEveryLineToItsControl)
 {
     copyData();
     put(QStringLiteral("CONFIG.RGY"), playFile(unusualLines()));
-    Form1 &w = start();
+    Form1Probe &w = start();
     EXPECT_EQ(w.Combo3.text(), QStringLiteral("彩色類2行/5"));
     EXPECT_EQ(w.Combo1.list(10), QStringLiteral("時鍾顯示")); // mode list B
     EXPECT_EQ(w.session.link.portNumber, 3);
@@ -89,7 +89,7 @@ struct EdgeCase {
     const char *name;
     int line;
     QByteArray text;
-    std::function<void(Form1 &)> check;
+    std::function<void(Form1Probe &)> check;
 };
 
 class PlayFileEdges : public WindowTest, public ::testing::WithParamInterface<EdgeCase>
@@ -102,38 +102,38 @@ TEST_P(PlayFileEdges, Hold)
     QList<QByteArray> l = lines(dataFile(QStringLiteral("CONFIG.RGY")));
     l[GetParam().line - 1] = GetParam().text + "\r";
     put(QStringLiteral("CONFIG.RGY"), l.join('\n'));
-    Form1 &w = start();
+    Form1Probe &w = start();
     GetParam().check(w);
 }
 
 const EdgeCase kEdges[] = {
     { "Line10WithParity", 10, "9600,M",
-        [](Form1 &w) {
+        [](Form1Probe &w) {
             EXPECT_EQ(w.session.link.DRUX(), QStringLiteral("9600"));
             EXPECT_EQ(w.session.link.CHECK(), QStringLiteral("M"));
             EXPECT_EQ(w.status(), QStringLiteral("波特率=9600,M,8,1"));
         } },
     { "Line10WithoutComma", 10, "19200",
-        [](Form1 &w) {
+        [](Form1Probe &w) {
             EXPECT_EQ(w.session.link.DRUX(), QStringLiteral("19200"));
             EXPECT_EQ(w.session.link.COMSET(), QStringLiteral("19200,M"));
         } },
     { "Line10ParityWord", 10, "9600,none",
-        [](Form1 &w) { EXPECT_EQ(w.session.link.COMSET(), QStringLiteral("9600,n")); } },
+        [](Form1Probe &w) { EXPECT_EQ(w.session.link.COMSET(), QStringLiteral("9600,n")); } },
     { "Line10CommaFirst", 10, ",E",
-        [](Form1 &w) {
+        [](Form1Probe &w) {
             EXPECT_EQ(w.session.link.DRUX(), QStringLiteral(",E"));
             EXPECT_EQ(w.session.link.COMSET(), QStringLiteral(",E,M"));
         } },
     { "Line10Blank", 10, "  ",
-        [](Form1 &w) {
+        [](Form1Probe &w) {
             EXPECT_EQ(w.session.link.DRUX(), QStringLiteral("9600"));
             EXPECT_EQ(w.session.link.COMSET(), QString());
             EXPECT_EQ(w.status(), QStringLiteral("波特率=,8,1"));
             EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("| COM1:")));
         } },
     { "Line4APortRefuses", 4, "99",
-        [](Form1 &w) {
+        [](Form1Probe &w) {
             EXPECT_EQ(w.session.link.COMK, QStringLiteral("COM99"));
             EXPECT_EQ(w.session.link.portNumber, 1);
             EXPECT_TRUE(w.TXK1.checked());
@@ -141,46 +141,47 @@ const EdgeCase kEdges[] = {
             EXPECT_EQ(w.mainBlockValues().at(3), QStringLiteral("99"));
         } },
     { "Line4Port12", 4, "12",
-        [](Form1 &w) {
+        [](Form1Probe &w) {
             EXPECT_EQ(w.session.link.portNumber, 12);
             EXPECT_FALSE(w.TXK1.checked());
             EXPECT_EQ(w.txk6.caption(), QStringLiteral("6~15_12"));
         } },
-    { "Line9EmptyStem", 9, "FILE:", [](Form1 &w) { EXPECT_EQ(w.session.textname, QString()); } },
+    { "Line9EmptyStem", 9,
+        "FILE:", [](Form1Probe &w) { EXPECT_EQ(w.session.textname, QString()); } },
     { "Line9TooShort", 9, "FILE",
-        [](Form1 &w) {
+        [](Form1Probe &w) {
             EXPECT_EQ(w.session.textname, QString());
             EXPECT_EQ(w.PLAY.caption(), QStringLiteral("FILE"));
         } },
     { "Line9AnyPrefix", 9, "file:ABC",
-        [](Form1 &w) { EXPECT_EQ(w.session.textname, QStringLiteral("ABC")); } },
+        [](Form1Probe &w) { EXPECT_EQ(w.session.textname, QStringLiteral("ABC")); } },
     { "Line21TrailingBlank", 21, "1 ",
-        [](Form1 &w) {
+        [](Form1Probe &w) {
             EXPECT_FALSE(w.session.link.XY);
             EXPECT_TRUE(w.xypt.checked());
             EXPECT_FALSE(w.xy55aa.checked());
         } },
     { "Line14LowerCase", 14, "yes",
-        [](Form1 &w) {
+        [](Form1Probe &w) {
             EXPECT_FALSE(w.FSDS.checked());
             EXPECT_FALSE(w.DSXX.enabled());
         } },
     { "Line5NoPage", 5, "0",
-        [](Form1 &w) {
+        [](Form1Probe &w) {
             // Page 0 names no page: the page box shows 1 and page 1 is the current page.
             EXPECT_EQ(w.cy.text(), QStringLiteral("1"));
             EXPECT_EQ(w.pageState.curpage, 1);
             EXPECT_TRUE(w.desk.setFile.isOpen());
         } },
     { "Line7AnyNumber", 7, "2",
-        [](Form1 &w) {
+        [](Form1Probe &w) {
             EXPECT_TRUE(w.YWSZ.checked());
             EXPECT_EQ(w.mainBlockValues().at(6), QStringLiteral("2"));
         } },
     { "Line57Zero", 57, "0",
-        [](Form1 &w) { EXPECT_EQ(w.form2().ZXQX0.text(), QStringLiteral("001")); } },
+        [](Form1Probe &w) { EXPECT_EQ(w.form2().ZXQX0.text(), QStringLiteral("001")); } },
     { "Line63Empty", 63, "",
-        [](Form1 &w) { EXPECT_EQ(w.session.sign.HP.text(), QStringLiteral("0")); } },
+        [](Form1Probe &w) { EXPECT_EQ(w.session.sign.HP.text(), QStringLiteral("0")); } },
 };
 
 INSTANTIATE_TEST_SUITE_P(, PlayFileEdges, ::testing::ValuesIn(kEdges),
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(, PlayFileEdges, ::testing::ValuesIn(kEdges),
 TEST_F(WindowTest, MissingLinesKeepTheirControlsAndLaterOnesTakeDefaults)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     put(QStringLiteral("CONFIG.RGY"), "2\r\n0128\r\n016\r\n");
     w.Form_Load();
     EXPECT_EQ(w.Combo3.listIndex(), 2);
@@ -219,7 +220,7 @@ TEST_F(WindowTest, MissingLinesKeepTheirControlsAndLaterOnesTakeDefaults)
 TEST_F(WindowTest, AFailedSaveShowsAStatusAndNoBeeps)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.CONFIG = QStringLiteral("NOFOLDER\\CONFIG.RGY");
     w.SAVEPLAY1();
     EXPECT_FALSE(w.SAVEPLAY());
@@ -232,7 +233,7 @@ TEST_F(WindowTest, AFailedSaveShowsAStatusAndNoBeeps)
 TEST_F(WindowTest, TheSettingsWindowIsFilledOnceFromTheBlockInMemory)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     EXPECT_EQ(w.openform2, 255);
     w.form2().CSYS.setText(QStringLiteral("777"));
     w.FDXXB_Click();
@@ -249,7 +250,7 @@ namespace
 TEST_F(WindowTest, AMissingPlayFileKeepsTheSettingsWithoutDefaults)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     QFile::remove(path(QStringLiteral("CONFIG.RGY")));
     w.Form_Load();
     EXPECT_EQ(w.Combo3.listIndex(), 0);

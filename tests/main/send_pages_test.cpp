@@ -12,14 +12,14 @@ class SendPages : public WindowTest, public ::testing::WithParamInterface<bool>
 {
 protected:
     // Three pages in either layout; SEND.SET holds records 1 and 2 only.
-    Form1 &startSign(bool manual)
+    Form1Probe &startSign(bool manual)
     {
         copyData();
         put(QStringLiteral("SEND.RTF"),
             "{\\rtf1\\ansi\\ansicpg950{\\fonttbl{\\f0 Arial;}}"
             "{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs28\\cf1 "
                 + QByteArray(manual ? "P1\\par\\par P2\\par\\par P3}" : "P1\\par P2\\par P3}"));
-        Form1 &w = start();
+        Form1Probe &w = start();
         w.setPort(std::make_unique<sim::FakePort>());
         w.TextLEN.setText(QStringLiteral("64"));
         w.TextWID.setText(QStringLiteral("32"));
@@ -38,7 +38,7 @@ protected:
 
 TEST_P(SendPages, NoPageControlRunsItsHandlerAndTheWindowEndsOnTheLastPage)
 {
-    Form1 &w = startSign(GetParam());
+    Form1Probe &w = startSign(GetParam());
     w.cy.setText(QStringLiteral("3"));
     ASSERT_EQ(contents(kSet).size(), 3 * 30) << "the page loader wrote record 3";
     put(kSet, contents(kSet).left(2 * 30));

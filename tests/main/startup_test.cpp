@@ -12,7 +12,7 @@ using Startup = WindowTest;
 
 TEST_F(Startup, InAnEmptyFolderComesUpWithTheDefaultsAndCreatesSendSet)
 {
-    Form1 &w = start();
+    Form1Probe &w = start();
     EXPECT_EQ(w.CONFIG, QStringLiteral("CONFIG.RGY"));
     EXPECT_EQ(w.PPATH, folder());
     // The reader's report replaces the note about the missing play file.
@@ -40,7 +40,7 @@ TEST_F(Startup, InAnEmptyFolderComesUpWithTheDefaultsAndCreatesSendSet)
 // after start-up, so the next start finds page 1 and a text stem it can use.
 TEST_F(Startup, ASaveFromAnEmptyFolderStartsAgainOnPageOne)
 {
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.form2().Command32_Click();
     const QList<QByteArray> saved = lines(contents(QStringLiteral("CONFIG.RGY")));
     ASSERT_GE(saved.size(), 9);
@@ -54,7 +54,7 @@ TEST_F(Startup, ASaveFromAnEmptyFolderStartsAgainOnPageOne)
 TEST_F(Startup, WithThePlayFileAppliesItAndLoadsItsText)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     EXPECT_EQ(w.windowTitle(),
         QStringLiteral("LUMTARA PLAY-> ") + folder() + QStringLiteral("CONFIG.RGY| COM1:9600,M"));
     EXPECT_EQ(w.status(), QStringLiteral("波特率=9600,M,8,1"));
@@ -80,7 +80,7 @@ TEST_F(Startup, AnEmptyFirstLineOfThePointerCountsAsTheDefaultPlayFile)
 {
     copyData();
     put(QStringLiteral("PLAYNAME.LED"), "\r\nLED01.RGY\r\n");
-    Form1 &w = start();
+    Form1Probe &w = start();
     EXPECT_EQ(w.CONFIG, QStringLiteral("CONFIG.RGY"));
     EXPECT_EQ(w.session.link.COMSET(), QStringLiteral("9600,M"));
 }
@@ -92,7 +92,7 @@ TEST_F(Startup, ThePointerNamesThePlayFileWithoutItsBlanks)
     other.replace("9600,M", "19200,E");
     put(QStringLiteral("LED01.RGY"), other);
     put(QStringLiteral("PLAYNAME.LED"), "  LED01.RGY  \r\n\r\n");
-    Form1 &w = start();
+    Form1Probe &w = start();
     EXPECT_EQ(w.CONFIG, QStringLiteral("LED01.RGY"));
     EXPECT_EQ(w.windowTitle(),
         QStringLiteral("LUMTARA PLAY-> ") + folder() + QStringLiteral("LED01.RGY| COM1:19200,E"));
@@ -101,7 +101,7 @@ TEST_F(Startup, ThePointerNamesThePlayFileWithoutItsBlanks)
 TEST_F(Startup, RunningAgainRefillsTheListsWithoutDoublingThem)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.Form_Load();
     EXPECT_EQ(w.Combo3.listCount(), 11);
     EXPECT_EQ(w.Combo2.listCount(), 16);
@@ -112,7 +112,7 @@ TEST_F(Startup, RunningAgainRefillsTheListsWithoutDoublingThem)
 
 TEST_F(Startup, TheSettingsWindowCannotBeClosed)
 {
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.form2().close();
     EXPECT_TRUE(w.form2().isVisible());
 }
@@ -132,7 +132,7 @@ class PageKeys : public WindowTest, public ::testing::WithParamInterface<KeyCase
 TEST_P(PageKeys, MoveThePageOrOnlyBeep)
 {
     const KeyCase &c = GetParam();
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.VScroll2.setValue(c.startPage);
     const int beeps = dialogs.beeps();
     QTest::keyClick(w.xqd.lineEdit(), c.key);
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(, PageKeys,
 
 TEST_F(Startup, EscSetsTheStopFlagAndEnterTheKeyFlag)
 {
-    Form1 &w = start();
+    Form1Probe &w = start();
     QTest::keyClick(w.Rich1.textEdit(), Qt::Key_Escape);
     EXPECT_EQ(w.stop_flag, 255);
     EXPECT_EQ(dialogs.beeps(), 1);
@@ -164,7 +164,7 @@ TEST_F(Startup, EscSetsTheStopFlagAndEnterTheKeyFlag)
 // the last key's: the window must not take it for the last key passed up to that parent.
 TEST_F(Startup, AKeyAtAParentOfTheLastKeysControlIsStillSeen)
 {
-    Form1 &w = start();
+    Form1Probe &w = start();
     const int page = w.VScroll2.value();
     QTest::keyClick(w.xqd.lineEdit(), Qt::Key_A);
     QWidget *parent = w.xqd.lineEdit()->parentWidget();
@@ -176,7 +176,7 @@ TEST_F(Startup, AKeyAtAParentOfTheLastKeysControlIsStillSeen)
 TEST_F(Startup, ClosingAnUnchangedTextEndsWithoutAQuestion)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(w.ended());
     EXPECT_TRUE(dialogs.asked().isEmpty());
@@ -185,7 +185,7 @@ TEST_F(Startup, ClosingAnUnchangedTextEndsWithoutAQuestion)
 TEST_F(Startup, ClosingAChangedTextAsksAndSavesOnYes)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     QTest::keyClicks(w.Rich1.textEdit(), QStringLiteral("A"));
     ASSERT_EQ(w.TXTCHANGE, 1);
     dialogs.answerYes();
@@ -198,7 +198,7 @@ TEST_F(Startup, ClosingAChangedTextAsksAndSavesOnYes)
 TEST_F(Startup, ExitAlwaysAsksAndNoEndsWithoutSaving)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     dialogs.answerNo();
     w.EXITXT_Click();
     EXPECT_EQ(dialogs.prompts(), QStringList { texts::exitAsk });
@@ -210,7 +210,7 @@ TEST_F(Startup, ExitAlwaysAsksAndNoEndsWithoutSaving)
 TEST_F(Startup, ExitAfterAFailedTextSaveKeepsTheProgramOpen)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     QFile::remove(path(QStringLiteral("SEND.RTF")));
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("SEND.RTF")));
     dialogs.answerYes();

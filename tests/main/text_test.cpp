@@ -13,7 +13,7 @@ const QString kRtf = QStringLiteral("SEND.RTF");
 class TextFiles : public WindowTest
 {
 protected:
-    Form1 &startWithDemo()
+    Form1Probe &startWithDemo()
     {
         copyData();
         return start();
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(TextFiles, SaveWritesTheChineseTextBackByteForByte)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     EXPECT_TRUE(w.BCWB_Click());
     EXPECT_EQ(contents(kRtf), dataFile(kRtf));
     EXPECT_EQ(w.status(), QStringLiteral("TEXT SAVE TO") + folder() + kRtf);
@@ -36,7 +36,7 @@ TEST_F(TextFiles, SaveWritesTheChineseTextBackByteForByte)
 
 TEST_F(TextFiles, SaveStoresAnEditAndClearsTheChangeFlag)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     // The page drawing leaves the editor's selection on the last character it examined.
     w.Rich1.textEdit()->moveCursor(QTextCursor::Start);
     w.Rich1.textEdit()->insertPlainText(QStringLiteral("新"));
@@ -49,7 +49,7 @@ TEST_F(TextFiles, SaveStoresAnEditAndClearsTheChangeFlag)
 
 struct ChangeCase {
     const char *name;
-    std::function<void(Form1 &, forms::ScriptedDialogs &, const QString &)> act;
+    std::function<void(Form1Probe &, forms::ScriptedDialogs &, const QString &)> act;
     int change;
 };
 
@@ -61,30 +61,31 @@ TEST_P(ChangeFlag, FollowsTheCommand)
 {
     copyData();
     put(QStringLiteral("LINES.TXT"), "a\r\nb");
-    Form1 &w = start();
+    Form1Probe &w = start();
     ASSERT_EQ(w.TXTCHANGE, 0);
     GetParam().act(w, dialogs, folder());
     EXPECT_EQ(w.TXTCHANGE, GetParam().change);
 }
 
 const ChangeCase kChanges[] = {
-    { "Typing", [](Form1 &w, auto &, auto &) { QTest::keyClicks(w.Rich1.textEdit(), "x"); }, 1 },
-    { "Clear", [](Form1 &w, auto &, auto &) { w.QCWB_Click(); }, 1 },
+    { "Typing", [](Form1Probe &w, auto &, auto &) { QTest::keyClicks(w.Rich1.textEdit(), "x"); },
+        1 },
+    { "Clear", [](Form1Probe &w, auto &, auto &) { w.QCWB_Click(); }, 1 },
     { "Import",
-        [](Form1 &w, forms::ScriptedDialogs &d, const QString &f) {
+        [](Form1Probe &w, forms::ScriptedDialogs &d, const QString &f) {
             d.answerOpenFile(f + QStringLiteral("LINES.TXT"));
             w.DRTXT_Click();
         },
         1 },
     { "Load",
-        [](Form1 &w, forms::ScriptedDialogs &d, const QString &f) {
+        [](Form1Probe &w, forms::ScriptedDialogs &d, const QString &f) {
             QTest::keyClicks(w.Rich1.textEdit(), "x");
             d.answerOpenFile(f + kRtf);
             w.DRWB_Click();
         },
         0 },
     { "CancelledLoad",
-        [](Form1 &w, forms::ScriptedDialogs &d, const QString &) {
+        [](Form1Probe &w, forms::ScriptedDialogs &d, const QString &) {
             d.cancelOpenFile();
             w.DRWB_Click();
         },
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(, ChangeFlag, ::testing::ValuesIn(kChanges),
 
 TEST_F(TextFiles, ClearLeavesAnEmptyEditorThatSavesUnderTheStem)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     w.QCWB_Click();
     EXPECT_EQ(w.Rich1.text(), QString());
     EXPECT_TRUE(w.BCWB_Click());
@@ -108,7 +109,7 @@ TEST_F(TextFiles, ImportTakesTheLinesAsPlainTextEachEndingInCrLf)
 {
     copyData();
     put(QStringLiteral("LINES.TXT"), big5("第一行\r\nlast"));
-    Form1 &w = start();
+    Form1Probe &w = start();
     dialogs.answerOpenFile(path(QStringLiteral("LINES.TXT")));
     w.DRTXT_Click();
     EXPECT_EQ(w.Rich1.text(), QStringLiteral("第一行\r\nlast\r\n"));
@@ -119,7 +120,7 @@ TEST_F(TextFiles, ImportTakesTheLinesAsPlainTextEachEndingInCrLf)
 
 TEST_F(TextFiles, CancelledImportBeepsOnce)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     const QString before = w.Rich1.text();
     dialogs.cancelOpenFile();
     w.DRTXT_Click();
@@ -133,7 +134,7 @@ TEST_F(TextFiles, LoadMakesTheChosenTextCurrentAndSavesThePlayFile)
     QByteArray other = dataFile(kRtf);
     other.replace("WELCOME", "GOODBYE");
     put(QStringLiteral("OTHER.RTF"), other);
-    Form1 &w = start();
+    Form1Probe &w = start();
     dialogs.answerOpenFile(path(QStringLiteral("OTHER.RTF")));
     w.DRWB_Click();
     EXPECT_EQ(dialogs.asked().at(0).preset, folder() + QStringLiteral("SEND.RTF "));
@@ -166,7 +167,7 @@ TEST_P(RefusedLoad, KeepsTheStemAndThePlayFile)
         ? outside.filePath(kRtf)
         : path(QString::fromUtf8(GetParam().where));
     QFile::copy(path(kRtf), chosen);
-    Form1 &w = start();
+    Form1Probe &w = start();
     dialogs.answerOpenFile(chosen);
     w.DRWB_Click();
     EXPECT_EQ(dialogs.prompts().last(), texts::mustBeInFolder);
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(, RefusedLoad,
 
 TEST_F(TextFiles, SaveUnderANewNameCopiesThePageSettingsAndSwitchesToIt)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     dialogs.answerSaveFile(path(QStringLiteral("NEW")));
     w.LCWD_Click();
     const auto &asked = dialogs.asked().at(0);
@@ -210,7 +211,7 @@ TEST_F(TextFiles, ANameTypedWithoutExtensionGetsOneEvenInAFolderWithADot)
     for (const QString &name : QDir(folder()).entryList(QDir::Files))
         QFile::copy(path(name), dotted + QLatin1Char('/') + name);
     QDir::setCurrent(dotted);
-    Form1 &w = start();
+    Form1Probe &w = start();
     dialogs.answerSaveFile(dotted + QStringLiteral("/NEW"));
     w.LCWD_Click();
     EXPECT_TRUE(QFile::exists(dotted + QStringLiteral("/NEW.RTF")));
@@ -219,7 +220,7 @@ TEST_F(TextFiles, ANameTypedWithoutExtensionGetsOneEvenInAFolderWithADot)
 
 TEST_F(TextFiles, SaveUnderTheTextsOwnNameOnlyRewritesIt)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     dialogs.answerSaveFile(path(QStringLiteral("send.rtf")));
     w.LCWD_Click();
     EXPECT_EQ(w.status(), QStringLiteral("保存到其它文件名!"));
@@ -234,7 +235,7 @@ TEST_F(TextFiles, SaveUnderANewNameFromAStemWithoutPageSettingsStartsFromSendSet
     QByteArray config = dataFile(QStringLiteral("CONFIG.RGY"));
     config.replace("FILE:SEND", "FILE:OWN");
     put(QStringLiteral("CONFIG.RGY"), config);
-    Form1 &w = start();
+    Form1Probe &w = start();
     dialogs.answerSaveFile(path(QStringLiteral("COPY.RTF")));
     w.LCWD_Click();
     EXPECT_EQ(contents(QStringLiteral("COPY.SET")), contents(QStringLiteral("SEND.SET")));
@@ -243,7 +244,7 @@ TEST_F(TextFiles, SaveUnderANewNameFromAStemWithoutPageSettingsStartsFromSendSet
 
 TEST_F(TextFiles, CancelledSaveUnderANewNameChangesNothing)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     dialogs.cancelSaveFile();
     w.LCWD_Click();
     EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
@@ -254,7 +255,7 @@ TEST_F(TextFiles, CancelledSaveUnderANewNameChangesNothing)
 // its message tells the text that was saved from the play file that was not.
 TEST_F(TextFiles, ASaveThatCannotWriteThePlayFileLeavesNoSuccessText)
 {
-    Form1 &w = startWithDemo();
+    Form1Probe &w = startWithDemo();
     ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("CONFIG.RGY")),
         QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const QByteArray before = contents(QStringLiteral("CONFIG.RGY"));
@@ -281,7 +282,7 @@ TEST_F(TextFiles, AStemWithAFolderPartIsNeitherLoadedNorWritten)
     QByteArray config = dataFile(QStringLiteral("CONFIG.RGY"));
     config.replace("FILE:SEND", "FILE:sub\\T");
     put(QStringLiteral("CONFIG.RGY"), config);
-    Form1 &w = start();
+    Form1Probe &w = start();
     EXPECT_EQ(w.Rich1.text(), QStringLiteral("\r\n\r\n"));
     EXPECT_EQ(w.desk.setFile.path(), path(QStringLiteral("SEND.SET")));
     EXPECT_FALSE(w.BCWB_Click());

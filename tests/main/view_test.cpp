@@ -20,7 +20,7 @@ class SignSize : public WindowTest, public ::testing::WithParamInterface<SizeCas
 TEST_P(SignSize, LaysTheWindowOutAroundThePreview)
 {
     const SizeCase &c = GetParam();
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.TextLEN.setText(QStringLiteral("8"));
     w.TextLEN.setText(QString::fromUtf8(c.length));
     w.TextWID.setText(QString::fromUtf8(c.height));
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(, SignSize,
 
 TEST_F(WindowTest, AnEmptiedSizeBoxChangesNothing)
 {
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.TextLEN.setText(QStringLiteral("256"));
     w.TextLEN.setText(QString());
     EXPECT_EQ(w.session.sign.scrlen, 32);
@@ -56,7 +56,7 @@ TEST_F(WindowTest, AnEmptiedSizeBoxChangesNothing)
 
 TEST_F(WindowTest, LayoutModeSwitchesWithItsMessages)
 {
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.ZDPB_Click();
     EXPECT_FALSE(w.automaticLayout());
     EXPECT_TRUE(w.WBPB.enabled());
@@ -70,7 +70,7 @@ TEST_F(WindowTest, LayoutModeSwitchesWithItsMessages)
 
 TEST_F(WindowTest, UprightAndInverseOptionsToggle)
 {
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.zdzi_Click();
     EXPECT_EQ(w.zdzi.caption(), QStringLiteral("[倒字]"));
     w.zdzi_Click();
@@ -93,7 +93,7 @@ TEST_F(WindowTest, APicturePartlyCoveringThePreviewLeavesTheRestBlack)
     QImage white(8, 8, QImage::Format_RGB32);
     white.fill(Qt::white);
     ASSERT_TRUE(writeBmp24(path(QStringLiteral("CLR.BMP")), white));
-    Form1 &w = start();
+    Form1Probe &w = start();
     const Canvas &c = w.Picture1.canvas();
     EXPECT_EQ(c.point(0, 0), 0xFFFFFF);
     EXPECT_EQ(c.point(8, 0), 0);
@@ -103,7 +103,7 @@ TEST_F(WindowTest, APicturePartlyCoveringThePreviewLeavesTheRestBlack)
 TEST_F(WindowTest, ClearingTheDrawingKeepsThePicture)
 {
     copyData();
-    Form1 &w = start();
+    Form1Probe &w = start();
     Canvas &c = w.Picture1.canvas();
     c.pset(3, 3, 255);
     w.QXZT_Click();

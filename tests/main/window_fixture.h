@@ -5,8 +5,8 @@
 #include "core/lang/codepage.h"
 #include "forms/events.h"
 #include "forms/scripteddialogs.h"
-#include "main/mainwindow/form1.h"
 #include "main/settings/form2.h"
+#include "tests/support/form1_probe.h"
 #include "tests/support/print_qstring.h"
 
 #include <QDir>
@@ -46,9 +46,9 @@ protected:
             ASSERT_TRUE(QFile::copy(data.filePath(name), path(name))) << name.toStdString();
     }
 
-    Form1 &start()
+    Form1Probe &start()
     {
-        window = std::make_unique<Form1>();
+        window = std::make_unique<Form1Probe>();
         window->Form_Load();
         return *window;
     }
@@ -91,7 +91,7 @@ protected:
     }
 
     forms::ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> window;
+    std::unique_ptr<Form1Probe> window;
 
 private:
     QTemporaryDir m_dir;

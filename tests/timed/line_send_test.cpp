@@ -21,7 +21,7 @@ class LineSend : public WindowTest
 {
 protected:
     // Six short lines: six pages in either layout (manual: an empty line between pages).
-    Form1 *startSign(bool manual)
+    Form1Probe *startSign(bool manual)
     {
         copyData();
         const QByteArray gap = manual ? "\\par\\par " : "\\par ";
@@ -37,7 +37,7 @@ protected:
             return nullptr;
         controller->setGeometry({ 1, kLength, kHeight });
         controller->setReplyAt(ControllerSimulator::ReplyAt::InputCleared);
-        Form1 &w = start();
+        Form1Probe &w = start();
         w.setClock([] { return kNow; });
         w.TXK1.click();
         if (manual)
@@ -47,7 +47,7 @@ protected:
         return &w;
     }
 
-    void fire(Form1 &w, const QString &entry)
+    void fire(Form1Probe &w, const QString &entry)
     {
         w.setStatus(entry);
         w.SEND.setText(texts::handOverSend);
@@ -57,10 +57,10 @@ protected:
 };
 
 #define START_SIGN(w, manual)                                                                      \
-    Form1 *w##Ptr = startSign(manual);                                                             \
+    Form1Probe *w##Ptr = startSign(manual);                                                        \
     if (!w##Ptr)                                                                                   \
         GTEST_SKIP() << "no pseudo-terminal: " << controller->error().toStdString();               \
-    Form1 &w = *w##Ptr
+    Form1Probe &w = *w##Ptr
 
 class ScheduledSend : public LineSend, public ::testing::WithParamInterface<bool>
 {

@@ -23,7 +23,7 @@ class TimingRun : public WindowTest
 protected:
     Form2 &settings()
     {
-        Form1 &w = start();
+        Form1Probe &w = start();
         Form2 &f = w.form2();
         QObject::connect(&f.SEND, &forms::TextBox::changed, [this, &w, &f] {
             if (f.SEND.text() == texts::handOverSend) {
@@ -212,7 +212,7 @@ TEST_F(TimingTable, MenuShowsTheFrameWithTimeTim)
 {
     const QString text = table({ texts::timingDesignLines[2] });
     put(QStringLiteral("time.tim"), cp::encode(text));
-    Form1 &w = start();
+    Form1Probe &w = start();
     w.SZDSFSB.click();
     EXPECT_EQ(w.form2().TIMING.text(), text);
     EXPECT_TRUE(w.form2().isVisible());

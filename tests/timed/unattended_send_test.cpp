@@ -45,11 +45,11 @@ protected:
         WindowTest::TearDown();
     }
 
-    Form1 &startOnFakePort()
+    Form1Probe &startOnFakePort()
     {
         copyData();
         put(QStringLiteral("OTHER.RTF"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 OTHER}");
-        Form1 &w = start();
+        Form1Probe &w = start();
         auto owned = std::make_unique<sim::FakePort>();
         port = owned.get();
         w.setPort(std::move(owned));
@@ -85,7 +85,7 @@ private:
 TEST_P(UnattendedSend, KeepsTheTypedTextAndSendsTheEntry)
 {
     const UnattendedCase &c = GetParam();
-    Form1 &w = startOnFakePort();
+    Form1Probe &w = startOnFakePort();
     w.Rich1.textEdit()->moveCursor(QTextCursor::Start);
     w.Rich1.textEdit()->insertPlainText(QString::fromLatin1(kTyped));
     ASSERT_EQ(w.TXTCHANGE, 1);

@@ -20,9 +20,9 @@ FontChoice defaultChoice()
 class FontOfSelection : public ToolsTest
 {
 protected:
-    Form1 &startWith(const QString &text)
+    Form1Probe &startWith(const QString &text)
     {
-        Form1 &w = startSign();
+        Form1Probe &w = startSign();
         w.Rich1.setText(text);
         w.Rich1.doc().setSelection(0, w.Rich1.doc().length());
         return w;
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(FontOfSelection, LeftAndMiddleClicksOpenNothing)
 {
-    Form1 &w = startWith(QStringLiteral("ABCD"));
+    Form1Probe &w = startWith(QStringLiteral("ABCD"));
     QTest::mousePress(w.Rich1.textEdit()->viewport(), Qt::LeftButton, {}, { 5, 5 });
     QTest::mousePress(w.Rich1.textEdit()->viewport(), Qt::MiddleButton, {}, { 5, 5 });
     EXPECT_TRUE(dialogs.asked().isEmpty());
@@ -51,7 +51,7 @@ TEST_F(FontOfSelection, LeftAndMiddleClicksOpenNothing)
 
 TEST_F(FontOfSelection, OnlyTheChangedSizeIsApplied)
 {
-    Form1 &w = startWith(QStringLiteral("ABCD"));
+    Form1Probe &w = startWith(QStringLiteral("ABCD"));
     FontChoice answer = defaultChoice();
     answer.size = 20;
     dialogs.answerFont(answer);
@@ -68,7 +68,7 @@ TEST_F(FontOfSelection, OnlyTheChangedSizeIsApplied)
 
 TEST_F(FontOfSelection, NoToTheColourQuestionKeepsTheColoursButNotTheRest)
 {
-    Form1 &w = startWith(QStringLiteral("ABCD"));
+    Form1Probe &w = startWith(QStringLiteral("ABCD"));
     colour(0, 2, 255);
     colour(2, 2, 65280);
     w.Rich1.doc().setSelection(0, 4);
@@ -88,7 +88,7 @@ TEST_F(FontOfSelection, NoToTheColourQuestionKeepsTheColoursButNotTheRest)
 
 TEST_F(FontOfSelection, YesToTheFaceQuestionSetsOneFace)
 {
-    Form1 &w = startWith(QStringLiteral("ABCD"));
+    Form1Probe &w = startWith(QStringLiteral("ABCD"));
     richtext::SelectionAttributes arial;
     arial.fontName = QStringLiteral("Arial");
     w.Rich1.doc().setSelection(0, 1);
@@ -107,7 +107,7 @@ TEST_F(FontOfSelection, YesToTheFaceQuestionSetsOneFace)
 
 TEST_F(FontOfSelection, CancelChangesNothing)
 {
-    Form1 &w = startWith(QStringLiteral("ABCD"));
+    Form1Probe &w = startWith(QStringLiteral("ABCD"));
     colour(0, 2, 255);
     w.Rich1.doc().setSelection(0, 4);
     dialogs.cancelFont();
@@ -120,9 +120,9 @@ TEST_F(FontOfSelection, CancelChangesNothing)
 class Reflow : public ToolsTest
 {
 protected:
-    Form1 &startManual(const QString &text)
+    Form1Probe &startManual(const QString &text)
     {
-        Form1 &w = startSign();
+        Form1Probe &w = startSign();
         w.ZDPB_Click();
         dialogs.clear();
         w.Rich1.setText(text);
@@ -144,7 +144,7 @@ class ReflowExamples : public Reflow, public ::testing::WithParamInterface<Reflo
 TEST_P(ReflowExamples, GivesFixedLinesAndPages)
 {
     const ReflowCase &c = GetParam();
-    Form1 &w = startManual(QStringLiteral("ABCDEFGHIJ\r\n\r\nKL"));
+    Form1Probe &w = startManual(QStringLiteral("ABCDEFGHIJ\r\n\r\nKL"));
     ASSERT_TRUE(w.WBPB.enabled());
     dialogs.answerInput(QStringLiteral("4"));
     dialogs.answerInput(QStringLiteral("2"));
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(, ReflowExamples,
 
 TEST_F(Reflow, NoToTheLastQuestionBringsTheOldTextBack)
 {
-    Form1 &w = startManual(QStringLiteral("ABCDEFGHIJ\r\n\r\nKL"));
+    Form1Probe &w = startManual(QStringLiteral("ABCDEFGHIJ\r\n\r\nKL"));
     dialogs.answerInput(QStringLiteral("4"));
     dialogs.answerInput(QStringLiteral("2"));
     dialogs.answerYes();
@@ -186,7 +186,7 @@ TEST_F(Reflow, NoToTheLastQuestionBringsTheOldTextBack)
 
 TEST_F(Reflow, TheTextTakesTheFirstCharactersLook)
 {
-    Form1 &w = startManual(QStringLiteral("ABCDEF"));
+    Form1Probe &w = startManual(QStringLiteral("ABCDEF"));
     richtext::SelectionAttributes look;
     look.colour = 65280;
     look.size = 16;
@@ -209,7 +209,7 @@ TEST_F(Reflow, CancelOrTooSmallAnswersLeaveTheText)
         const char *width;
         const char *lines; // nullptr: not asked
     };
-    Form1 &w = startManual(QStringLiteral("ABCDEFGHIJ"));
+    Form1Probe &w = startManual(QStringLiteral("ABCDEFGHIJ"));
     for (const Answers &a : { Answers { "", nullptr }, Answers { "1.9", nullptr },
              Answers { "4", "" }, Answers { "4", "0.5" } }) {
         dialogs.answerInput(QString::fromUtf8(a.width));
@@ -225,7 +225,7 @@ TEST_F(Reflow, CancelOrTooSmallAnswersLeaveTheText)
 // Without the copy the last question could not bring the text back.
 TEST_F(Reflow, NoBackupCopyNoReflow)
 {
-    Form1 &w = startManual(QStringLiteral("ABCDEFGHIJ"));
+    Form1Probe &w = startManual(QStringLiteral("ABCDEFGHIJ"));
     ASSERT_TRUE(QDir(folder()).mkdir(reflow::kBackupFile));
     w.WBPB_Click();
     EXPECT_TRUE(dialogs.asked().isEmpty());

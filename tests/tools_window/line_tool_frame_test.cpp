@@ -13,7 +13,7 @@ namespace
 
 TEST_F(ToolsTest, TheToolLiesOverThePageBoxesAndClearOfThePictureNameAndThePreview)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HBG_Click();
     const QRect frame = w.Frame2.widget()->geometry();
     for (const forms::Control *over : std::initializer_list<const forms::Control *> {
@@ -28,7 +28,7 @@ TEST_F(ToolsTest, TheToolLiesOverThePageBoxesAndClearOfThePictureNameAndThePrevi
 // page boxes under it show.
 TEST_F(ToolsTest, TheToolsFrameIsOpaque)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HBG_Click();
     QWidget *client = w.Frame2.widget()->parentWidget();
     const QRect frame = w.Frame2.widget()->geometry();
@@ -41,7 +41,7 @@ TEST_F(ToolsTest, TheToolsFrameIsOpaque)
 
 TEST_F(ToolsTest, EveryCaptionOfTheToolShowsWhole)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HBG_Click();
     // The snapshot button's widest caption.
     for (int i = 0; i < 8; ++i)
@@ -71,7 +71,7 @@ class CoordinateBox : public ToolsTest, public ::testing::WithParamInterface<Coo
 TEST_P(CoordinateBox, ShowsBothLinesWhole)
 {
     const CoordinateCase &c = GetParam();
-    Form1 &w = startSign(c.length, c.height);
+    Form1Probe &w = startSign(c.length, c.height);
     w.Picture1_MouseMove(0, 0, c.x, c.y);
     ASSERT_TRUE(w.ZB.visible());
     ASSERT_EQ(w.ZB.text(), QString::fromUtf8(c.text));

@@ -27,7 +27,7 @@ class LineTool : public ToolsTest, public ::testing::WithParamInterface<ShapeCas
 TEST_P(LineTool, DragDrawsTheStyleInTheColourBox)
 {
     const ShapeCase &c = GetParam();
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HBG_Click();
     w.HTX.setText(QString::fromUtf8(c.style));
     drag({ 2, 3 }, { 10, 6 });
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(, LineTool,
 
 TEST_F(ToolsTest, OpeningTheToolShowsTheFrameInDrawingMode)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     EXPECT_FALSE(w.Frame2.visible());
     ASSERT_TRUE(w.HBG.enabled());
     w.HBG.click();
@@ -73,7 +73,7 @@ TEST_F(ToolsTest, OpeningTheToolShowsTheFrameInDrawingMode)
 
 TEST_F(ToolsTest, ColourBoxGivesTheShapesColour)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HBG_Click();
     w.HYS.setText(QStringLiteral("65535"));
     w.HTX.setText(QStringLiteral("BF"));
@@ -83,7 +83,7 @@ TEST_F(ToolsTest, ColourBoxGivesTheShapesColour)
 
 TEST_F(ToolsTest, RightButtonOnThePreviewOnlyBeeps)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HBG_Click();
     dialogs.clear();
     QWidget *preview = w.Picture1.widget();
@@ -97,7 +97,7 @@ TEST_F(ToolsTest, RightButtonOnThePreviewOnlyBeeps)
 
 TEST_F(ToolsTest, WithTheFrameClosedADragDrawsNothing)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HBG_Click();
     w.Command2_Click();
     drag({ 2, 3 }, { 10, 3 });
@@ -107,7 +107,7 @@ TEST_F(ToolsTest, WithTheFrameClosedADragDrawsNothing)
 
 TEST_F(ToolsTest, CornerEditsMoveTheShapeAfterARelease)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HBG_Click();
     w.HTX.setText(QStringLiteral("B"));
     drag({ 2, 2 }, { 6, 6 });
@@ -128,7 +128,7 @@ TEST_F(ToolsTest, CornerEditsMoveTheShapeAfterARelease)
 
 TEST_F(ToolsTest, CornerEditsAfterAPressRedrawNothing)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HBG_Click();
     QTest::mousePress(w.Picture1.widget(), Qt::LeftButton, {}, { 2, 2 });
     w.PX1.setText(QStringLiteral("9"));
@@ -139,7 +139,7 @@ TEST_F(ToolsTest, CornerEditsAfterAPressRedrawNothing)
 // Without a before picture a corner edit leaves the preview as it is.
 TEST_F(ToolsTest, CornerEditWithoutTheBeforePictureRedrawsNothing)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HBG_Click();
     drag({ 2, 2 }, { 6, 2 });
     ASSERT_TRUE(QFile::remove(path(drawing::kBeforePicture)));
@@ -150,7 +150,7 @@ TEST_F(ToolsTest, CornerEditWithoutTheBeforePictureRedrawsNothing)
 
 TEST_F(ToolsTest, StyleBoxCapitalisesAndCycles)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HTX.setText(QStringLiteral("b"));
     EXPECT_EQ(w.HTX.text(), QStringLiteral("B"));
     w.HTX.setText(QStringLiteral("bf"));
@@ -170,7 +170,7 @@ TEST_F(ToolsTest, StyleBoxCapitalisesAndCycles)
 
 TEST_F(ToolsTest, ColourBoxDoubleClickAsksTheColourDialog)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     dialogs.answerColor(65535);
     QTest::mouseDClick(w.HYS.lineEdit(), Qt::LeftButton);
     ASSERT_EQ(dialogs.asked().size(), 1);
@@ -197,7 +197,7 @@ class ZonePicking : public ToolsTest, public ::testing::WithParamInterface<ZoneC
 TEST_P(ZonePicking, DragWritesTheZoneBoxesOfTheSettingsWindow)
 {
     const ZoneCase &c = GetParam();
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     Form2 &f = w.form2();
     f.setPreviewMouseMode(c.mode);
     w.showZonePicking(QString::fromUtf8(c.colour));
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(, ZonePicking,
 
 TEST_F(ToolsTest, AZoneModeTakesABoxWhateverTheStyle)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.form2().setPreviewMouseMode(drawing::kModeMainZone);
     w.showZonePicking(QStringLiteral("255"));
     w.HTX.setText(QStringLiteral(" "));
@@ -244,7 +244,7 @@ TEST_F(ToolsTest, AZoneModeTakesABoxWhateverTheStyle)
 
 TEST_F(ToolsTest, OtherModeWordsLeaveTheZoneBoxes)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     Form2 &f = w.form2();
     const QString before = f.FYQX0.text();
     w.showZonePicking(QStringLiteral("255"));
@@ -257,7 +257,7 @@ TEST_F(ToolsTest, OtherModeWordsLeaveTheZoneBoxes)
 
 TEST_F(ToolsTest, SnapshotRingSavesAndStepsBack)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     put(QStringLiteral("TEMPLE.BMP"), "operator's own");
     put(QStringLiteral("TEMP5.bmp"), "old snapshot");
     w.HBG_Click();
@@ -288,7 +288,7 @@ TEST_F(ToolsTest, SnapshotRingSavesAndStepsBack)
 
 TEST_F(ToolsTest, SnapshotRingWrapsFromNineToOne)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.HBG_Click();
     for (int i = 0; i < 9; ++i)
         w.Command3.click();
@@ -302,7 +302,7 @@ TEST_F(ToolsTest, SnapshotRingWrapsFromNineToOne)
 
 TEST_F(ToolsTest, CoordinateBoxFollowsTheMouseOverTheSign)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     QMouseEvent move(QEvent::MouseMove, QPointF(12, 4), QPointF(12, 4), Qt::NoButton, Qt::NoButton,
         Qt::NoModifier);
     QApplication::sendEvent(w.Picture1.widget(), &move);

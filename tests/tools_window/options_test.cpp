@@ -11,7 +11,7 @@ QByteArray playLine(const QByteArray &file, int n)
 
 TEST_F(ToolsTest, ExtraDotsGoToTheCaptionAndThePlayFile)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     ASSERT_TRUE(w.ADD1D.enabled());
     dialogs.answerInput(QStringLiteral("01,02"));
     w.ADD1D.click();
@@ -34,7 +34,7 @@ TEST_F(ToolsTest, ExtraDotsGoToTheCaptionAndThePlayFile)
 
 TEST_F(ToolsTest, CancellingAnOptionDialogChangesNothing)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     const QByteArray before = contents(QStringLiteral("CONFIG.RGY"));
     const QString caption = w.ADD1D.caption();
     dialogs.cancelInput();
@@ -48,7 +48,7 @@ TEST_F(ToolsTest, CancellingAnOptionDialogChangesNothing)
 
 TEST_F(ToolsTest, MinimumColoursTakeTheirFixedPlaces)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     ASSERT_TRUE(w.BZRGB.enabled());
     dialogs.answerInput(QStringLiteral("R=001/G=002/B=003"));
     w.BZRGB.click();
@@ -69,7 +69,7 @@ TEST_F(ToolsTest, MinimumColoursTakeTheirFixedPlaces)
 
 TEST_F(ToolsTest, HiddenAutoConnectFlagIsStoredAtOnce)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     EXPECT_FALSE(w.ZDQD.visible());
     EXPECT_FALSE(w.ZDQD.checked());
     w.ZDQD.click();
@@ -81,7 +81,7 @@ TEST_F(ToolsTest, HiddenAutoConnectFlagIsStoredAtOnce)
 
 TEST_F(ToolsTest, HelpShowsTwoBoxesInTurn)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     ASSERT_TRUE(w.HELPED.enabled());
     w.HELPED.click();
     ASSERT_EQ(dialogs.asked().size(), 2);

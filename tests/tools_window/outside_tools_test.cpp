@@ -45,7 +45,7 @@ protected:
 
 TEST_F(OutsideTools, PictureEditorsOpenTheBlankPicture)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     onPath("pinta");
     ASSERT_TRUE(w.HT2000.enabled());
     w.HT2000.click();
@@ -57,7 +57,7 @@ TEST_F(OutsideTools, PictureEditorsOpenTheBlankPicture)
 
 TEST_F(OutsideTools, EditorsAndCalculatorsStartWithoutAFile)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     onPath("abiword");
     onPath("mousepad");
     onPath("galculator");
@@ -72,7 +72,7 @@ TEST_F(OutsideTools, EditorsAndCalculatorsStartWithoutAFile)
 
 TEST_F(OutsideTools, CapacityCalculatorIsOurDruxInTheFolder)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     writeStandIn(path(QStringLiteral("drux")));
     w.JSMS.click();
     EXPECT_EQ(started("drux"), "\n");
@@ -80,18 +80,18 @@ TEST_F(OutsideTools, CapacityCalculatorIsOurDruxInTheFolder)
 
 TEST_F(OutsideTools, AFailedStartIsNotedButNotForThePictureEditors)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.setStatus(QStringLiteral("before"));
     w.mnuetu_Click();
     w.HT2000_Click();
     EXPECT_EQ(w.status(), QStringLiteral("before"));
     struct Case {
-        void (Form1::*handler)();
+        void (Form1Probe::*handler)();
         const char *status;
     };
-    for (const Case &c : { Case { &Form1::MNURTF_Click, "不能啟動:WRITE.exe" },
-             Case { &Form1::mnuetxt_Click, "不能啟動:notepad.exe" },
-             Case { &Form1::JSQ_Click, "不能啟動:CALC.exe" } }) {
+    for (const Case &c : { Case { &Form1Probe::MNURTF_Click, "不能啟動:WRITE.exe" },
+             Case { &Form1Probe::mnuetxt_Click, "不能啟動:notepad.exe" },
+             Case { &Form1Probe::JSQ_Click, "不能啟動:CALC.exe" } }) {
         (w.*c.handler)();
         EXPECT_EQ(w.status(), QString::fromUtf8(c.status));
     }

@@ -12,7 +12,7 @@ uint32_t le32(const QByteArray &b, int at)
 
 TEST_F(ToolsTest, ShownPictureBecomesThePagesPicture)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.VScroll2.setValue(7);
     w.Picture1.canvas().pset(3, 2, 255);
     dialogs.clear();
@@ -35,7 +35,7 @@ TEST_F(ToolsTest, ShownPictureBecomesThePagesPicture)
 
 TEST_F(ToolsTest, CancelOrARefusedNameSavesNothing)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     w.VScroll2.setValue(2);
     const QString before = w.desk.readRecord(2)->bmpName();
     dialogs.clear();
@@ -54,7 +54,7 @@ TEST_F(ToolsTest, CancelOrARefusedNameSavesNothing)
 
 TEST_F(ToolsTest, LitPictureOfASmallSignByteForByte)
 {
-    Form1 &w = startSign("16", "008");
+    Form1Probe &w = startSign("16", "008");
     w.session.thresholds.min_r = w.session.thresholds.min_g = w.session.thresholds.min_b
         = QStringLiteral("040");
     Canvas &c = w.Picture1.canvas();
@@ -82,7 +82,7 @@ TEST_F(ToolsTest, LitPictureOfASmallSignByteForByte)
 
 TEST_F(ToolsTest, LitPictureOfALongSign)
 {
-    Form1 &w = startSign("1024", "032");
+    Form1Probe &w = startSign("1024", "032");
     dialogs.answerInput(QStringLiteral("LONG"));
     w.BCTP1_Click();
     const QByteArray file = contents(QStringLiteral("LONG.BMP"));
@@ -92,7 +92,7 @@ TEST_F(ToolsTest, LitPictureOfALongSign)
 
 TEST_F(ToolsTest, LitPictureNeedsTheBlankTemplate)
 {
-    Form1 &w = startSign();
+    Form1Probe &w = startSign();
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("CLR.BMP"))));
     dialogs.answerInput(QStringLiteral("P1"));
     w.BCTP1_Click();

@@ -8,10 +8,10 @@
 class ToolsTest : public WindowTest
 {
 protected:
-    Form1 &startSign(const char *length = "64", const char *height = "032")
+    Form1Probe &startSign(const char *length = "64", const char *height = "032")
     {
         copyData();
-        Form1 &w = start();
+        Form1Probe &w = start();
         w.TextLEN.setText(QString::fromUtf8(length));
         w.TextWID.setText(QString::fromUtf8(height));
         blankPreview();

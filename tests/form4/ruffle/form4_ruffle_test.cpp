@@ -6,9 +6,9 @@
 #include "forms/ruffle/playerlibrary.h"
 #include "forms/scripteddialogs.h"
 #include "main/flash/form4.h"
-#include "main/mainwindow/form1.h"
 #include "main/texts.h"
 #include "tests/movie/testswf.h"
+#include "tests/support/form1_probe.h"
 #include "tests/support/print_qstring.h"
 
 #include <QApplication>
@@ -65,7 +65,7 @@ TEST_F(Form4Ruffle, CopiesTheShownFrameIntoThePreview)
     if (!QFile::exists(forms::ruffleFolder() + QStringLiteral("/ruffle.js")))
         GTEST_SKIP() << "Ruffle's files are not installed in "
                      << forms::ruffleFolder().toStdString() << " (tools/ruffle.sh installs them)";
-    Form1 w;
+    Form1Probe w;
     w.Form_Load();
     // The browser comes with the Flash window, not with the program.
     EXPECT_FALSE(browserMapped());
@@ -135,7 +135,7 @@ TEST_P(UnloadablePlayer, IsNamedInTheWindowAndTheRestWorks)
     const QString why = forms::movieErrorText(forms::MovieError::PlayerNotLoaded, library);
     EXPECT_EQ(why, QStringLiteral("無法載入FLASH播放器: ") + library);
 
-    Form1 w;
+    Form1Probe w;
     w.setMoviePlayerFactory(
         [&library](QWidget *parent) { return forms::makeMoviePlayer(parent, library); });
     w.Form_Load();

@@ -10,8 +10,8 @@
 #include "core/lang/codepage.h"
 #include "forms/dialogs.h"
 #include "forms/scripteddialogs.h"
-#include "main/mainwindow/form1.h"
 #include "main/settings/form2.h"
+#include "tests/support/form1_probe.h"
 
 #include "tests/sim/controller_simulator.h"
 
@@ -102,7 +102,7 @@ private:
 
 // The part no window can save: the page desk's drawing of every page over its picture and the
 // encoder's rows, here into a port that drops them, in ms a page.
-double drawAndEncodeMs(Form1 &w)
+double drawAndEncodeMs(Form1Probe &w)
 {
     desk::PageParams params;
     params.draw.area = layout::LayoutArea::fromTexts(w.TextLEN.text(), w.TextWID.text(),
@@ -130,7 +130,7 @@ double drawAndEncodeMs(Form1 &w)
     return best;
 }
 
-Run sendOnce(Form1 &w, sim::ControllerSimulator &controller)
+Run sendOnce(Form1Probe &w, sim::ControllerSimulator &controller)
 {
     Run run;
     controller.clear();
@@ -192,8 +192,8 @@ int main(int argc, char **argv)
     controller.setGeometry({ kBoardRedGreen, kLength, kHeight });
     controller.setReplyAt(sim::ControllerSimulator::ReplyAt::InputCleared);
 
-    auto window = std::make_unique<Form1>();
-    Form1 &w = *window;
+    auto window = std::make_unique<Form1Probe>();
+    Form1Probe &w = *window;
     w.Form_Load();
     w.TextLEN.setText(QString::number(kLength));
     w.TextWID.setText(QString::number(kHeight));
