@@ -63,14 +63,10 @@ public:
     }
     encode::EncodeParams encodeParams() override
     {
-        const session::Session &s = m_run.m_session;
-        encode::EncodeParams params;
-        params.boardType = s.sign.boardType;
-        params.scrlen = s.sign.scrlen;
-        params.scrwid = s.sign.scrwid;
-        params.minR = s.thresholds.min_r.value();
-        params.minG = s.thresholds.min_g.value();
-        params.minB = s.thresholds.min_b.value();
+        encode::EncodeParams params = m_run.m_session.encodeParams();
+        // The sign PC's encoders have no red/green swap and no inverse.
+        params.inverse = false;
+        params.swap = false;
         params.lastBoardType = encode::kLastAutoBoardType;
         return params;
     }

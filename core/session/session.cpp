@@ -39,4 +39,18 @@ frame::Link Link::controllerLink(const QString &programFolder, int port, bool fo
     return frame::controllerLink(m_line, port, programFolder, COD, forcePreamble || XY);
 }
 
+encode::EncodeParams Session::encodeParams() const
+{
+    encode::EncodeParams p;
+    p.boardType = sign.boardType;
+    p.scrlen = sign.scrlen;
+    p.scrwid = sign.scrwid;
+    p.minR = thresholds.min_r.value();
+    p.minG = thresholds.min_g.value();
+    p.minB = thresholds.min_b.value();
+    p.inverse = options.inv_flag == 1;
+    p.swap = options.swap_flag == 1;
+    return p;
+}
+
 } // namespace session

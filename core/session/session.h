@@ -7,6 +7,7 @@
 // Where the play file gives a value back exactly as the operator typed it ("0240", "2*33", a
 // port setting as typed), the session keeps that text beside the typed value, so a file read
 // and written again keeps its bytes.
+#include "core/encode/encoders.h"
 #include "core/frame/frame.h"
 
 #include <QString>
@@ -151,6 +152,9 @@ struct Session {
     QString textname;
     QString page = QStringLiteral("8888"); // line 5: the page box's text
     QString sharepath; // line 15: the share folder of the network hand-over
+
+    // What the page encoders take of it: board type, sign size, thresholds, inverse and swap.
+    encode::EncodeParams encodeParams() const;
 };
 
 } // namespace session

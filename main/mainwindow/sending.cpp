@@ -35,17 +35,7 @@ transfer::SendParams Form1::Host::sendParams()
 
 encode::EncodeParams Form1::Host::encodeParams()
 {
-    const session::Session &s = m_w.session;
-    encode::EncodeParams p;
-    p.boardType = s.sign.boardType;
-    p.scrlen = s.sign.scrlen;
-    p.scrwid = s.sign.scrwid;
-    p.minR = s.thresholds.min_r.value();
-    p.minG = s.thresholds.min_g.value();
-    p.minB = s.thresholds.min_b.value();
-    p.inverse = s.options.inv_flag == 1;
-    p.swap = s.options.swap_flag == 1;
-    return p;
+    return m_w.session.encodeParams();
 }
 
 clockblock::ClockParams Form1::Host::clockParams()

@@ -284,6 +284,10 @@ public:
 
 private:
     void connectTables();
+    // The open dialog on the program folder with `preset`; nothing on Cancel, and a beep and
+    // nothing for an empty name.
+    std::optional<QString> chooseFileToLoad(
+        const QString &preset, const QString &filter, const QString &title);
     // A table file chosen with the open dialog into its box; the box keeps its text when the
     // dialog is cancelled or the file cannot be read.
     void loadChosenTable(

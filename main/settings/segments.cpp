@@ -64,8 +64,8 @@ void Form2::Command23_Click()
     sound(send.result());
 }
 
-void Form2::loadChosenTable(
-    forms::TextBox &target, const QString &preset, const QString &filter, const QString &title)
+std::optional<QString> Form2::chooseFileToLoad(
+    const QString &preset, const QString &filter, const QString &title)
 {
     forms::FileDialogRequest request;
     request.fileName = m_main.programFolder() + preset;
@@ -73,14 +73,20 @@ void Form2::loadChosenTable(
     request.filterIndex = 1;
     request.title = title;
     const std::optional<QString> chosen = forms::dialogs().openFile(request);
-    if (!chosen)
-        return;
-    if (chosen->isEmpty()) {
+    if (chosen && chosen->isEmpty()) {
         forms::beep();
-        return;
+        return std::nullopt;
     }
-    if (const auto text = ctables::loadTableFile(*chosen))
-        target.setText(*text);
+    return chosen;
+}
+
+void Form2::loadChosenTable(
+    forms::TextBox &target, const QString &preset, const QString &filter, const QString &title)
+{
+    if (const auto chosen = chooseFileToLoad(preset, filter, title)) {
+        if (const auto text = ctables::loadTableFile(*chosen))
+            target.setText(*text);
+    }
 }
 
 void Form2::saveChosenTable(const forms::TextBox &source, const QString &fileName,

@@ -160,19 +160,10 @@ void Form2::Command12_Click()
 
 void Form2::Command13_Click()
 {
-    forms::FileDialogRequest request;
-    request.fileName = m_main.programFolder() + texts::timingLoadPreset;
-    request.filter = texts::timingLoadFilter;
-    request.filterIndex = 1;
-    request.title
-        = texts::timingLoadTitleHead + m_main.programFolder() + texts::timingLoadTitleTail;
-    const std::optional<QString> chosen = forms::dialogs().openFile(request);
+    const auto chosen = chooseFileToLoad(texts::timingLoadPreset, texts::timingLoadFilter,
+        texts::timingLoadTitleHead + m_main.programFolder() + texts::timingLoadTitleTail);
     if (!chosen)
         return;
-    if (chosen->isEmpty()) {
-        forms::beep();
-        return;
-    }
     if (const auto table = timing::loadTimingTable(*chosen))
         TIMING.setText(*table);
 }
