@@ -20,6 +20,9 @@ QRect fitInto(const QRect &frame, const QRect &area);
 // between the side borders. `frame` is the window's frame margins; a bar lower than the title font
 // needs counts as that font's height.
 int titleFrameWidth(const QString &title, const QMargins &frame);
+// At least titleFrameWidth(), from the title font's size alone: a window at least this wide is
+// not measured for its title, which spares loading the title font.
+int titleFrameBound(const QString &title, const QMargins &frame);
 
 // Fits `window` now as it is about to be shown: widened for its title, shrunk to the screen,
 // and, when it has a place already, moved into the screen.

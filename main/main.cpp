@@ -1,5 +1,6 @@
 // The main program. It runs in its working folder, the sign folder, and takes no arguments.
 #include "forms/events.h"
+#include "forms/fontwarmup.h"
 #include "main/mainwindow/form1.h"
 
 #include <QApplication>
@@ -10,7 +11,9 @@
 
 int main(int argc, char **argv)
 {
+    forms::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     app.setApplicationName(
         KX_FLASH_ERASE_AFTER_HEADER ? QStringLiteral("KESTORA") : QStringLiteral("KESTORAX"));
     app.setQuitOnLastWindowClosed(false);

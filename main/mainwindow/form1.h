@@ -503,7 +503,13 @@ private:
     forms::TextBox ZB { m_client, QStringLiteral("ZB"), forms::TextBox::MultiLine };
 
     void connectTools();
+    void setUpTools();
+    void setUpCoordinateBox();
+    // The tool's frame is laid out the first time it is shown: measuring its captions loads
+    // faces the start does not need.
     void placeTools();
+    void showTools();
+    bool m_toolsPlaced = false;
     void REDRAWSHAPE();
     void cornerChanged();
     // Sets the page's picture to the file just saved from the preview.

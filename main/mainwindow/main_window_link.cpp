@@ -41,6 +41,5 @@ void Form1::showZonePicking(const QString &colour)
     HTX.setText(QStringLiteral("B"));
     HYS.setText(colour);
     AAA = 0;
-    Frame2.setVisible(true);
-    Frame2.widget()->raise();
+    showTools();
 }

@@ -41,9 +41,41 @@ int buttonWidthFor(const forms::CommandButton &button)
 
 } // namespace
 
+// The tool's boxes start with the colour, the line style and the corners of a shape over the
+// whole page; they keep what the operator or a zone pick puts in them while the tool is hidden.
+void Form1::setUpTools()
+{
+    Frame2.setVisible(false);
+    HYS.setText(QStringLiteral("255"));
+    HYS.setToolTipText(drawing::kColourTip);
+    HTX.setText(QStringLiteral(" "));
+    HTX.setToolTipText(QStringLiteral("\" \"=線 B=框 BF=實心框"));
+    struct Corner {
+        forms::TextBox &box;
+        const char *start;
+        const QString &tip;
+    };
+    const Corner corners[] = {
+        { PX0, "0000", drawing::kX0Tip },
+        { PY0, "0000", drawing::kY0Tip },
+        { PX1, "0128", drawing::kX1Tip },
+        { PY1, "0032", drawing::kY1Tip },
+    };
+    for (const Corner &c : corners) {
+        c.box.setMaxLength(4);
+        c.box.setText(QString::fromUtf8(c.start));
+        c.box.setToolTipText(c.tip);
+    }
+    Command3.setToolTipText(drawing::kSaveTip);
+    Command4.setToolTipText(drawing::kBackTip);
+    Command5.setToolTipText(drawing::kForwardTip);
+    Command2.setToolTipText(drawing::kCloseTip);
+}
+
 // The line and box tool lies over the page-record boxes while it is shown, from the display
 // mode to the spacing, opaque, and stops short of the page's picture name, which saving a page
-// picture changes, and of the preview below, which the tool draws on.
+// picture changes, and of the preview below, which the tool draws on. The controls it is placed
+// by never move, so placing it once, when it is first shown, places it for good.
 void Form1::placeTools()
 {
     QWidget *frame = Frame2.widget();
@@ -51,7 +83,6 @@ void Form1::placeTools()
     const int right = qMin(LabBMP.widget()->x(), pictureCaption.widget()->x()) - 2;
     Frame2.move(left, 0, right - left, Picture1.widget()->y() - 2);
     frame->setAutoFillBackground(true);
-    Frame2.setVisible(false);
 
     // Below the caption the heads (Label17), and under them the colour, the style and the four
     // corners, each corner box under its head: the heads line up over them in the face the tool
@@ -66,10 +97,6 @@ void Form1::placeTools()
     const int boxTop = headsTop + headsHeight + 2;
     const int boxHeight = qMin(22, frame->height() - inner.bottom() - boxTop);
 
-    HYS.setText(QStringLiteral("255"));
-    HYS.setToolTipText(drawing::kColourTip);
-    HTX.setText(QStringLiteral(" "));
-    HTX.setToolTipText(QStringLiteral("\" \"=線 B=框 BF=實心框"));
     int x = inner.left() + 1;
     const int hysWidth = boxWidthFor(HYS, QStringLiteral("65535"));
     HYS.move(x, boxTop, hysWidth, boxHeight);
@@ -82,14 +109,12 @@ void Form1::placeTools()
         forms::TextBox &box;
         forms::CommandButton &dec;
         forms::CommandButton &add;
-        const char *start;
-        const QString &tip;
     };
     const Corner corners[] = {
-        { PX0, PX0DEC, PX0ADD, "0000", drawing::kX0Tip },
-        { PY0, PY0DEC, PY0ADD, "0000", drawing::kY0Tip },
-        { PX1, PX1DEC, PX1ADD, "0128", drawing::kX1Tip },
-        { PY1, PY1DEC, PY1ADD, "0032", drawing::kY1Tip },
+        { PX0, PX0DEC, PX0ADD },
+        { PY0, PY0DEC, PY0ADD },
+        { PX1, PX1DEC, PX1ADD },
+        { PY1, PY1DEC, PY1ADD },
     };
     const int stepWidth = qMax(buttonWidthFor(PX0DEC), buttonWidthFor(PX0ADD));
     const int cornerBox = qMax(38, boxWidthFor(PX0, QStringLiteral("0000")));
@@ -99,9 +124,6 @@ void Form1::placeTools()
         c.dec.move(x, boxTop, stepWidth, boxHeight);
         c.box.move(x + stepWidth, boxTop, cornerBox, boxHeight);
         c.add.move(x + stepWidth + cornerBox, boxTop, stepWidth, boxHeight);
-        c.box.setMaxLength(4);
-        c.box.setText(QString::fromUtf8(c.start));
-        c.box.setToolTipText(c.tip);
         x += pitch;
     }
 
@@ -113,37 +135,47 @@ void Form1::placeTools()
     const int columnLeft = buttonsRight - column;
     const int rowHeight = (frame->height() - inner.bottom() - 2) / 3;
     Command3.move(columnLeft, 1, column, rowHeight - 1);
-    Command3.setToolTipText(drawing::kSaveTip);
     Command4.move(columnLeft, 1 + rowHeight, column / 2, rowHeight - 1);
-    Command4.setToolTipText(drawing::kBackTip);
     Command5.move(columnLeft + column / 2, 1 + rowHeight, column - column / 2, rowHeight - 1);
-    Command5.setToolTipText(drawing::kForwardTip);
     Command2.move(columnLeft, 1 + 2 * rowHeight, column, rowHeight - 1);
-    Command2.setToolTipText(drawing::kCloseTip);
+}
 
-    // Two lines, the dot and its byte column, wide enough for the largest sign the size boxes
-    // take (9999 by 999 dots).
-    ZB.setVisible(false);
-    if (QPlainTextEdit *edit = ZB.plainTextEdit()) {
-        edit->setStyleSheet(QStringLiteral("color: red;"));
-        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        const QFontMetrics metrics = edit->fontMetrics();
-        int widest = 0;
-        for (const QString &line :
-            drawing::coordinateBoxText(9998, 998).split(QStringLiteral("\r\n")))
-            widest = qMax(widest, metrics.horizontalAdvance(line));
-        const int margin = int(std::ceil(edit->document()->documentMargin()));
-        const int frameWidth = edit->frameWidth();
-        ZB.move(0, 0, widest + 2 * (margin + frameWidth) + 2,
-            2 * metrics.lineSpacing() + 2 * (margin + frameWidth) + 2);
+void Form1::showTools()
+{
+    if (!m_toolsPlaced) {
+        placeTools();
+        m_toolsPlaced = true;
     }
+    Frame2.setVisible(true);
+    Frame2.widget()->raise();
+}
+
+// Two lines, the dot and its byte column, wide enough for the largest sign the size boxes take
+// (9999 by 999 dots).
+void Form1::setUpCoordinateBox()
+{
+    ZB.setVisible(false);
+    QPlainTextEdit *edit = ZB.plainTextEdit();
+    if (!edit)
+        return;
+    edit->setStyleSheet(QStringLiteral("color: red;"));
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics = edit->fontMetrics();
+    int widest = 0;
+    for (const QString &line : drawing::coordinateBoxText(9998, 998).split(QStringLiteral("\r\n")))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const int margin = int(std::ceil(edit->document()->documentMargin()));
+    const int frameWidth = edit->frameWidth();
+    ZB.move(0, 0, widest + 2 * (margin + frameWidth) + 2,
+        2 * metrics.lineSpacing() + 2 * (margin + frameWidth) + 2);
 }
 
 void Form1::connectTools()
 {
-    placeTools();
+    setUpTools();
+    setUpCoordinateBox();
     connect(&HTX, &forms::TextBox::changed, this, &Form1::HTX_Change);
     connect(&PX0, &forms::TextBox::changed, this, &Form1::PX0_Change);
     connect(&PY0, &forms::TextBox::changed, this, &Form1::PY0_Change);
@@ -189,8 +221,7 @@ void Form1::HBG_Click()
 {
     AAA = 0;
     settingsWindow().setPreviewMouseMode(drawing::kModeDraw);
-    Frame2.setVisible(true);
-    Frame2.widget()->raise();
+    showTools();
     m_snapshots.reset(PPATH);
     Command3.setCaption(m_snapshots.saveCaption());
     forms::beep();

@@ -4,13 +4,16 @@
 #include "tests/support/print_qstring.h"
 
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
@@ -71,6 +74,21 @@ TEST(TitleFrameWidth, GrowsWithTheTitleAndTheFrame)
         forms::titleFrameWidth(QStringLiteral("T"), frame));
 }
 
+// The bound spares measuring only where it is one: no title and frame need more than it says.
+TEST(TitleFrameBound, IsNeverBelowTheMeasuredWidth)
+{
+    const QString titles[] = { QString(), QStringLiteral("T"), QStringLiteral("WWWWWWWWWWWW"),
+        QStringLiteral("@%MW@%MW"), QStringLiteral("BAUD RATE & FRAME/PAGE NUMBRE"),
+        QStringLiteral("刷新文本/格式化文本"), QStringLiteral("輸入圖片名(不要后綴名[.BMP])"),
+        QStringLiteral("\U0001F600\U0001F600 A") };
+    const QMargins frames[] = { {}, { 1, 20, 1, 5 }, { 4, 60, 4, 4 } };
+    for (const QString &title : titles) {
+        for (const QMargins &frame : frames)
+            EXPECT_GE(forms::titleFrameBound(title, frame), forms::titleFrameWidth(title, frame))
+                << title.toStdString() << " top " << frame.top();
+    }
+}
+
 class ScreenFit : public ::testing::Test
 {
 protected:
@@ -85,6 +103,23 @@ TEST_F(ScreenFit, AWindowLargerThanTheScreenIsShrunkToIt)
     forms::fitBeforeShow(&window);
     EXPECT_LE(window.width(), area().width());
     EXPECT_LE(window.height(), area().height());
+}
+
+// Before the window system framed a window, the frame is guessed from the title font: a window
+// about as high as the screen leaves just that guessed title bar and border free.
+TEST_F(ScreenFit, AWindowAsHighAsTheScreenLeavesRoomForTheGuessedTitleBar)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const int guessedBar = QFontMetrics(font).height() + 8;
+    for (const int over : { -guessedBar, -2, 0 }) {
+        QWidget window;
+        window.resize(400, area().height() + over);
+        forms::fitBeforeShow(&window);
+        EXPECT_EQ(
+            window.height(), std::min(area().height() + over, area().height() - guessedBar - 4))
+            << over;
+    }
 }
 
 TEST_F(ScreenFit, AWindowIsNotShrunkBelowWhatItsControlsNeed)

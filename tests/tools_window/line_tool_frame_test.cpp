@@ -11,10 +11,10 @@
 namespace
 {
 
-TEST_F(ToolsTest, TheToolLiesOverThePageBoxesAndClearOfThePictureNameAndThePreview)
+// Over the page boxes, clear of the picture name and the preview, its own controls inside it.
+void expectToolPlaced(Form1Probe &w)
 {
-    Form1Probe &w = startSign();
-    w.HBG_Click();
+    ASSERT_TRUE(w.Frame2.visible());
     const QRect frame = w.Frame2.widget()->geometry();
     for (const forms::Control *over : std::initializer_list<const forms::Control *> {
              &w.Combo1, &w.Combo2, &w.xqd, &w.yqd, &w.xxx, &w.yyy })
@@ -22,6 +22,27 @@ TEST_F(ToolsTest, TheToolLiesOverThePageBoxesAndClearOfThePictureNameAndThePrevi
     for (const forms::Control *clear : std::initializer_list<const forms::Control *> {
              &w.LabBMP, &w.pictureCaption, &w.Picture1, &w.VScroll2, &w.cy, &w.PH })
         EXPECT_FALSE(frame.intersects(clear->widget()->geometry())) << clear->name().toStdString();
+    for (const forms::Control *inside : std::initializer_list<const forms::Control *> {
+             &w.HYS, &w.HTX, &w.PX0, &w.PY1, &w.Command2, &w.Label17 })
+        EXPECT_TRUE(QRect(QPoint(), frame.size()).contains(inside->widget()->geometry()))
+            << inside->name().toStdString();
+}
+
+TEST_F(ToolsTest, TheToolLiesOverThePageBoxesAndClearOfThePictureNameAndThePreview)
+{
+    Form1Probe &w = startSign();
+    w.HBG_Click();
+    expectToolPlaced(w);
+}
+
+// The tool is laid out when it is first shown, also when a zone pick of the settings window
+// shows it.
+TEST_F(ToolsTest, TheToolShownForAZonePickIsPlacedTheSameWay)
+{
+    Form1Probe &w = startSign();
+    w.showZonePicking(QStringLiteral("1"));
+    expectToolPlaced(w);
+    EXPECT_EQ(w.HTX.text(), QStringLiteral("B"));
 }
 
 // What lies behind the frame does not show through it: the frame looks the same whatever the
