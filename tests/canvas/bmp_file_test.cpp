@@ -3,8 +3,10 @@
 #include "tests/canvas/canvas_test_support.h"
 #include "tests/support/print_qstring.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -197,6 +199,107 @@ TEST(BmpFile, ReadOnlyPictureIsNotReplaced)
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
     EXPECT_EQ(readFile(path), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "CLR.BMP" });
+}
+
+// The 24-bit files of every layout the header allows, read as the general decoder reads them:
+// the rows straight from the file where it is whole and plain, the general decoder elsewhere.
+struct LayoutCase {
+    const char *name;
+    int width, height; // a negative height stores the rows top-down
+    quint32 headerSize = 40;
+    int gap = 0; // bytes between the header and the rows
+    int trailing = 0; // bytes after the rows
+    int cut = 0; // bytes missing at the end
+    quint32 coloursUsed = 0;
+};
+
+void PrintTo(const LayoutCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+QByteArray layoutBmp(const LayoutCase &c)
+{
+    const int w = c.width;
+    const int h = c.height < 0 ? -c.height : c.height;
+    const int stride = (w * 3 + 3) & ~3;
+    const int offset = 14 + int(c.headerSize) + c.gap;
+    QByteArray b(offset, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(offset + stride * h, b.data() + 2);
+    qToLittleEndian<quint32>(offset, b.data() + 10);
+    qToLittleEndian<quint32>(c.headerSize, b.data() + 14);
+    qToLittleEndian<qint32>(w, b.data() + 18);
+    qToLittleEndian<qint32>(c.height, b.data() + 22);
+    qToLittleEndian<quint16>(1, b.data() + 26);
+    qToLittleEndian<quint16>(24, b.data() + 28);
+    qToLittleEndian<quint32>(c.coloursUsed, b.data() + 46);
+    quint32 seed = 12345;
+    for (int i = 0; i < stride * h; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        b += char(seed >> 16);
+    }
+    b += QByteArray(c.trailing, '\x5a');
+    b.chop(c.cut);
+    return b;
+}
+
+class BmpLayouts : public ::testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P(BmpLayouts, ReadAsTheGeneralDecoderReadsThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("L.BMP"));
+    writeFile(path, layoutBmp(GetParam()));
+    QImageReader general(path, "bmp");
+    general.setDecideFormatFromContent(false);
+    const QImage expected = general.read().convertToFormat(QImage::Format_RGB32);
+    const QImage read = readBmp(path);
+    EXPECT_EQ(read.size(), expected.size());
+    EXPECT_EQ(read.format(), expected.format());
+    EXPECT_TRUE(read == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BmpLayouts,
+    ::testing::Values(LayoutCase { "OneDot", 1, 1 }, LayoutCase { "TwoWide", 2, 3 },
+        LayoutCase { "ThreeWide", 3, 2 }, LayoutCase { "FourWide", 4, 2 },
+        LayoutCase { "FiveWide", 5, 7 }, LayoutCase { "TopDown", 5, -4 },
+        LayoutCase { "GapBeforeTheRows", 6, 3, 40, 10 },
+        LayoutCase { "VersionFiveHeader", 7, 3, 124 },
+        LayoutCase { "VersionFourHeaderTopDown", 7, -3, 108, 4 },
+        LayoutCase { "BytesAfterTheRows", 3, 3, 40, 0, 17 },
+        LayoutCase { "CutInTheHeader", 9, 4, 40, 0, 0, 120 },
+        LayoutCase { "ColourTableNamed", 4, 4, 40, 0, 0, 0, 2 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A file cut short in its rows, of the program's own kind or of another depth, is refused: the
+// decoder would leave the missing rows as whatever the memory held.
+TEST(BmpFile, AFileCutShortInItsRowsIsRefused)
+{
+    QImage indexed(9, 5, QImage::Format_Indexed8);
+    indexed.setColorTable({ qRgb(0, 0, 0), qRgb(255, 0, 0) });
+    indexed.fill(1);
+    QByteArray eightBit;
+    QBuffer buffer(&eightBit);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(indexed.save(&buffer, "BMP"));
+    const QByteArray files[]
+        = { layoutBmp({ "Plain", 9, 4 }), layoutBmp({ "TopDown", 9, -4 }), eightBit };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("CUT.BMP"));
+    for (const QByteArray &whole : files) {
+        writeFile(path, whole);
+        EXPECT_FALSE(readBmp(path).isNull());
+        for (const int missing : { 1, 12, int(whole.size()) - 60 }) {
+            writeFile(path, whole.left(whole.size() - missing));
+            QString error;
+            EXPECT_TRUE(readBmp(path, &error).isNull()) << missing;
+            EXPECT_EQ(error, path + QStringLiteral(": the picture file is cut short")) << missing;
+        }
+    }
 }
 
 } // namespace
