@@ -12,22 +12,15 @@
 //   until the last byte is out at 11 bits a byte), a frame's share against its bytes' line time
 //   is what the frames cost on top of the line.
 // Run by hand: bench_flash_window [rounds]
-#include "core/lang/codepage.h"
 #include "core/serial/posix_serial_port.h"
-#include "forms/dialogs.h"
 #include "forms/ruffle/movieplayerentry.h"
-#include "forms/scripteddialogs.h"
 #include "main/flash/form4.h"
-#include "main/settings/form2.h"
 #include "tests/movie/testswf.h"
-#include "tests/support/form1_probe.h"
-
-#include "tests/sim/controller_simulator.h"
+#include "tests/transfer/bench/window_bench.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,19 +46,11 @@ double msBetween(Clock::time_point a, Clock::time_point b)
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-bool put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 // The shipped files, a one-page red text and a movie of a box that moves a little each frame.
 bool writeSignFolder(const QDir &dir)
 {
-    const QDir data(QStringLiteral(KX_DATA_DIR));
-    for (const QString &name : data.entryList(QDir::Files))
-        if (!QFile::copy(data.filePath(name), dir.filePath(name)))
-            return false;
+    if (!windowbench::copyShippedFiles(dir))
+        return false;
     kxtest::TestMovie movie = kxtest::movingBox();
     movie.stage = QSize(kLength, kHeight);
     movie.box = QSize(12, 12);
@@ -76,8 +61,8 @@ bool writeSignFolder(const QDir &dir)
         movie.places.append(QPoint(8 * i, 2 + i % 16));
     const QByteArray rtf("{\\rtf1\\ansi\\ansicpg950{\\fonttbl{\\f0 Arial;}}"
                          "{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs24\\cf1 LED 2024}");
-    return put(dir.filePath(QStringLiteral("love.swf")), kxtest::writeSwf(movie))
-        && put(dir.filePath(QStringLiteral("SEND.RTF")), rtf);
+    return windowbench::put(dir.filePath(QStringLiteral("love.swf")), kxtest::writeSwf(movie))
+        && windowbench::put(dir.filePath(QStringLiteral("SEND.RTF")), rtf);
 }
 
 // The real port, paced as a line of the port's baud rate carries the bytes: a write waits while
@@ -161,25 +146,12 @@ public:
 
     QString start()
     {
-        if (!m_controller.start())
+        if (!windowbench::startController(m_controller, kBoardRedGreen, kLength, kHeight))
             return QStringLiteral("no pseudo-terminal: ") + m_controller.error();
-        m_controller.setGeometry({ kBoardRedGreen, kLength, kHeight });
-        m_controller.setReplyAt(sim::ControllerSimulator::ReplyAt::InputCleared);
         m_window = std::make_unique<Form1Probe>();
         Form1Probe &w = *m_window;
         w.Form_Load();
-        w.TextLEN.setText(QString::number(kLength));
-        w.TextWID.setText(QString::number(kHeight));
-        w.Combo3.setListIndex(kBoardRedGreen);
-        w.TXK1.click();
-        w.session.link.setCOMSET(QStringLiteral("%1,M").arg(kBaud));
-        w.session.link.setCHECK(QStringLiteral("M"));
-        w.session.link.setDRUX(QString::number(kBaud));
-        w.PH.setText(QStringLiteral("1"));
-        w.form2().CSYS.setText(QStringLiteral("0"));
-        w.form2().HCYS.setText(QStringLiteral("200"));
-        w.form2().bak1.setText(QStringLiteral("0"));
-        w.form2().bak2.setText(QStringLiteral("0"));
+        windowbench::setUpFastSend(w, kBoardRedGreen, kLength, kHeight, kBaud);
         w.cy.setText(QStringLiteral("1"));
         w.FLASHPLAY.click();
         Form4 *flash = w.loadedForm4();
@@ -277,19 +249,13 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    cp::setSystemCodePage(QStringLiteral("CP950"));
-    QTemporaryDir dir;
-    if (!dir.isValid() || !writeSignFolder(QDir(dir.path()))) {
+    const windowbench::SignFolder folder(writeSignFolder);
+    if (!folder.ok()) {
         std::fprintf(stderr, "cannot make the sign folder\n");
         return 1;
     }
-    QDir::setCurrent(dir.path());
-    forms::ScriptedDialogs dialogs;
-    dialogs.setOnUnexpected(
-        [](const QString &q) { std::fprintf(stderr, "unexpected question: %s\n", qPrintable(q)); });
-    forms::ScopedDialogs scoped(dialogs);
 
-    Bench bench(dir.path() + u'/');
+    Bench bench(folder.path());
     const QString problem = bench.start();
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));

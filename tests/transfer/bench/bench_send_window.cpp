@@ -7,19 +7,11 @@
 // 100 ms after the address byte is taken off, and the reply wait comes after the last byte.
 // Run by hand: bench_send_window [rounds]
 #include "core/encode/encoders.h"
-#include "core/lang/codepage.h"
-#include "forms/dialogs.h"
-#include "forms/scripteddialogs.h"
-#include "main/settings/form2.h"
-#include "tests/support/form1_probe.h"
-
-#include "tests/sim/controller_simulator.h"
+#include "tests/transfer/bench/window_bench.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -36,20 +28,12 @@ constexpr int kParitySwitchMs = 100;
 
 using Clock = std::chrono::steady_clock;
 
-bool put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 // Forty pages of two lines in red, green and yellow, an empty line after each (the manual
 // layout's page break), and forty records that all name CLR.
 bool writeSignFolder(const QDir &dir)
 {
-    const QDir data(QStringLiteral(KX_DATA_DIR));
-    for (const QString &name : data.entryList(QDir::Files))
-        if (!QFile::copy(data.filePath(name), dir.filePath(name)))
-            return false;
+    if (!windowbench::copyShippedFiles(dir))
+        return false;
     QByteArray body;
     for (int p = 1; p <= kPages; ++p) {
         if (p > 1)
@@ -66,8 +50,8 @@ bool writeSignFolder(const QDir &dir)
     QByteArray set;
     for (int p = 1; p <= kPages; ++p)
         set += QByteArray("21CLR     0 0 0 0 00") + QByteArray(10, '\0');
-    return put(dir.filePath(QStringLiteral("SEND.RTF")), rtf)
-        && put(dir.filePath(QStringLiteral("SEND.SET")), set);
+    return windowbench::put(dir.filePath(QStringLiteral("SEND.RTF")), rtf)
+        && windowbench::put(dir.filePath(QStringLiteral("SEND.SET")), set);
 }
 
 struct Run {
@@ -172,41 +156,22 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
 
-    cp::setSystemCodePage(QStringLiteral("CP950"));
-    QTemporaryDir dir;
-    if (!dir.isValid() || !writeSignFolder(QDir(dir.path()))) {
+    const windowbench::SignFolder folder(writeSignFolder);
+    if (!folder.ok()) {
         std::fprintf(stderr, "cannot make the sign folder\n");
         return 1;
     }
-    QDir::setCurrent(dir.path());
-    forms::ScriptedDialogs dialogs;
-    dialogs.setOnUnexpected(
-        [](const QString &q) { std::fprintf(stderr, "unexpected question: %s\n", qPrintable(q)); });
-    forms::ScopedDialogs scoped(dialogs);
 
-    sim::ControllerSimulator controller(dir.path() + u'/');
-    if (!controller.start()) {
+    sim::ControllerSimulator controller(folder.path());
+    if (!windowbench::startController(controller, kBoardRedGreen, kLength, kHeight)) {
         std::fprintf(stderr, "no pseudo-terminal: %s\n", qPrintable(controller.error()));
         return 1;
     }
-    controller.setGeometry({ kBoardRedGreen, kLength, kHeight });
-    controller.setReplyAt(sim::ControllerSimulator::ReplyAt::InputCleared);
 
     auto window = std::make_unique<Form1Probe>();
     Form1Probe &w = *window;
     w.Form_Load();
-    w.TextLEN.setText(QString::number(kLength));
-    w.TextWID.setText(QString::number(kHeight));
-    w.Combo3.setListIndex(kBoardRedGreen);
-    w.TXK1.click();
-    w.session.link.setCOMSET(QStringLiteral("%1,M").arg(kBaud));
-    w.session.link.setCHECK(QStringLiteral("M"));
-    w.session.link.setDRUX(QString::number(kBaud));
-    w.PH.setText(QStringLiteral("1"));
-    w.form2().CSYS.setText(QStringLiteral("0"));
-    w.form2().HCYS.setText(QStringLiteral("200"));
-    w.form2().bak1.setText(QStringLiteral("0"));
-    w.form2().bak2.setText(QStringLiteral("0"));
+    windowbench::setUpFastSend(w, kBoardRedGreen, kLength, kHeight, kBaud);
     if (w.automaticLayout())
         w.ZDPB_Click(); // the manual layout: a page ends at each empty line
     w.cy.setText(QString::number(kPages));
