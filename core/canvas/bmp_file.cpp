@@ -49,8 +49,8 @@ std::optional<Plain24> plain24(const QByteArray &bytes)
     const quint16 bits = qFromLittleEndian<quint16>(d + 28);
     const quint32 compression = qFromLittleEndian<quint32>(d + 30);
     const quint32 coloursUsed = qFromLittleEndian<quint32>(d + 46);
-    const bool windowsHeader = headerSize == 40 || headerSize == 52 || headerSize == 56
-        || headerSize == 108 || headerSize == 124;
+    // The Windows headers the general decoder takes for these files.
+    const bool windowsHeader = headerSize == 40 || headerSize == 108 || headerSize == 124;
     if (!windowsHeader || planes != 1 || bits != 24 || compression != 0 || coloursUsed != 0
         || width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min()
         || offset < kFileHeader + headerSize)

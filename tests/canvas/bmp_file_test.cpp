@@ -211,6 +211,7 @@ struct LayoutCase {
     int trailing = 0; // bytes after the rows
     int cut = 0; // bytes missing at the end
     quint32 coloursUsed = 0;
+    bool filledHeader = false; // the fields past the first 40 bytes of the header not zero
 };
 
 void PrintTo(const LayoutCase &c, std::ostream *os)
@@ -235,6 +236,10 @@ QByteArray layoutBmp(const LayoutCase &c)
     qToLittleEndian<quint16>(1, b.data() + 26);
     qToLittleEndian<quint16>(24, b.data() + 28);
     qToLittleEndian<quint32>(c.coloursUsed, b.data() + 46);
+    if (c.filledHeader) {
+        for (int i = 14 + 40; i < 14 + int(c.headerSize); ++i)
+            b[i] = char(0x11 * (i % 15 + 1));
+    }
     quint32 seed = 12345;
     for (int i = 0; i < stride * h; ++i) {
         seed = seed * 1103515245u + 12345u;
@@ -268,7 +273,9 @@ INSTANTIATE_TEST_SUITE_P(, BmpLayouts,
         LayoutCase { "ThreeWide", 3, 2 }, LayoutCase { "FourWide", 4, 2 },
         LayoutCase { "FiveWide", 5, 7 }, LayoutCase { "TopDown", 5, -4 },
         LayoutCase { "GapBeforeTheRows", 6, 3, 40, 10 },
-        LayoutCase { "VersionFiveHeader", 7, 3, 124 },
+        LayoutCase { "VersionFiveHeader", 7, 3, 124 }, LayoutCase { "VersionTwoHeader", 7, 3, 52 },
+        LayoutCase { "VersionThreeHeader", 7, 3, 56 }, LayoutCase { "OtherHeaderSize", 7, 3, 64 },
+        LayoutCase { "VersionFiveHeaderFilled", 7, 3, 124, 0, 0, 0, 0, true },
         LayoutCase { "VersionFourHeaderTopDown", 7, -3, 108, 4 },
         LayoutCase { "BytesAfterTheRows", 3, 3, 40, 0, 17 },
         LayoutCase { "CutInTheHeader", 9, 4, 40, 0, 0, 120 },
