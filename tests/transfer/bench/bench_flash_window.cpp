@@ -90,7 +90,6 @@ public:
         if (m_lineFree - now > room)
             std::this_thread::sleep_until(m_lineFree - room);
         m_lineFree += lineTime(int(bytes.size()));
-        m_written += bytes.size();
         return m_port.write(bytes);
     }
     serial::Status drain() override
@@ -105,7 +104,6 @@ public:
 
     // When the last byte written leaves the line.
     Clock::time_point lineFree() const { return m_lineFree; }
-    qint64 written() const { return m_written; }
 
 private:
     static constexpr int kDriverBuffer = 4096;
@@ -117,7 +115,6 @@ private:
 
     serial::PosixSerialPort m_port;
     Clock::time_point m_lineFree;
-    qint64 m_written = 0;
 };
 
 // The first column with a green dot; -1 for none.
