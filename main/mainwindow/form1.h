@@ -30,8 +30,8 @@
 //   options.cpp            clock language and hours, red/green swap, inverse colours
 //   flash_mode.cpp         the Flash mode and the Flash frames of the send
 //   play_commands.cpp, command_channel.cpp   play-file commands and the play list's channel
-//   tools.cpp, preview_mouse.cpp, reflow.cpp, preview_pictures.cpp, tool_options.cpp
-//                          editor and preview tools, option dialogs, help, outside tools
+//   tools.cpp, tool_frame.cpp, preview_mouse.cpp, reflow.cpp, preview_pictures.cpp,
+//   tool_options.cpp       editor and preview tools, option dialogs, help, outside tools
 //   scheduled_send.cpp, synchronised_play.cpp   the scheduled send and synchronised play
 // The other windows are in main/settings/ (Form2), main/playlist/ (Form3), main/flash/ (Form4);
 // each reaches another only through the interfaces in main/links/.
@@ -434,7 +434,7 @@ private:
 
     // ---- editor and preview tools: font of the selection, re-flow, line and box tool, the
     // preview's mouse, page pictures from the preview, option dialogs, help, outside tools
-    // (tools.cpp, preview_mouse.cpp, reflow.cpp, preview_pictures.cpp,
+    // (tools.cpp, tool_frame.cpp, preview_mouse.cpp, reflow.cpp, preview_pictures.cpp,
     // tool_options.cpp) ------------------------------------------------------------------
     void Rich1_MouseDown(int button, int shift, int x, int y);
     void WBPB_Click();

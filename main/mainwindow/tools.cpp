@@ -1,4 +1,3 @@
-#include "core/canvas/font_faces.h"
 #include "core/drawing/drawing_texts.h"
 #include "core/drawing/shapes.h"
 #include "core/drawing/tool_files.h"
@@ -9,37 +8,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QTextEdit>
-#include <algorithm>
 #include <cmath>
-
-namespace
-{
-
-// The width a one-line box needs to show `text` whole: the text, the frame and the box's own
-// margins on both sides, and the cursor.
-int boxWidthFor(const forms::TextBox &box, const QString &text)
-{
-    const QWidget *w = box.widget();
-    const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-    return w->fontMetrics().horizontalAdvance(text) + 2 * frame + 2 * 2 + 1;
-}
-
-// The width a button needs to show `caption` whole.
-int buttonWidthFor(const forms::CommandButton &button, const QString &caption)
-{
-    const QWidget *w = button.widget();
-    const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-    return w->fontMetrics().horizontalAdvance(caption) + 2 * frame + 4;
-}
-
-int buttonWidthFor(const forms::CommandButton &button)
-{
-    return buttonWidthFor(button, button.caption());
-}
-
-} // namespace
 
 // The tool's boxes start with the colour, the line style and the corners of a shape over the
 // whole page; they keep what the operator or a zone pick puts in them while the tool is hidden.
@@ -70,84 +40,6 @@ void Form1::setUpTools()
     Command4.setToolTipText(drawing::kBackTip);
     Command5.setToolTipText(drawing::kForwardTip);
     Command2.setToolTipText(drawing::kCloseTip);
-}
-
-// The line and box tool lies over the page-record boxes while it is shown, from the display
-// mode to the spacing, opaque, and stops short of the page's picture name, which saving a page
-// picture changes, and of the preview below, which the tool draws on. The controls it is placed
-// by never move, so placing it once, when it is first shown, places it for good.
-void Form1::placeTools()
-{
-    QWidget *frame = Frame2.widget();
-    const int left = Combo1.widget()->x() - 2;
-    const int right = qMin(LabBMP.widget()->x(), pictureCaption.widget()->x()) - 2;
-    Frame2.move(left, 0, right - left, Picture1.widget()->y() - 2);
-    frame->setAutoFillBackground(true);
-
-    // Below the caption the heads (Label17), and under them the colour, the style and the four
-    // corners, each corner box under its head: the heads line up over them in the face the tool
-    // was laid out in, whose blanks are half a character wide. The snapshot and close buttons
-    // take the right end, from the caption's row down.
-    const QMargins inner = frame->contentsMargins();
-    const int headsTop = inner.top();
-    QFont faceFont(installedFace(QStringLiteral("新細明體")));
-    faceFont.setPointSize(9);
-    Label17.widget()->setFont(faceFont);
-    const int headsHeight = Label17.widget()->fontMetrics().height();
-    const int boxTop = headsTop + headsHeight + 2;
-    const int boxHeight = qMin(22, frame->height() - inner.bottom() - boxTop);
-
-    int x = inner.left() + 1;
-    const int hysWidth = boxWidthFor(HYS, QStringLiteral("65535"));
-    HYS.move(x, boxTop, hysWidth, boxHeight);
-    x += hysWidth + 2;
-    const int htxWidth = boxWidthFor(HTX, QStringLiteral("BF"));
-    HTX.move(x, boxTop, htxWidth, boxHeight);
-    x += htxWidth + 3;
-
-    struct Corner {
-        forms::TextBox &box;
-        forms::CommandButton &dec;
-        forms::CommandButton &add;
-    };
-    const Corner corners[] = {
-        { PX0, PX0DEC, PX0ADD },
-        { PY0, PY0DEC, PY0ADD },
-        { PX1, PX1DEC, PX1ADD },
-        { PY1, PY1DEC, PY1ADD },
-    };
-    const int stepWidth = qMax(buttonWidthFor(PX0DEC), buttonWidthFor(PX0ADD));
-    const int cornerBox = qMax(38, boxWidthFor(PX0, QStringLiteral("0000")));
-    const int pitch = qMax(68, 2 * stepWidth + cornerBox);
-    Label17.move(x, headsTop, 4 * pitch, headsHeight);
-    for (const Corner &c : corners) {
-        c.dec.move(x, boxTop, stepWidth, boxHeight);
-        c.box.move(x + stepWidth, boxTop, cornerBox, boxHeight);
-        c.add.move(x + stepWidth + cornerBox, boxTop, stepWidth, boxHeight);
-        x += pitch;
-    }
-
-    const int buttonsRight = frame->width() - inner.right();
-    const int stepped = qMax(buttonWidthFor(Command4), buttonWidthFor(Command5));
-    // The snapshot button's caption ends in the slot number, 1 to 9.
-    const int saving = buttonWidthFor(Command3, drawing::kSaveCaption + QLatin1Char('9'));
-    const int column = std::max({ saving, buttonWidthFor(Command2), 2 * stepped });
-    const int columnLeft = buttonsRight - column;
-    const int rowHeight = (frame->height() - inner.bottom() - 2) / 3;
-    Command3.move(columnLeft, 1, column, rowHeight - 1);
-    Command4.move(columnLeft, 1 + rowHeight, column / 2, rowHeight - 1);
-    Command5.move(columnLeft + column / 2, 1 + rowHeight, column - column / 2, rowHeight - 1);
-    Command2.move(columnLeft, 1 + 2 * rowHeight, column, rowHeight - 1);
-}
-
-void Form1::showTools()
-{
-    if (!m_toolsPlaced) {
-        placeTools();
-        m_toolsPlaced = true;
-    }
-    Frame2.setVisible(true);
-    Frame2.widget()->raise();
 }
 
 // Two lines, the dot and its byte column, wide enough for the largest sign the size boxes take
