@@ -7,7 +7,6 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace
@@ -24,98 +23,89 @@ void putLe32(QByteArray &b, int offset, quint32 v)
 
 constexpr int kFileHeader = 14;
 
-// The plain 24-bit uncompressed BMP, the kind the program writes and the sign folders hold, read
-// straight from its rows; null for any other kind and for a file cut short, which the general
-// decoder reads. Both give the same dots for the files this reads.
-struct Plain24 {
-    int width = 0;
-    int height = 0; // rows; the file stores them bottom-up unless topDown
-    bool topDown = false;
-    qint64 offset = 0; // of the first row stored
-    qint64 stride = 0;
+// The fields of a BMP's file header and of its info header, a Windows one (40 bytes or more) or
+// an OS/2 1.x one (12 bytes); nothing for a file too short for them or no BMP.
+struct BmpHeader {
+    quint32 offset = 0; // of the rows, as the file gives it
+    quint32 headerSize = 0;
+    qint64 width = 0;
+    qint64 height = 0; // negative for rows stored top-down
+    quint16 planes = 1;
+    quint16 bits = 0;
+    quint32 compression = 0;
+    quint32 coloursUsed = 0;
+
+    qint64 rows() const { return height < 0 ? -height : height; }
+    qint64 stride() const { return (width * bits + 31) / 32 * 4; }
+    // Uncompressed rows of a depth the format has, which the file must hold whole.
+    bool plainRows() const
+    {
+        const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+        const bool depth
+            = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+        return uncompressed && depth && width > 0 && height != 0;
+    }
+    // Where such rows start: at the offset the file gives, and never before the header's end.
+    qint64 rowsStart() const { return std::max<qint64>(offset, kFileHeader + headerSize); }
+    bool rowsWhole(qint64 fileSize) const
+    {
+        const qint64 start = rowsStart();
+        return start <= fileSize && rows() <= (fileSize - start) / stride();
+    }
 };
 
-std::optional<Plain24> plain24(const QByteArray &bytes)
-{
-    const auto *d = reinterpret_cast<const uchar *>(bytes.constData());
-    const qint64 size = bytes.size();
-    if (size < kFileHeader + 40 || d[0] != 'B' || d[1] != 'M')
-        return std::nullopt;
-    const quint32 offset = qFromLittleEndian<quint32>(d + 10);
-    const quint32 headerSize = qFromLittleEndian<quint32>(d + 14);
-    const qint32 width = qFromLittleEndian<qint32>(d + 18);
-    const qint32 height = qFromLittleEndian<qint32>(d + 22);
-    const quint16 planes = qFromLittleEndian<quint16>(d + 26);
-    const quint16 bits = qFromLittleEndian<quint16>(d + 28);
-    const quint32 compression = qFromLittleEndian<quint32>(d + 30);
-    const quint32 coloursUsed = qFromLittleEndian<quint32>(d + 46);
-    // The Windows headers the general decoder takes for these files.
-    const bool windowsHeader = headerSize == 40 || headerSize == 108 || headerSize == 124;
-    if (!windowsHeader || planes != 1 || bits != 24 || compression != 0 || coloursUsed != 0
-        || width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min()
-        || offset < kFileHeader + headerSize)
-        return std::nullopt;
-    Plain24 p;
-    p.width = width;
-    p.height = height < 0 ? -height : height;
-    p.topDown = height < 0;
-    p.offset = offset;
-    p.stride = (qint64(width) * 3 + 3) & ~qint64(3);
-    if (p.offset > size || p.height > (size - p.offset) / p.stride)
-        return std::nullopt;
-    return p;
-}
-
-// Whether the header describes uncompressed rows the file does not hold whole. The general
-// decoder would stop at the end of the file and leave the rows it did not get as whatever the
-// memory held, dots no one drew; such a file is refused instead. Compressed rows and headers of
-// other kinds are left to the decoder.
-bool cutShort(const QByteArray &bytes)
+std::optional<BmpHeader> bmpHeader(const QByteArray &bytes)
 {
     const auto *d = reinterpret_cast<const uchar *>(bytes.constData());
     const qint64 size = bytes.size();
     if (size < kFileHeader + 4 || d[0] != 'B' || d[1] != 'M')
-        return false;
-    const quint32 headerSize = qFromLittleEndian<quint32>(d + 14);
-    qint64 width = 0;
-    qint64 height = 0;
-    quint16 bits = 0;
-    quint32 compression = 0;
-    if (headerSize == 12 && size >= kFileHeader + 12) {
-        width = qFromLittleEndian<quint16>(d + 18);
-        height = qFromLittleEndian<quint16>(d + 20);
-        bits = qFromLittleEndian<quint16>(d + 24);
-    } else if (headerSize >= 40 && size >= kFileHeader + 40) {
-        width = qFromLittleEndian<qint32>(d + 18);
-        height = qFromLittleEndian<qint32>(d + 22);
-        bits = qFromLittleEndian<quint16>(d + 28);
-        compression = qFromLittleEndian<quint32>(d + 30);
+        return std::nullopt;
+    BmpHeader h;
+    h.offset = qFromLittleEndian<quint32>(d + 10);
+    h.headerSize = qFromLittleEndian<quint32>(d + 14);
+    if (h.headerSize == 12 && size >= kFileHeader + 12) {
+        h.width = qFromLittleEndian<quint16>(d + 18);
+        h.height = qFromLittleEndian<quint16>(d + 20);
+        h.planes = qFromLittleEndian<quint16>(d + 22);
+        h.bits = qFromLittleEndian<quint16>(d + 24);
+    } else if (h.headerSize >= 40 && size >= kFileHeader + 40) {
+        h.width = qFromLittleEndian<qint32>(d + 18);
+        h.height = qFromLittleEndian<qint32>(d + 22);
+        h.planes = qFromLittleEndian<quint16>(d + 26);
+        h.bits = qFromLittleEndian<quint16>(d + 28);
+        h.compression = qFromLittleEndian<quint32>(d + 30);
+        h.coloursUsed = qFromLittleEndian<quint32>(d + 46);
     } else {
-        return false;
+        return std::nullopt;
     }
-    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    const bool depth
-        = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    if (!uncompressed || !depth || width <= 0 || height == 0)
-        return false;
-    const qint64 rows = height < 0 ? -height : height;
-    const qint64 stride = (width * bits + 31) / 32 * 4;
-    // The rows start at the offset the file gives, and never before the header's end.
-    const qint64 start
-        = std::max<qint64>(qFromLittleEndian<quint32>(d + 10), kFileHeader + headerSize);
-    return start > size || rows > (size - start) / stride;
+    return h;
 }
 
-QImage decodePlain24(const QByteArray &bytes, const Plain24 &p)
+// The plain 24-bit uncompressed BMP, the kind the program writes and the sign folders hold, whole:
+// read straight from its rows. Every other kind, and a file cut short, is the general decoder's.
+// Both give the same dots for the files this takes.
+bool plain24(const BmpHeader &h, qint64 fileSize)
 {
-    QImage image(p.width, p.height, QImage::Format_RGB32);
+    // The Windows headers the general decoder takes for these files.
+    const bool windowsHeader = h.headerSize == 40 || h.headerSize == 108 || h.headerSize == 124;
+    return windowsHeader && h.planes == 1 && h.bits == 24 && h.compression == 0
+        && h.coloursUsed == 0 && h.plainRows() && h.offset >= kFileHeader + h.headerSize
+        && h.rowsWhole(fileSize);
+}
+
+QImage decodePlain24(const QByteArray &bytes, const BmpHeader &h)
+{
+    const int width = int(h.width);
+    const int height = int(h.rows());
+    const qint64 stride = h.stride();
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    const auto *rows = reinterpret_cast<const uchar *>(bytes.constData()) + p.offset;
-    for (int y = 0; y < p.height; ++y) {
-        const uchar *in = rows + p.stride * (p.topDown ? y : p.height - 1 - y);
+    const auto *rows = reinterpret_cast<const uchar *>(bytes.constData()) + h.offset;
+    for (int y = 0; y < height; ++y) {
+        const uchar *in = rows + stride * (h.height < 0 ? y : height - 1 - y);
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < p.width; ++x, in += 3)
+        for (int x = 0; x < width; ++x, in += 3)
             out[x] = qRgb(in[2], in[1], in[0]);
     }
     return image;
@@ -181,13 +171,14 @@ QImage readBmp(const QString &path, QString *error)
             *error = read.error;
         return QImage();
     }
-    if (const std::optional<Plain24> plain = plain24(read.bytes)) {
-        if (qint64(plain->width) * plain->height > files::bound::kPictureDots) {
+    const std::optional<BmpHeader> header = bmpHeader(read.bytes);
+    if (header && plain24(*header, read.bytes.size())) {
+        if (header->width * header->rows() > files::bound::kPictureDots) {
             if (error)
-                *error = tooLarge(path, plain->width, plain->height);
+                *error = tooLarge(path, header->width, header->rows());
             return QImage();
         }
-        QImage image = decodePlain24(read.bytes, *plain);
+        QImage image = decodePlain24(read.bytes, *header);
         if (image.isNull() && error)
             *error = QStringLiteral("%1: no memory for the picture").arg(path);
         return image;
@@ -205,7 +196,7 @@ QImage readBmp(const QString &path, QString *error)
             *error = tooLarge(path, size.width(), size.height());
         return QImage();
     }
-    if (cutShort(read.bytes)) {
+    if (header && header->plainRows() && !header->rowsWhole(read.bytes.size())) {
         if (error)
             *error = QStringLiteral("%1: the picture file is cut short").arg(path);
         return QImage();
