@@ -31,7 +31,7 @@ desk::DeskOptions deskOptions()
 
 int dots(double value)
 {
-    const std::optional<int32_t> n = vb::toLong(value);
+    const std::optional<int32_t> n = lang::toLong(value);
     return n && *n > 0 ? int(*n) : 0;
 }
 
@@ -200,7 +200,7 @@ desk::PageParams AutoSender::pageParams() const
         m_shown.xorg(), m_shown.yorg(), m_shown.xgap(), m_shown.ygap());
     // Only the band form: the one-row cycles of the main program are not ours.
     params.bands
-        = { m_shown.bands(), layout::BandSign::of(vb::val(sign.TextLEN), vb::val(sign.TextWID)),
+        = { m_shown.bands(), layout::BandSign::of(lang::val(sign.TextLEN), lang::val(sign.TextWID)),
               layout::BandForms::BandsOnly };
     params.mode = layout::LayoutMode::Manual;
     return params;
@@ -286,7 +286,7 @@ AutoSender::End AutoSender::SENDALLPAGES()
     request.failureText = ::texts::autoPortError;
     request.lineLostText = ::texts::autoLineLost;
     request.replyTexts = ::texts::autoReply;
-    request.pageStatus = [](int page, int) { return texts::sendingPage + vb::str(page); };
+    request.pageStatus = [](int page, int) { return texts::sendingPage + lang::str(page); };
 
     // Checked before the first byte, so the sign keeps the message it shows; a refusal ends
     // the run as the port failure the send would have run into.

@@ -17,7 +17,7 @@ bool presetTo128(int line)
 
 std::optional<int> wholeNumber(const QString &text)
 {
-    const std::optional<int16_t> n = vb::toInteger(vb::val(text));
+    const std::optional<int16_t> n = lang::toInteger(lang::val(text));
     if (!n)
         return std::nullopt;
     return int(*n);
@@ -59,9 +59,9 @@ session::Session playSession(const PlayLines &lines, session::Session s)
     s.sign.boardType = board && *board >= 0 && *board <= 9 ? *board : -1;
 
     s.sign.TextLEN = lines.line(ln::SignLength);
-    s.sign.scrlen = vb::val(s.sign.TextLEN) / 8;
+    s.sign.scrlen = lang::val(s.sign.TextLEN) / 8;
     s.sign.TextWID = lines.line(ln::SignHeight);
-    s.sign.scrwid = vb::val(s.sign.TextWID);
+    s.sign.scrwid = lang::val(s.sign.TextWID);
 
     const QString &port = lines.line(ln::PortNumber);
     s.link.COMK = QStringLiteral("COM") + port;
@@ -70,9 +70,9 @@ session::Session playSession(const PlayLines &lines, session::Session s)
 
     s.page = lines.line(ln::CurrentPage);
     s.link.PH = lines.line(ln::Address);
-    s.link.COD = vb::val(s.link.PH);
-    s.options.clocklang = vb::val(lines.line(ln::ClockLanguage));
-    s.options.clock12 = vb::val(lines.line(ln::ClockHours));
+    s.link.COD = lang::val(s.link.PH);
+    s.options.clocklang = lang::val(lines.line(ln::ClockLanguage));
+    s.options.clock12 = lang::val(lines.line(ln::ClockHours));
 
     s.PLAY = lines.line(ln::TextFile);
     if (const std::optional<QString> stem = playfile::stemFromLine(s.PLAY))
@@ -117,12 +117,12 @@ std::optional<QString> playProblem(const PlayLines &lines, const QString &config
     const std::optional<int> board = wholeNumber(lines.line(ln::BoardType));
     if (!board || *board < 0 || *board > 9)
         return bad(ln::BoardType, QStringLiteral("BOARD TYPE 0-9"));
-    const double length = vb::val(lines.line(ln::SignLength));
+    const double length = lang::val(lines.line(ln::SignLength));
     if (!(length >= 8))
         return bad(ln::SignLength, QStringLiteral("LENGTH 8 DOTS OR MORE"));
     if (!playfile::signSizeInRange(length, 8, playfile::kMostLength))
         return bad(ln::SignLength, QStringLiteral("LENGTH 9999 DOTS OR LESS"));
-    const double height = vb::val(lines.line(ln::SignHeight));
+    const double height = lang::val(lines.line(ln::SignHeight));
     if (!(height >= 1))
         return bad(ln::SignHeight, QStringLiteral("HEIGHT 1 DOT OR MORE"));
     if (!playfile::signSizeInRange(height, 1, playfile::kMostHeight))
@@ -133,7 +133,7 @@ std::optional<QString> playProblem(const PlayLines &lines, const QString &config
     const std::optional<int> page = wholeNumber(lines.line(ln::CurrentPage));
     if (!page || *page < 1 || *page > kLastPage)
         return bad(ln::CurrentPage, QStringLiteral("PAGE 1-255"));
-    if (!vb::toByte(vb::val(lines.line(ln::Address))))
+    if (!lang::toByte(lang::val(lines.line(ln::Address))))
         return bad(ln::Address, QStringLiteral("ADDRESS 0-255"));
     return std::nullopt;
 }

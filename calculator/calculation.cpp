@@ -23,8 +23,8 @@ std::optional<QString> CH10_16(double hexval)
     QString hexstr;
     for (int k = 5; k >= 1; --k) {
         const double power = std::pow(16.0, k);
-        const std::optional<int32_t> hexdigit = vb::idiv(hexval, power);
-        const std::optional<int32_t> rest = vb::imod(hexval, power);
+        const std::optional<int32_t> hexdigit = lang::idiv(hexval, power);
+        const std::optional<int32_t> rest = lang::imod(hexval, power);
         if (!hexdigit || !rest)
             return std::nullopt;
         hexstr += PD16(*hexdigit);
@@ -40,11 +40,11 @@ ReloadTexts reloadTexts(double f, double d, double b)
     if (b == 0)
         return {};
     const double v = 256 - ((f * d * 1000000) / 384) / b;
-    const std::optional<int32_t> high = vb::idiv(v, 16);
-    const std::optional<int32_t> low = vb::imod(v, 16);
+    const std::optional<int32_t> high = lang::idiv(v, 16);
+    const std::optional<int32_t> low = lang::imod(v, 16);
     if (!high || !low)
         return {};
-    return { vb::str(*high) + QLatin1Char(',') + vb::str(*low), vb::str(v) };
+    return { lang::str(*high) + QLatin1Char(',') + lang::str(*low), lang::str(v) };
 }
 
 CapacityTexts capacityTexts(double w, double h, double c)
@@ -53,11 +53,11 @@ CapacityTexts capacityTexts(double w, double h, double c)
     const double q = 130800 - c * h;
     const std::optional<QString> hexP = CH10_16(p);
     const std::optional<QString> hexHalf = CH10_16(p / 2);
-    const std::optional<QString> hexQ = vb::hex(q);
-    const std::optional<int32_t> big1 = vb::idiv(65536, p);
-    const std::optional<int32_t> bigQ = vb::idiv(q, p);
-    const std::optional<int32_t> big2 = vb::idiv(131072, p);
-    const std::optional<int32_t> small = vb::idiv(32256, p);
+    const std::optional<QString> hexQ = lang::hex(q);
+    const std::optional<int32_t> big1 = lang::idiv(65536, p);
+    const std::optional<int32_t> bigQ = lang::idiv(q, p);
+    const std::optional<int32_t> big2 = lang::idiv(131072, p);
+    const std::optional<int32_t> small = lang::idiv(32256, p);
     if (!hexP || !hexHalf || !hexQ || !big1 || !bigQ || !big2 || !small)
         return {};
 
@@ -72,7 +72,7 @@ CapacityTexts capacityTexts(double w, double h, double c)
     if (!card1 || !card2 || !card3)
         return {};
 
-    const auto n = [](int64_t x) { return vb::str(double(x)); };
+    const auto n = [](int64_t x) { return lang::str(double(x)); };
     const QString crlf = QStringLiteral("\r\n");
     CapacityTexts t;
     t.text9 = hexP->right(5) + QLatin1Char('/') + hexHalf->right(5) + QStringLiteral("| 0~") + *hexQ

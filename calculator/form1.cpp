@@ -75,8 +75,8 @@ Form1::Form1(QWidget *parent)
 
 void Form1::showReloadValue()
 {
-    const drux::ReloadTexts t
-        = drux::reloadTexts(vb::val(Text1.text()), vb::val(Text2.text()), vb::val(Text3.text()));
+    const drux::ReloadTexts t = drux::reloadTexts(
+        lang::val(Text1.text()), lang::val(Text2.text()), lang::val(Text3.text()));
     Text4.setText(t.text4);
     Text5.setText(t.text5);
 }
@@ -96,8 +96,8 @@ void Form1::Text3_Change()
 
 void Form1::Text6_Change()
 {
-    const drux::CapacityTexts t
-        = drux::capacityTexts(vb::val(Text6.text()), vb::val(Text7.text()), vb::val(Text8.text()));
+    const drux::CapacityTexts t = drux::capacityTexts(
+        lang::val(Text6.text()), lang::val(Text7.text()), lang::val(Text8.text()));
     Text9.setText(t.text9);
     Text10.setText(t.text10);
 }

@@ -72,7 +72,6 @@ public:
     bool setListIndex(int index);
     QString text() const;
 
-
 signals:
     void clicked();
     void dblClick();

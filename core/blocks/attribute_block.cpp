@@ -52,7 +52,7 @@ Payload attributePayload(const AttributeBoxes &b)
         { "bak2", b.bak2, "寫入等待(Write)" },
     };
     for (const auto &n : numbers)
-        p.add(vb::toByte(vb::val(n.text)), n.box,
+        p.add(lang::toByte(lang::val(n.text)), n.box,
             texts::blockValueRange(QString::fromUtf8(n.name), byteRange));
     return p.result();
 }

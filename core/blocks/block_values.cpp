@@ -7,21 +7,21 @@ namespace blocks
 
 std::optional<quint8> lengthByte(const QString &text)
 {
-    const double length = vb::val(text);
+    const double length = lang::val(text);
     if (length >= 2048)
         return quint8(0);
-    const std::optional<int32_t> columns = vb::idiv(length, 8);
+    const std::optional<int32_t> columns = lang::idiv(length, 8);
     if (!columns)
         return std::nullopt;
-    return vb::toByte(*columns);
+    return lang::toByte(*columns);
 }
 
 std::optional<quint8> heightByte(const QString &text)
 {
-    const double height = vb::val(text);
+    const double height = lang::val(text);
     if (height >= 256)
         return quint8(0);
-    return vb::toByte(height);
+    return lang::toByte(height);
 }
 
 } // namespace blocks

@@ -27,7 +27,7 @@ const QString crlf = QStringLiteral("\r\n");
 
 double v(const QString &text)
 {
-    return vb::val(text);
+    return lang::val(text);
 }
 
 struct Sizes {
@@ -40,7 +40,7 @@ Sizes sizesOf(const CapacityInputs &in)
     const ZoneBoxes &z = in.zones;
     const double k = tables::colourPlanes(in.boardType).value_or(1);
     Sizes s;
-    s.S = k * std::trunc(vb::roundHalfEven(v(z.LEDX)) / 8) * v(z.LEDY);
+    s.S = k * std::trunc(lang::roundHalfEven(v(z.LEDX)) / 8) * v(z.LEDY);
     s.H = k * (v(z.ZXQY1) - v(z.ZXQY0) + 1);
     s.P = k * (v(z.ZXQX1) - v(z.ZXQX0) + 1) * (v(z.ZXQY1) - v(z.ZXQY0) + 1);
     s.F = k * (v(z.FYQX1) - v(z.FYQX0) + 1) * (v(z.FYQY1) - v(z.FYQY0) + 1);
@@ -51,7 +51,7 @@ Sizes sizesOf(const CapacityInputs &in)
 
 bool roundsToZero(double x)
 {
-    return vb::roundHalfEven(x) == 0;
+    return lang::roundHalfEven(x) == 0;
 }
 
 // The explanation when the sizes cannot give page counts at all.
@@ -81,10 +81,10 @@ std::optional<FlipPagesQuestion> flipPagesQuestion(const CapacityInputs &inputs)
     const Sizes s = sizesOf(inputs);
     if (!s.flipZone || sizeProblem(s))
         return std::nullopt;
-    const std::optional<int32_t> most = vb::idiv(kFlipZoneBytes, s.F);
+    const std::optional<int32_t> most = lang::idiv(kFlipZoneBytes, s.F);
     if (!most)
         return std::nullopt;
-    return FlipPagesQuestion { texts::capacityPromptHead + vb::str(*most), texts::capacityTitle,
+    return FlipPagesQuestion { texts::capacityPromptHead + lang::str(*most), texts::capacityTitle,
         texts::capacityDefault };
 }
 
@@ -93,26 +93,26 @@ QString capacityText(const CapacityInputs &inputs, const QString &flipAnswer)
     const Sizes s = sizesOf(inputs);
     if (const std::optional<QString> problem = sizeProblem(s))
         return *problem;
-    const std::optional<int32_t> ram1 = vb::idiv(kFirstChip - s.K - s.H - s.S, s.P);
+    const std::optional<int32_t> ram1 = lang::idiv(kFirstChip - s.K - s.H - s.S, s.P);
     if (s.flipZone) {
-        if (!vb::idiv(kFlipZoneBytes, s.F))
+        if (!lang::idiv(kFlipZoneBytes, s.F))
             return texts::capacityOutOfRange;
         const QString answer = flipAnswer.trimmed();
         const double n = answer.isEmpty() ? 1 : v(answer);
-        const std::optional<double> ram2 = sum(vb::idiv(kSecondChip - s.S - n * s.F, s.P), ram1);
+        const std::optional<double> ram2 = sum(lang::idiv(kSecondChip - s.S - n * s.F, s.P), ram1);
         if (!ram2)
             return texts::capacityOutOfRange;
-        return QStringLiteral("大卡最大幕:") + crlf + QStringLiteral("大卡1RAM=") + vb::str(*ram1)
-            + QStringLiteral("PAGES,2RAM=") + vb::str(*ram2) + QStringLiteral("幕") + crlf
-            + QStringLiteral("翻頁幕=") + vb::str(n) + QStringLiteral("幕") + crlf;
+        return QStringLiteral("大卡最大幕:") + crlf + QStringLiteral("大卡1RAM=") + lang::str(*ram1)
+            + QStringLiteral("PAGES,2RAM=") + lang::str(*ram2) + QStringLiteral("幕") + crlf
+            + QStringLiteral("翻頁幕=") + lang::str(n) + QStringLiteral("幕") + crlf;
     }
-    const std::optional<double> ram2 = sum(vb::idiv(kSecondChip - s.S, s.P), ram1);
-    const std::optional<double> small = sum(vb::idiv(kSmallCard, s.P), -1);
+    const std::optional<double> ram2 = sum(lang::idiv(kSecondChip - s.S, s.P), ram1);
+    const std::optional<double> small = sum(lang::idiv(kSmallCard, s.P), -1);
     if (!ram2 || !small)
         return texts::capacityOutOfRange;
-    return QStringLiteral("系統卡最大幕:") + crlf + QStringLiteral("大卡1RAM=") + vb::str(*ram1)
-        + QStringLiteral("幕,2RAM=") + vb::str(*ram2) + QStringLiteral("幕") + crlf
-        + QStringLiteral("小卡RAM256=") + vb::str(*small) + QStringLiteral("幕,RAM1024=4*RAM256");
+    return QStringLiteral("系統卡最大幕:") + crlf + QStringLiteral("大卡1RAM=") + lang::str(*ram1)
+        + QStringLiteral("幕,2RAM=") + lang::str(*ram2) + QStringLiteral("幕") + crlf
+        + QStringLiteral("小卡RAM256=") + lang::str(*small) + QStringLiteral("幕,RAM1024=4*RAM256");
 }
 
 } // namespace blocks

@@ -16,7 +16,7 @@ const char *const kFieldNames[kClockFields] = { "世紀", "年", "月", "日", "
 
 double v(const QString &text)
 {
-    return vb::val(text);
+    return lang::val(text);
 }
 
 double previewPoints(const QString &ZKLX)
@@ -59,11 +59,11 @@ Payload clockPositionPayload(const ClockPositions &positions)
         const double x = v(boxes.x) + offset;
         const QByteArray xBox = xBoxName(ClockField(f)).toLatin1();
         const QByteArray yBox = yBoxName(ClockField(f)).toLatin1();
-        p.add(x >= 255 ? quint8(255) : vb::toByte(x), xBox.constData(),
+        p.add(x >= 255 ? quint8(255) : lang::toByte(x), xBox.constData(),
             texts::blockBelowZero(name + QStringLiteral("X座標+X_left")));
         const QString yName
             = f == N20 ? QStringLiteral("固定時鐘區(20Y)") : name + QStringLiteral("Y座標");
-        p.add(vb::toByte(v(boxes.y)), yBox.constData(),
+        p.add(lang::toByte(v(boxes.y)), yBox.constData(),
             texts::blockValueRange(yName, QStringLiteral("0~255")));
     }
     return p.result();

@@ -12,10 +12,11 @@ std::optional<QString> delayEstimate(
     int boardType, double scrlen, double scrwid, const QString &DRUX)
 {
     const int planes = tables::colourPlanes(boardType).value_or(0);
-    const std::optional<int32_t> ms = vb::idiv(scrlen * scrwid * planes * 10 * 1000, vb::val(DRUX));
+    const std::optional<int32_t> ms
+        = lang::idiv(scrlen * scrwid * planes * 10 * 1000, lang::val(DRUX));
     if (!ms)
         return std::nullopt;
-    return vb::cstr(*ms);
+    return lang::cstr(*ms);
 }
 
 } // namespace blocks

@@ -38,7 +38,7 @@ Checked<FontStart> checkFontDownload(const QString &path, const QString &ZKLX)
     const qint64 length = file.size();
     if (length >= kFontFileLimit)
         return fontRefusal(texts::fontTooLarge);
-    const std::optional<uint8_t> code = vb::toByte(vb::val(ZKLX));
+    const std::optional<uint8_t> code = lang::toByte(lang::val(ZKLX));
     if (!code)
         return Refusal { QStringLiteral("ZKLX"),
             texts::blockValueRange(QStringLiteral("字體代號"), QStringLiteral("0~255")) };
@@ -75,7 +75,7 @@ bool isFontStopMark(qint64 i)
 
 qint64 fontPausePasses(const QString &ZKYS)
 {
-    const double value = vb::val(ZKYS);
+    const double value = lang::val(ZKYS);
     if (!(value >= 1))
         return 0;
     return qint64(std::min(std::floor(value), double(std::numeric_limits<int>::max())));
@@ -83,7 +83,7 @@ qint64 fontPausePasses(const QString &ZKYS)
 
 QString fontFileText(qint64 length)
 {
-    return texts::fontFileHead + vb::str(double(length)) + texts::fontFileTail;
+    return texts::fontFileHead + lang::str(double(length)) + texts::fontFileTail;
 }
 
 FontFileReader::FontFileReader(const QString &path, qint64 length)

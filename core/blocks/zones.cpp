@@ -17,13 +17,13 @@ constexpr int kMagenta = 0xFF00FF;
 
 double v(const QString &text)
 {
-    return vb::val(text);
+    return lang::val(text);
 }
 
 // A corner the canvas can take; far-off numbers stay far off without overflowing.
 int dot(double x)
 {
-    return int(std::clamp(vb::roundHalfEven(x), -1e9, 1e9));
+    return int(std::clamp(lang::roundHalfEven(x), -1e9, 1e9));
 }
 
 void zoneBox(Canvas &c, const QString &x0, const QString &y0, const QString &x1, const QString &y1,
@@ -52,20 +52,20 @@ Payload zonePayload(const ZoneBoxes &z)
         else
             p.addUnread(byte);
     };
-    flipByte(v(z.FYQX0) == 0 ? quint8(255) : vb::toByte(v(z.FYQX0) - 1), "FYQX0",
+    flipByte(v(z.FYQX0) == 0 ? quint8(255) : lang::toByte(v(z.FYQX0) - 1), "FYQX0",
         range("翻頁區X0", QStringLiteral("0~256")));
-    flipByte(v(z.FYQY0) == 0 ? quint8(255) : vb::toByte(v(z.FYQY0) - 1), "FYQY0",
+    flipByte(v(z.FYQY0) == 0 ? quint8(255) : lang::toByte(v(z.FYQY0) - 1), "FYQY0",
         range("翻頁區Y0", QStringLiteral("0~256")));
-    flipByte(
-        vb::toByte(v(z.FYQX1) + 1 - v(z.FYQX0)), "FYQX1", range("翻頁區寬度(X1-X0+1)", byteRange));
-    flipByte(
-        vb::toByte(v(z.FYQY1) + 1 - v(z.FYQY0)), "FYQY1", range("翻頁區高度(Y1-Y0+1)", byteRange));
-    p.add(vb::toByte(v(z.ZXQX0) - 1), "ZXQX0", range("主顯區X0", QStringLiteral("1~256")));
-    p.add(vb::toByte(v(z.ZXQY0) - 1), "ZXQY0", range("主顯區Y0", QStringLiteral("1~256")));
-    p.add(
-        vb::toByte(v(z.ZXQX1) + 1 - v(z.ZXQX0)), "ZXQX1", range("主顯區寬度(X1-X0+1)", byteRange));
-    p.add(
-        vb::toByte(v(z.ZXQY1) + 1 - v(z.ZXQY0)), "ZXQY1", range("主顯區高度(Y1-Y0+1)", byteRange));
+    flipByte(lang::toByte(v(z.FYQX1) + 1 - v(z.FYQX0)), "FYQX1",
+        range("翻頁區寬度(X1-X0+1)", byteRange));
+    flipByte(lang::toByte(v(z.FYQY1) + 1 - v(z.FYQY0)), "FYQY1",
+        range("翻頁區高度(Y1-Y0+1)", byteRange));
+    p.add(lang::toByte(v(z.ZXQX0) - 1), "ZXQX0", range("主顯區X0", QStringLiteral("1~256")));
+    p.add(lang::toByte(v(z.ZXQY0) - 1), "ZXQY0", range("主顯區Y0", QStringLiteral("1~256")));
+    p.add(lang::toByte(v(z.ZXQX1) + 1 - v(z.ZXQX0)), "ZXQX1",
+        range("主顯區寬度(X1-X0+1)", byteRange));
+    p.add(lang::toByte(v(z.ZXQY1) + 1 - v(z.ZXQY0)), "ZXQY1",
+        range("主顯區高度(Y1-Y0+1)", byteRange));
     return p.result();
 }
 
@@ -92,7 +92,7 @@ std::optional<SizeToApply> fullSignToApply(const ZoneBoxes &z)
     const double height = v(z.LEDY);
     if (length <= 0 || height <= 0)
         return std::nullopt;
-    return SizeToApply { vb::cstr(length), vb::cstr(height) };
+    return SizeToApply { lang::cstr(length), lang::cstr(height) };
 }
 
 std::optional<ZoneToApply> zoneToApply(const ZoneBoxes &z, Zone zone, const QString &PH)
@@ -107,7 +107,7 @@ std::optional<ZoneToApply> zoneToApply(const ZoneBoxes &z, Zone zone, const QStr
         address += 32;
     else if (!flip && address >= 32)
         address -= 32;
-    return ZoneToApply { vb::cstr(length), vb::cstr(height), vb::cstr(address) };
+    return ZoneToApply { lang::cstr(length), lang::cstr(height), lang::cstr(address) };
 }
 
 } // namespace blocks

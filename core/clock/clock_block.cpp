@@ -10,7 +10,7 @@ namespace
 // A value that gives no byte leaves the 0 the block starts with.
 char byteOrZero(double v)
 {
-    return char(vb::toByte(v).value_or(0));
+    return char(lang::toByte(v).value_or(0));
 }
 
 void putDigits(QByteArray &block, int at, int value, int digits)

@@ -43,7 +43,7 @@ std::optional<int> addressOf(const QString &field)
 {
     if (!startsWithNumber(field))
         return std::nullopt;
-    const double v = vb::val(field);
+    const double v = lang::val(field);
     if (v != std::floor(v) || v < 0 || v > 255)
         return std::nullopt;
     return int(v);
@@ -54,10 +54,10 @@ std::optional<int> addressOf(const QString &field)
 RangeAnswer parseAddressRange(const QString &answer)
 {
     RangeAnswer r;
-    if (vb::trim(answer).isEmpty())
+    if (lang::trim(answer).isEmpty())
         return r;
-    const auto first = addressOf(vb::mid(answer, 1, 3));
-    const auto last = addressOf(vb::mid(answer, 5, 3));
+    const auto first = addressOf(lang::mid(answer, 1, 3));
+    const auto last = addressOf(lang::mid(answer, 5, 3));
     if (!first || !last || *first > *last) {
         r.kind = RangeAnswer::Kind::Refused;
         r.refusal = texts::refuseRange;

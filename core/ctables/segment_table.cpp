@@ -21,26 +21,26 @@ struct Field {
 std::optional<Fault> appendPage(
     QByteArray &out, const QString &line, int lineNumber, const Field &field, bool twoBytePages)
 {
-    const QString text = vb::mid(line, field.column, 3);
+    const QString text = lang::mid(line, field.column, 3);
     const auto refused = [&](const QString &pattern) {
         return Fault { lineNumber, field.column, pattern.arg(lineNumber).arg(field.name) };
     };
     if (!startsWithNumber(text))
         return refused(texts::refusePageField);
-    const double page = vb::val(text);
+    const double page = lang::val(text);
     if (!twoBytePages) {
-        const auto byte = vb::toByte(page);
+        const auto byte = lang::toByte(page);
         if (byte) {
             out.append(char(*byte));
             return std::nullopt;
         }
-        const auto whole = vb::toLong(page);
+        const auto whole = lang::toLong(page);
         return refused(whole && *whole > 255 ? texts::refusePageAbove255 : texts::refusePageField);
     }
-    const auto high = vb::idiv(page, 256);
-    const auto low = vb::imod(page, 256);
-    const auto highByte = high ? vb::toByte(*high) : std::nullopt;
-    const auto lowByte = low ? vb::toByte(*low) : std::nullopt;
+    const auto high = lang::idiv(page, 256);
+    const auto low = lang::imod(page, 256);
+    const auto highByte = high ? lang::toByte(*high) : std::nullopt;
+    const auto lowByte = low ? lang::toByte(*low) : std::nullopt;
     if (!highByte || !lowByte)
         return refused(texts::refusePageField);
     out.append(char(*highByte));
@@ -64,7 +64,7 @@ std::optional<int> segmentCount(bool chosenCount, const QString &xzfd)
 {
     if (!chosenCount)
         return kDefaultSegmentCount;
-    const auto n = vb::toInteger(vb::val(xzfd));
+    const auto n = lang::toInteger(lang::val(xzfd));
     if (!n)
         return std::nullopt;
     return std::max(0, int(*n));

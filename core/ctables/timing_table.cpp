@@ -81,7 +81,7 @@ QString timingLineFromAnswers(const QString &weekday, const QString &time, const
 bool asksPagesAgain(const QString &pagesAnswer)
 {
     const QString pages = orDefault(pagesAnswer, texts::pagesDefault);
-    return vb::mid(pages, 1, 3) > vb::mid(pages, 5, 3);
+    return lang::mid(pages, 1, 3) > lang::mid(pages, 5, 3);
 }
 
 QString appendTimingLine(const QString &boxText, const QString &line)

@@ -53,7 +53,7 @@ RecordInControls showInControls(const PageControls &before, const pagerec::PageR
     setBox(record.ygap(), c.ygap, pagerec::kYgap, r);
     const QString bands = record.bands();
     if (bands != c.bands) {
-        c.bands = vb::trim(bands).isEmpty() ? QStringLiteral("00") : bands;
+        c.bands = lang::trim(bands).isEmpty() ? QStringLiteral("00") : bands;
         r.record.setBands(c.bands);
         r.written = true;
     }

@@ -11,7 +11,7 @@ namespace drawing
 
 ShapeStyle shapeStyle(const QString &styleText)
 {
-    const QString t = vb::trim(styleText);
+    const QString t = lang::trim(styleText);
     if (t.isEmpty())
         return ShapeStyle::Line;
     if (t == QLatin1String("B"))
@@ -23,7 +23,7 @@ ShapeStyle shapeStyle(const QString &styleText)
 
 QString normalizedStyleText(const QString &styleText)
 {
-    const QString t = vb::trim(styleText);
+    const QString t = lang::trim(styleText);
     if (t == QLatin1String("b"))
         return QStringLiteral("B");
     if (t == QLatin1String("bf"))
@@ -33,7 +33,7 @@ QString normalizedStyleText(const QString &styleText)
 
 QString nextStyleText(const QString &styleText)
 {
-    const QString t = vb::trim(styleText);
+    const QString t = lang::trim(styleText);
     if (t.isEmpty())
         return QStringLiteral("B");
     if (t == QLatin1String("B"))
@@ -43,12 +43,12 @@ QString nextStyleText(const QString &styleText)
 
 int boxNumber(const QString &text)
 {
-    return vb::toLong(vb::val(text)).value_or(0);
+    return lang::toLong(lang::val(text)).value_or(0);
 }
 
 QString steppedBox(const QString &text, int delta)
 {
-    return vb::cstr(vb::val(text) + delta);
+    return lang::cstr(lang::val(text) + delta);
 }
 
 Shape shapeFromBoxes(const QString &x0, const QString &y0, const QString &x1, const QString &y1,
@@ -75,12 +75,12 @@ bool drawShape(Canvas &canvas, const Shape &s)
 
 QString zoneColumnText(double x)
 {
-    return vb::cstr(std::floor(x / 8) + 1);
+    return lang::cstr(std::floor(x / 8) + 1);
 }
 
 QString zoneRowText(double y)
 {
-    return vb::cstr(y + 1);
+    return lang::cstr(y + 1);
 }
 
 int byteColumn(int x)
@@ -90,12 +90,12 @@ int byteColumn(int x)
 
 bool coordinateBoxShown(int x, int y, const QString &lengthText, const QString &heightText)
 {
-    return y <= vb::val(heightText) - 1 && x <= vb::val(lengthText) - 1;
+    return y <= lang::val(heightText) - 1 && x <= lang::val(lengthText) - 1;
 }
 
 QString coordinateBoxText(int x, int y)
 {
-    return QStringLiteral("X=") + vb::str(x + 1) + QStringLiteral(",Y=") + vb::str(y + 1)
+    return QStringLiteral("X=") + lang::str(x + 1) + QStringLiteral(",Y=") + lang::str(y + 1)
         + QStringLiteral("\r\nX=") + QString::number(byteColumn(x)) + QLatin1Char('.')
         + QString::number(x % 8) + QStringLiteral("byte");
 }

@@ -61,7 +61,7 @@ Layout layoutFor(int boardType, int lastBoardType)
 
 std::optional<int> rowBytes(double scrlen)
 {
-    const double n = vb::roundHalfEven(scrlen - 1) + 1; // 11.5 -> 12, 10.5 -> 10
+    const double n = lang::roundHalfEven(scrlen - 1) + 1; // 11.5 -> 12, 10.5 -> 10
     if (!(n >= 1) || n > kMostRowBytes)
         return std::nullopt;
     return int(n);
@@ -69,7 +69,7 @@ std::optional<int> rowBytes(double scrlen)
 
 int filledBytes(double scrlen)
 {
-    return vb::clampedFloor(scrlen, 0, kMostRowBytes);
+    return lang::clampedFloor(scrlen, 0, kMostRowBytes);
 }
 
 namespace
@@ -81,7 +81,7 @@ std::optional<int> wholeRows(double v)
 {
     if (!(v < kMostRows + 1.0))
         return std::nullopt;
-    return vb::clampedFloor(v, 0, kMostRows);
+    return lang::clampedFloor(v, 0, kMostRows);
 }
 
 // Rows per plane of the row-wise layouts: the 24 and 32 dots high boards always send that

@@ -118,7 +118,7 @@ std::optional<double> lineNumber(const playfile::Lines &lines, int number, doubl
     const auto &text = lines[number - 1];
     if (!text)
         return std::nullopt;
-    return std::clamp(vb::roundHalfEven(vb::val(*text)), 0.0, most);
+    return std::clamp(lang::roundHalfEven(lang::val(*text)), 0.0, most);
 }
 
 // The reply wait after the transfer, and the pause before RET.TXT when it is missing.
@@ -141,7 +141,7 @@ qint64 relmosSendEstimateMs(const QString &playFilePath)
     const auto &portSettings = lines[playfile::line::PortSettings - 1];
     if (!type || !length || !height || !pages || !portSettings)
         return 0;
-    const double baud = vb::val(portSettings->section(QLatin1Char(','), 0, 0));
+    const double baud = lang::val(portSettings->section(QLatin1Char(','), 0, 0));
     if (!(baud > 0))
         return 0;
     // A board type outside the table sends no bitmaps.

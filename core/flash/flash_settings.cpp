@@ -33,13 +33,13 @@ bool writeSettings(const QString &path, const QStringList &values, QString *erro
 QString frameCaption(const QString &startFrame, const QString &endFrame)
 {
     return QStringLiteral("FLASH SHOW FRAME=")
-        + vb::str(vb::val(endFrame) - vb::val(startFrame) + 1);
+        + lang::str(lang::val(endFrame) - lang::val(startFrame) + 1);
 }
 
 int firstFrameIndex(const QString &startFrame)
 {
     constexpr double kFarthest = 1000000;
-    const double frame = vb::roundHalfEven(vb::val(startFrame));
+    const double frame = lang::roundHalfEven(lang::val(startFrame));
     return int(std::clamp(frame, -kFarthest, kFarthest)) - 1;
 }
 

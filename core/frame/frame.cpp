@@ -69,7 +69,7 @@ Link fixedLink(const QString &drux, int portNumber, const QString &programFolder
 
 std::optional<quint8> addressByte(double address)
 {
-    return vb::toByte(address);
+    return lang::toByte(address);
 }
 
 Status writeByte(SerialPort &port, quint8 byte)

@@ -23,9 +23,9 @@ QString extraDotsDefaultAnswer(const ExtraDots &values)
 
 std::optional<ExtraDots> extraDotsFromAnswer(const QString &answer)
 {
-    if (vb::trim(answer).isEmpty())
+    if (lang::trim(answer).isEmpty())
         return std::nullopt;
-    return ExtraDots { vb::mid(answer, 1, 2), vb::mid(answer, 4, 2) };
+    return ExtraDots { lang::mid(answer, 1, 2), lang::mid(answer, 4, 2) };
 }
 
 QString extraDotsCaption(const ExtraDots &values)
@@ -62,10 +62,10 @@ bool hasLeadingNumber(const QString &text)
 
 std::optional<MinColours> minColoursFromAnswer(const QString &answer, const MinColours &old)
 {
-    if (vb::trim(answer).isEmpty())
+    if (lang::trim(answer).isEmpty())
         return std::nullopt;
     auto field = [&](int start, const QString &before) {
-        const QString typed = vb::mid(answer, start, 3);
+        const QString typed = lang::mid(answer, start, 3);
         return hasLeadingNumber(typed) ? typed : before;
     };
     return MinColours { field(3, old.r), field(9, old.g), field(15, old.b) };

@@ -42,7 +42,7 @@ QString minColoursDefaultAnswer(const MinColours &values);
 // answer (Cancel).
 std::optional<MinColours> minColoursFromAnswer(const QString &answer, const MinColours &old);
 
-// True when the text starts, after blanks, with a number that vb::val reads.
+// True when the text starts, after blanks, with a number that lang::val reads.
 bool hasLeadingNumber(const QString &text);
 
 } // namespace help

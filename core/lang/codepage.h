@@ -4,7 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace cp {
+namespace cp
+{
 
 // iconv name of the system code page ("CP950" or "GBK"); decided once from the locale
 // (LC_ALL, LC_CTYPE, LANG) unless set with setSystemCodePage.

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-namespace vb
+namespace lang
 {
 namespace
 {
@@ -221,4 +221,4 @@ QString formatZeros(double x, int digits)
     return s;
 }
 
-} // namespace vb
+} // namespace lang

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace vb
+namespace lang
 {
 
 // The number at the start of a text: leading blanks (space, tab, CR, LF), an optional sign,
@@ -53,4 +53,4 @@ std::optional<QString> hex(double x);
 // negative (7 -> "007", 1234 with 3 digits -> "1234", -5 -> "-005").
 QString formatZeros(double x, int digits);
 
-} // namespace vb
+} // namespace lang

@@ -3,7 +3,7 @@
 #include "core/lang/codepage.h"
 #include "core/lang/numbers.h"
 
-namespace vb
+namespace lang
 {
 
 QString left(const QString &s, int n)
@@ -116,4 +116,4 @@ std::optional<QString> chr(double code)
     return cp::decode(bytes);
 }
 
-} // namespace vb
+} // namespace lang

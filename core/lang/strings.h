@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-namespace vb
+namespace lang
 {
 
 // The first / last n characters; the whole text when n is past its length, "" when n <= 0.
@@ -48,4 +48,4 @@ std::optional<int> asc(const QString &s);
 // on its own (a lone lead byte) gives U+FFFD.
 std::optional<QString> chr(double code);
 
-} // namespace vb
+} // namespace lang

@@ -245,7 +245,7 @@ std::optional<int> startPageFromAnswer(const QString &answer)
     const QString trimmed = answer.trimmed();
     if (trimmed.isEmpty())
         return 1;
-    const double p = vb::roundHalfEven(vb::val(trimmed));
+    const double p = lang::roundHalfEven(lang::val(trimmed));
     if (!(p >= 0 && p <= kPageBound))
         return std::nullopt;
     return p == 0 ? 1 : int(p);

@@ -23,7 +23,7 @@ void recolourIfYellow(Canvas &canvas, int x, int y, int colour)
 void bandForm(Canvas &canvas, double n, const BandSign &sign)
 {
     // Columns x = 0, 1, ... while x <= L - 1.
-    const int columns = vb::clampedFloor(sign.length, 0, canvas.width());
+    const int columns = lang::clampedFloor(sign.length, 0, canvas.width());
     int colour = kBandRed;
     double r = 0;
     for (double t = 0;; t += n) {
@@ -47,7 +47,7 @@ void cycleForm(Canvas &canvas, int digit, const BandSign &sign)
     // taken in doubles because a height from a file may be far beyond any integer.
     const double rows = sign.scrwid >= 1 ? std::floor(sign.scrwid - 1) + 1 : 0;
     const double limit = 8 * sign.scrlen;
-    const int visibleRows = vb::clampedFloor(rows, 0, canvas.height());
+    const int visibleRows = lang::clampedFloor(rows, 0, canvas.height());
     const int hiddenSteps = int(std::fmod(rows - visibleRows, 3.0));
     // Columns past the canvas hold no dots, so the walk ends there at the latest.
     long x = -1;
@@ -79,7 +79,7 @@ int nextBandColour(int colour)
 
 void applyColourBands(Canvas &canvas, const QString &bands, const BandSign &sign, BandForms forms)
 {
-    const double v = vb::val(bands);
+    const double v = lang::val(bands);
     if (v != 0) {
         if (v >= 1)
             bandForm(canvas, v, sign);
@@ -88,7 +88,7 @@ void applyColourBands(Canvas &canvas, const QString &bands, const BandSign &sign
     if (forms != BandForms::BandsAndCycles || bands.size() < 2)
         return;
     const QChar first = bands.at(0);
-    const int digit = int(vb::val(QString(bands.at(1))));
+    const int digit = int(lang::val(QString(bands.at(1))));
     if ((first == QLatin1Char('x') || first == QLatin1Char('X')) && digit != 0)
         cycleForm(canvas, digit, sign);
 }

@@ -9,7 +9,7 @@ namespace layout
 PageGeometry PageGeometry::fromTexts(
     const QString &xorg, const QString &yorg, const QString &xgap, const QString &ygap)
 {
-    return { vb::val(xorg), vb::val(yorg), vb::val(xgap), vb::val(ygap) };
+    return { lang::val(xorg), lang::val(yorg), lang::val(xgap), lang::val(ygap) };
 }
 
 PageGeometry PageGeometry::fromRecord(const pagerec::PageRecord &record)
@@ -20,7 +20,7 @@ PageGeometry PageGeometry::fromRecord(const pagerec::PageRecord &record)
 LayoutArea LayoutArea::fromTexts(
     const QString &length, const QString &height, const QString &addX, const QString &addY)
 {
-    return { vb::val(length) + vb::val(addX), vb::val(height) + vb::val(addY) };
+    return { lang::val(length) + lang::val(addX), lang::val(height) + lang::val(addY) };
 }
 
 } // namespace layout

@@ -40,7 +40,7 @@ void PageStartTable::readFileBytes(const QByteArray &bytes)
     const QStringList lines = textfile::splitLines(cp::decode(bytes));
     for (int i = 0; i < kFileElements; ++i) {
         const QString line = i < lines.size() ? lines.at(i) : QStringLiteral("1");
-        if (const auto v = vb::toLong(vb::val(line)))
+        if (const auto v = lang::toLong(lang::val(line)))
             m_entries[size_t(i)] = *v;
     }
 }

@@ -94,7 +94,7 @@ void PageRecord::setText(Field field, const QString &text)
 
 QString PageRecord::pictureFileName() const
 {
-    return vb::trim(bmpName()) + QStringLiteral(".bmp");
+    return lang::trim(bmpName()) + QStringLiteral(".bmp");
 }
 
 std::optional<QString> picturePath(const QString &folder, const PageRecord &record)

@@ -13,16 +13,16 @@ namespace playfile
 
 std::optional<PortText> portTextFromLine(const QString &lineText)
 {
-    if (vb::trim(lineText).isEmpty())
+    if (lang::trim(lineText).isEmpty())
         return std::nullopt;
     PortText t;
-    const int p = vb::instr(lineText, QStringLiteral(","));
+    const int p = lang::instr(lineText, QStringLiteral(","));
     if (p <= 1) {
         t.drux = lineText;
         t.check = QStringLiteral("M");
     } else {
-        t.drux = vb::left(lineText, p - 1);
-        t.check = vb::mid(lineText, p + 1, 1);
+        t.drux = lang::left(lineText, p - 1);
+        t.check = lang::mid(lineText, p + 1, 1);
     }
     t.comset = t.drux + QLatin1Char(',') + t.check;
     return t;
@@ -34,7 +34,7 @@ std::optional<QString> stemFromLine(const QString &lineText)
         return std::nullopt;
     // "FILE:\SEND", the label's design caption, names SEND in the program folder: the folder
     // text already ends in a separator, and the original joined the two into one folder.
-    QString stem = vb::mid(lineText, 6);
+    QString stem = lang::mid(lineText, 6);
     while (stem.startsWith(QLatin1Char('\\')))
         stem.remove(0, 1);
     return stem;
@@ -45,7 +45,7 @@ namespace
 
 std::optional<int> roundedIn(const QString &text, int low, int high)
 {
-    const double v = vb::roundHalfEven(vb::val(text));
+    const double v = lang::roundHalfEven(lang::val(text));
     if (!(v >= low && v <= high))
         return std::nullopt;
     return int(v);
@@ -66,7 +66,7 @@ PortLine portFromLine(const QString &lineText)
 
 QString portDigits(const QString &comk)
 {
-    return vb::mid(comk, 4, 2);
+    return lang::mid(comk, 4, 2);
 }
 
 std::optional<int> pageFromLine(const QString &lineText)
@@ -86,13 +86,13 @@ bool signSizeReadable(int lineNumber, const QString &lineText)
                                                        : 0;
     if (most == 0)
         return true;
-    const double v = vb::val(lineText);
+    const double v = lang::val(lineText);
     return std::isfinite(v) && v <= most;
 }
 
 std::optional<QString> flagText(double flag)
 {
-    return vb::chr(48 + flag);
+    return lang::chr(48 + flag);
 }
 
 bool timingTableOffered(const QString &lineText)

@@ -28,7 +28,7 @@ QString readPlayName(const QString &folder)
     const auto lines = textfile::readAnsiLines(pointerPath(folder));
     if (!lines || lines->isEmpty())
         return QLatin1String(kDefaultPlayFile);
-    const QString name = vb::trim(lines->first());
+    const QString name = lang::trim(lines->first());
     return name.isEmpty() ? QLatin1String(kDefaultPlayFile) : name;
 }
 

@@ -70,11 +70,11 @@ void readLine(session::Session &s, int n, const QString &v)
         return;
     case line::SignLength:
         s.sign.TextLEN = v;
-        s.sign.scrlen = vb::val(v) / 8;
+        s.sign.scrlen = lang::val(v) / 8;
         return;
     case line::SignHeight:
         s.sign.TextWID = v;
-        s.sign.scrwid = vb::val(v);
+        s.sign.scrwid = lang::val(v);
         return;
     case line::PortNumber: {
         const PortLine port = portFromLine(v);
@@ -88,13 +88,13 @@ void readLine(session::Session &s, int n, const QString &v)
         return;
     case line::Address:
         s.link.PH = v;
-        s.link.COD = vb::val(v);
+        s.link.COD = lang::val(v);
         return;
     case line::ClockLanguage:
-        s.options.clocklang = vb::val(v);
+        s.options.clocklang = lang::val(v);
         return;
     case line::ClockHours:
-        s.options.clock12 = vb::val(v);
+        s.options.clock12 = lang::val(v);
         return;
     case line::TextFile:
         s.PLAY = v;
@@ -188,7 +188,7 @@ QStringList sessionLines(const session::Session &s)
 {
     QStringList lines;
     lines << decimalText(s.sign.boardType) << s.sign.TextLEN << s.sign.TextWID
-          << portDigits(s.link.COMK) << s.page << vb::cstr(s.link.COD)
+          << portDigits(s.link.COMK) << s.page << lang::cstr(s.link.COD)
           << flagLine(s.options.clocklang) << flagLine(s.options.clock12) << s.PLAY
           << s.link.COMSET() << s.thresholds.min_r.text() << s.thresholds.min_g.text()
           << s.thresholds.min_b.text() << timingTableText(s.options.timingTableOffered)

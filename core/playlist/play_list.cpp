@@ -82,12 +82,12 @@ bool isTextFileEntry(const QString &name)
 
 QString stemOf(const QString &name)
 {
-    return vb::left(name, int(name.size()) - 4);
+    return lang::left(name, int(name.size()) - 4);
 }
 
 NameProblem checkNewTextName(const QString &folder, const QString &name)
 {
-    if (vb::trim(name).isEmpty())
+    if (lang::trim(name).isEmpty())
         return NameProblem::Empty;
     if (name.size() < 5)
         return NameProblem::TooShort;
@@ -102,7 +102,7 @@ NameProblem checkNewTextName(const QString &folder, const QString &name)
 
 NameProblem checkRename(const QString &folder, const QString &oldName, const QString &newName)
 {
-    if (vb::trim(newName).isEmpty())
+    if (lang::trim(newName).isEmpty())
         return NameProblem::Empty;
     if (!files::isPlainName(newName))
         return NameProblem::NotPlain;

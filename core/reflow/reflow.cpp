@@ -35,7 +35,7 @@ bool isLeadByte(unsigned char byte, const QString &codePage)
 
 int defaultCount(double total, double measure)
 {
-    return vb::idiv(total, measure).value_or(0);
+    return lang::idiv(total, measure).value_or(0);
 }
 
 QString filterLines(const QString &text, bool join)

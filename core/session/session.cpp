@@ -7,7 +7,7 @@ namespace session
 
 BoxText::BoxText(const QString &text)
     : m_text(text)
-    , m_value(vb::val(text))
+    , m_value(lang::val(text))
 {
 }
 

@@ -24,18 +24,18 @@ constexpr int kStemField = 21;
 ScheduledEntry parseEntry(const QString &line)
 {
     ScheduledEntry e;
-    e.signLength = vb::mid(line, 11, 3);
-    e.signHeight = vb::mid(line, 15, 3);
-    e.boardType = int(vb::val(vb::mid(line, 19, 1)));
-    const QString field = vb::mid(line, kStemColumn, kStemField);
-    const int slash = vb::instr(field, QStringLiteral("/"));
-    e.stem = vb::trim(slash > 0 ? vb::left(field, slash - 1) : field);
+    e.signLength = lang::mid(line, 11, 3);
+    e.signHeight = lang::mid(line, 15, 3);
+    e.boardType = int(lang::val(lang::mid(line, 19, 1)));
+    const QString field = lang::mid(line, kStemColumn, kStemField);
+    const int slash = lang::instr(field, QStringLiteral("/"));
+    e.stem = lang::trim(slash > 0 ? lang::left(field, slash - 1) : field);
     // With no "/" the page fields start as if it stood right behind the 21 characters.
     const int p = kStemColumn + (slash > 0 ? slash : kStemField + 1);
-    e.firstPage = vb::val(vb::mid(line, p, 3));
-    e.lastPage = vb::val(vb::mid(line, p + 4, 3));
+    e.firstPage = lang::val(lang::mid(line, p, 3));
+    e.lastPage = lang::val(lang::mid(line, p + 4, 3));
     for (int g = 0, at = p + 8; g < kMaxAddressGroups && at + 1 <= line.size(); ++g, at += 3) {
-        const QString group = vb::trim(vb::mid(line, at, 2));
+        const QString group = lang::trim(lang::mid(line, at, 2));
         if (group.isEmpty())
             break;
         e.addresses.append(group);
@@ -61,7 +61,7 @@ int pageCount(const ScheduledEntry &entry)
 
 double addressValue(const QString &group)
 {
-    return vb::val(group);
+    return lang::val(group);
 }
 
 std::optional<QString> entryRefusal(const ScheduledEntry &entry, const EntryLink &link)
@@ -74,7 +74,7 @@ std::optional<QString> entryRefusal(const ScheduledEntry &entry, const frame::Li
     transfer::Preflight check;
     check.pageCount = pageCount(entry);
     check.boardType = entry.boardType;
-    check.scrlen = vb::val(entry.signLength) / 8;
+    check.scrlen = lang::val(entry.signLength) / 8;
     check.settings.append(line.addressSettings);
     if (line.switchesParity)
         check.settings.append(line.dataSettings);
@@ -107,7 +107,7 @@ std::optional<EntryFiles> entryFiles(const QString &folder, const QString &stem)
 
 QString pageStatus(const QString &group, int page)
 {
-    return group + texts::scheduledPage + vb::str(page);
+    return group + texts::scheduledPage + lang::str(page);
 }
 
 } // namespace timing

@@ -5,9 +5,9 @@
 #include "core/lang/numbers.h"
 #include "core/lang/strings.h"
 #include "core/layout/manual_layout.h"
+#include "core/texts.h"
 #include "core/timing/timing_texts.h"
 #include "core/transfer/page_header.h"
-#include "core/texts.h"
 
 namespace timing
 {
@@ -33,7 +33,7 @@ QString centredText(const QString &text, double hp)
     const double spare = hp - cp::byteLength(text);
     if (spare <= 0)
         return text;
-    return vb::space(vb::idiv(spare, 2).value_or(0)) + text;
+    return lang::space(lang::idiv(spare, 2).value_or(0)) + text;
 }
 
 QString manualPageCharacters(const layout::PageText &text, int startpos)
@@ -54,7 +54,7 @@ QString horizontalSignSettings(const QString &drux)
 
 std::optional<QByteArray> horizontalSignFrame(double cod, quint8 modeValue, const QString &text)
 {
-    const auto address = vb::toByte(cod + kAddressCharBase);
+    const auto address = lang::toByte(cod + kAddressCharBase);
     if (!address)
         return std::nullopt;
     QByteArray out;
@@ -80,24 +80,24 @@ std::optional<QString> syncPlayRefusal(const SyncPlayStart &start)
         return texts::refuseSyncLength;
     if (!frame::addressByte(start.cod))
         return texts::refuseAddress;
-    if (start.hp != 0 && !vb::toByte(start.cod + kAddressCharBase))
+    if (start.hp != 0 && !lang::toByte(start.cod + kAddressCharBase))
         return texts::refuseSyncAddress;
     return std::nullopt;
 }
 
 QString syncReadyStatus(int page)
 {
-    return texts::syncReady + vb::str(page);
+    return texts::syncReady + lang::str(page);
 }
 
 QString syncSendingStatus(int page, int lastPage)
 {
-    return texts::sendingPage + vb::str(page) + QStringLiteral("/") + vb::str(lastPage);
+    return texts::sendingPage + lang::str(page) + QStringLiteral("/") + lang::str(lastPage);
 }
 
 QString syncDoneStatus(int page)
 {
-    return texts::sendingPage + vb::str(page) + texts::syncPageDone;
+    return texts::sendingPage + lang::str(page) + texts::syncPageDone;
 }
 
 } // namespace timing

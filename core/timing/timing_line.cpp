@@ -33,7 +33,7 @@ bool isEntry(const QString &line)
 
 bool isBlankLine(const QString &line)
 {
-    return vb::trim(line).isEmpty();
+    return lang::trim(line).isEmpty();
 }
 
 bool isActive(const QString &line)
@@ -48,10 +48,10 @@ int lineWeekday(const QDate &date)
 
 bool isDue(const QString &line, const QDateTime &now)
 {
-    const double weekday = vb::val(vb::mid(line, 3, 1));
+    const double weekday = lang::val(lang::mid(line, 3, 1));
     if (weekday != lineWeekday(now.date()) && weekday != kEveryDay)
         return false;
-    const double at = vb::val(vb::mid(line, 5, 2)) * 60 + vb::val(vb::mid(line, 8, 2));
+    const double at = lang::val(lang::mid(line, 5, 2)) * 60 + lang::val(lang::mid(line, 8, 2));
     const QTime time = now.time();
     return at <= time.hour() * 60 + time.minute();
 }
@@ -69,7 +69,7 @@ QString unblock(const QString &table, const QString &first, bool dueNow)
 {
     if (first.isEmpty() && !dueNow)
         return table;
-    const double from = vb::val(first);
+    const double from = lang::val(first);
     QStringList lines = splitTable(table);
     // The text after the last CR LF is the end of the table, not a line of it.
     if (lines.last().isEmpty())

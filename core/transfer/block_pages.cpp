@@ -17,12 +17,12 @@ constexpr double kClockFont16Bytes = 1793;
 int blockPages(int boardType, double signLength, double signHeight, double fontCode)
 {
     const int planes = tables::colourPlanes(boardType).value_or(1);
-    const std::optional<int> bytesPerRow = vb::idiv(vb::roundHalfEven(signLength), 8);
+    const std::optional<int> bytesPerRow = lang::idiv(lang::roundHalfEven(signLength), 8);
     if (!bytesPerRow)
         return 1;
     const double pageBytes = double(planes) * *bytesPerRow * signHeight;
     const double reserved = fontCode == 32 ? kClockFont32Bytes : kClockFont16Bytes;
-    const std::optional<int> pages = vb::idiv(kBlockBytes - reserved, pageBytes);
+    const std::optional<int> pages = lang::idiv(kBlockBytes - reserved, pageBytes);
     if (!pages || *pages - 1 < 1)
         return 1;
     return *pages - 1;

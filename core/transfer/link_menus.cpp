@@ -28,7 +28,7 @@ PortAnswer portAnswer(const QString &entry)
     PortAnswer a;
     if (trimmed.isEmpty())
         return a;
-    const double n = vb::roundHalfEven(vb::val(trimmed));
+    const double n = lang::roundHalfEven(lang::val(trimmed));
     if (!(n >= 1 && n <= serial::kHighestPortNumber)) {
         a.kind = PortAnswer::Kind::Refused;
         return a;
@@ -63,7 +63,7 @@ PortSearch findPorts(const PortFactory &makePort, const QString &programFolder)
             continue; // missing or in use
         port->close();
         search.free << n;
-        search.text += vb::str(n) + u',';
+        search.text += lang::str(n) + u',';
     }
     return search;
 }
@@ -117,12 +117,12 @@ QString baudCaption(
 
 double addressOf(const QString &phText)
 {
-    return vb::val(phText);
+    return lang::val(phText);
 }
 
 QString addressUp(const QString &phText)
 {
-    return vb::cstr(addressOf(phText) + 1);
+    return lang::cstr(addressOf(phText) + 1);
 }
 
 std::optional<QString> addressDown(const QString &phText)
@@ -130,7 +130,7 @@ std::optional<QString> addressDown(const QString &phText)
     const double cod = addressOf(phText);
     if (cod == 0)
         return std::nullopt;
-    return vb::cstr(cod - 1);
+    return lang::cstr(cod - 1);
 }
 
 } // namespace linkmenu

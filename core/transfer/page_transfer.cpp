@@ -135,8 +135,8 @@ bool PageTransfer::sendFlashFrames()
     for (int frame = 1; frame <= m_flashFrames; ++frame) {
         const QImage picture = flash.renderFramePage();
         m_host.showSentPage(m_plan.lastPage + 1, picture);
-        m_send.show(texts::sendingFlash + vb::str(frame) + texts::sendingFlashTotal
-            + vb::str(before + frame));
+        m_send.show(texts::sendingFlash + lang::str(frame) + texts::sendingFlashTotal
+            + lang::str(before + frame));
         if (!m_send.sendBitmap(picture))
             return false;
         // The driver has the page; while the line carries it, and before the drain and the

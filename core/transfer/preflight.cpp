@@ -25,7 +25,7 @@ std::optional<QString> preflightRefusal(const Preflight &check)
         if (!settings)
             return texts::refuseSettings;
     const auto timerTakes = [](double ms) {
-        const double r = vb::roundHalfEven(ms);
+        const double r = lang::roundHalfEven(ms);
         return r >= 0 && r <= kLongestTimerWaitMs;
     };
     if (!timerTakes(check.eraseWaitMs))

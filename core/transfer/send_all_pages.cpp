@@ -9,8 +9,8 @@ namespace transfer
 
 int flashFrameCount(double startFrame, double endFrame)
 {
-    const double s = vb::roundHalfEven(startFrame);
-    const double e = vb::roundHalfEven(endFrame);
+    const double s = lang::roundHalfEven(startFrame);
+    const double e = lang::roundHalfEven(endFrame);
     if (e == 0 || e < s)
         return 0;
     const double f = e - s + 1;
@@ -33,7 +33,7 @@ TransferPlan sendAllPagesPlan(const TransferRequest &request)
     plan.pageStatus = request.pageStatus;
     if (!plan.pageStatus)
         plan.pageStatus = [](int page, int last) {
-            return texts::sendingPage + vb::str(page) + u'/' + vb::str(last);
+            return texts::sendingPage + lang::str(page) + u'/' + lang::str(last);
         };
     plan.flash = request.flash;
     plan.flashWaits = request.eraseWait;

@@ -20,7 +20,7 @@ SendResult refuseBusy(services::WindowServices &window)
 
 int timerInterval(double ms)
 {
-    const double r = vb::roundHalfEven(ms);
+    const double r = lang::roundHalfEven(ms);
     if (!(r > 0))
         return 0;
     return r >= INT_MAX ? INT_MAX : int(r);

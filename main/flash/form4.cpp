@@ -31,7 +31,7 @@ const char *const kHeads[] = { "總幕數", "開始幕", "結束幕", "X起點",
 // A box's number as a whole number of dots, as a place or a size takes it.
 int dots(const QString &text)
 {
-    const double v = vb::roundHalfEven(vb::val(text));
+    const double v = lang::roundHalfEven(lang::val(text));
     if (!std::isfinite(v))
         return 0;
     return int(qBound(-1000000.0, v, 1000000.0));
@@ -307,14 +307,14 @@ int Form4::framesToSend() const
 {
     if (!m_movieError.isEmpty() || m_player->totalFrames() <= 0)
         return 0;
-    return transfer::flashFrameCount(vb::val(DQM.text()), vb::val(JSM.text()));
+    return transfer::flashFrameCount(lang::val(DQM.text()), lang::val(JSM.text()));
 }
 
 namespace
 {
 int wholeDots(const QString &text)
 {
-    const double v = vb::roundHalfEven(vb::val(text));
+    const double v = lang::roundHalfEven(lang::val(text));
     return int(qBound(-1000000.0, v, 1000000.0));
 }
 } // namespace
@@ -339,8 +339,8 @@ int Form4::firstFrame() const
 void Form4::showForSign(const QString &length, const QString &height)
 {
     m_player->setBackgroundColor(255);
-    m_player->widget()->resize(qMax(0, int(vb::roundHalfEven(vb::val(length)))),
-        qMax(0, int(vb::roundHalfEven(vb::val(height)))));
+    m_player->widget()->resize(qMax(0, int(lang::roundHalfEven(lang::val(length)))),
+        qMax(0, int(lang::roundHalfEven(lang::val(height)))));
     CDXXX.setText(length);
     GDYYY.setText(height);
     show();

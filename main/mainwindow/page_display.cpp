@@ -114,7 +114,7 @@ void Form1::REFRESHALL()
     std::optional<QString> answer;
     if (interactive)
         answer = forms::inputBox(texts::refreshAllPrompt(cy.text()), texts::refreshAllTitle,
-            vb::cstr(pageState.curpage));
+            lang::cstr(pageState.curpage));
     else
         pageState.curpage = 1;
 
@@ -161,7 +161,7 @@ void Form1::MNUPXS_Click()
 void Form1::Label12_Click()
 {
     QWidget *preview = Picture1.widget();
-    const double left = vb::roundHalfEven(vb::val(Text3.text()));
+    const double left = lang::roundHalfEven(lang::val(Text3.text()));
     preview->move(int(qBound(-1e6, left, 1e6)), preview->y());
 }
 

@@ -18,7 +18,7 @@ layout::Bands Form1::bands() const
     // The band rows follow the size boxes; the one-row cycles run over the sign as last set, so
     // a size box being retyped (empty for a moment) does not shrink them to one column.
     layout::BandSign sign
-        = layout::BandSign::of(vb::val(session.sign.TextLEN), vb::val(session.sign.TextWID));
+        = layout::BandSign::of(lang::val(session.sign.TextLEN), lang::val(session.sign.TextWID));
     sign.scrlen = session.sign.scrlen;
     sign.scrwid = session.sign.scrwid;
     return { COLOR3.text(), sign, layout::BandForms::BandsAndCycles };

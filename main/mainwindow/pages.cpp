@@ -30,7 +30,7 @@ std::optional<int> wholePage(const QString &text)
 
 std::optional<int> pageOf(double page)
 {
-    const double r = vb::roundHalfEven(page);
+    const double r = lang::roundHalfEven(page);
     if (!(r >= pagerec::kFirstPage && r <= pagerec::kLastPage))
         return std::nullopt;
     return int(r);
@@ -147,7 +147,7 @@ void Form1::cy_Change()
         cy.setText(QStringLiteral("1"));
         return;
     }
-    pageState.curpage = vb::val(text);
+    pageState.curpage = lang::val(text);
     if (const std::optional<int> page = wholePage(text)) {
         VScroll2.setValue(*page);
         return;
@@ -162,7 +162,7 @@ void Form1::Combo1_LostFocus()
     const int index = Combo1.listIndex();
     if (index < 0)
         return;
-    pageState.curpage = vb::val(cy.text());
+    pageState.curpage = lang::val(cy.text());
     desk.pagerec.setModeIndex(index);
     writePageRecord();
 }
@@ -172,7 +172,7 @@ void Form1::Combo2_LostFocus()
     const int index = Combo2.listIndex();
     if (index < 0)
         return;
-    pageState.curpage = vb::val(cy.text());
+    pageState.curpage = lang::val(cy.text());
     desk.pagerec.setSpeedIndex(index);
     writePageRecord();
 }
@@ -208,7 +208,7 @@ void Form1::yyy_Change()
 
 void Form1::COLOR3_Change()
 {
-    if (vb::trim(COLOR3.text()).isEmpty()) {
+    if (lang::trim(COLOR3.text()).isEmpty()) {
         COLOR3.setText(QStringLiteral("00"));
         return;
     }
@@ -220,7 +220,7 @@ void Form1::COLOR3_Change()
 void Form1::PH_Change()
 {
     session.link.PH = PH.text();
-    session.link.COD = vb::val(session.link.PH);
+    session.link.COD = lang::val(session.link.PH);
 }
 
 void Form1::MULTIMODES()
@@ -272,8 +272,8 @@ void Form1::DRAWCURRENTPAGE()
 void Form1::DRAWMOVEDPAGE()
 {
     const layout::LoadedPageDrawing drawn
-        = desk.drawAfterMove(int(vb::roundHalfEven(pageState.prevpage)),
-            int(vb::roundHalfEven(pageState.curpage)), pageParams());
+        = desk.drawAfterMove(int(lang::roundHalfEven(pageState.prevpage)),
+            int(lang::roundHalfEven(pageState.curpage)), pageParams());
     if (drawn.curpageToFirst)
         pageState.curpage = 1;
     Picture1.refresh();

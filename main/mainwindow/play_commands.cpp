@@ -74,7 +74,7 @@ void Form1::Form_DblClick()
 void Form1::XJWJ_Click()
 {
     // Start-up reads the pointer back trimmed; the copy must carry the name it will read.
-    const QString name = vb::trim(
+    const QString name = lang::trim(
         forms::inputBox(texts::newPlayPrompt, texts::newPlayTitle, texts::newPlayDefault));
     if (name.isEmpty())
         return;

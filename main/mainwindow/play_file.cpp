@@ -79,7 +79,7 @@ void Form1::showPlayFileLine(int n, const session::Session &read)
         if (const auto page = pageFromLine(read.page))
             VScroll2.setValue(*page);
         cy.setText(read.page);
-        pageState.curpage = vb::val(read.page);
+        pageState.curpage = lang::val(read.page);
         return;
     case line::Address:
         PH.setText(read.link.PH);
@@ -166,8 +166,8 @@ void Form1::showPortMenus()
     forms::MenuItem *items[] = { &TXK1, &TXK2, &TXK3, &TXK4, &txk5 };
     for (int i = 0; i < 5; ++i)
         items[i]->setChecked(session.link.portNumber == i + 1);
-    txk6.setCaption(
-        vb::left(txk6.caption(), 4) + QLatin1Char('_') + QString::number(session.link.portNumber));
+    txk6.setCaption(lang::left(txk6.caption(), 4) + QLatin1Char('_')
+        + QString::number(session.link.portNumber));
 }
 
 void Form1::takeBoardType()

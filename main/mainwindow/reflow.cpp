@@ -40,24 +40,24 @@ void Form1::WBPB_Click()
     canvas.setFontItalic(first.italic);
     canvas.setFontStrikethrough(first.strikeThrough);
     canvas.setFontUnderline(first.underline);
-    canvas.setCurrentX(canvas.currentX() + vb::val(xxx.text()));
+    canvas.setCurrentX(canvas.currentX() + lang::val(xxx.text()));
     const QString letter = QStringLiteral("A");
     canvas.print(letter);
     Picture1.refresh();
     const int lineDefault
-        = reflow::defaultCount(vb::val(session.sign.TextLEN), canvas.textWidth(letter));
+        = reflow::defaultCount(lang::val(session.sign.TextLEN), canvas.textWidth(letter));
     int pageDefault
-        = reflow::defaultCount(vb::val(session.sign.TextWID), canvas.textHeight(letter));
+        = reflow::defaultCount(lang::val(session.sign.TextWID), canvas.textHeight(letter));
     if (pageDefault == 0)
         pageDefault = 1;
 
     reflow::Params params;
-    params.lineBytes
-        = vb::val(forms::inputBox(reflow::kLineBytesPrompt, reflow::kTitle, vb::str(lineDefault)));
+    params.lineBytes = lang::val(
+        forms::inputBox(reflow::kLineBytesPrompt, reflow::kTitle, lang::str(lineDefault)));
     if (params.lineBytes < 2)
         return;
-    params.pageLines
-        = vb::val(forms::inputBox(reflow::kPageLinesPrompt, reflow::kTitle, vb::str(pageDefault)));
+    params.pageLines = lang::val(
+        forms::inputBox(reflow::kPageLinesPrompt, reflow::kTitle, lang::str(pageDefault)));
     if (params.pageLines < 1)
         return;
     params.join = forms::msgBox(reflow::kJoinQuestion, forms::MessageButtons::YesNo)

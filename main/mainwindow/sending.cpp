@@ -76,7 +76,7 @@ void Form1::Host::rewindPages()
         m_w.pageState.prevpage = m_w.pageState.curpage;
         m_w.pageState.look_flag = 255;
         m_w.desk.walkBackToFirstPage(
-            int(vb::roundHalfEven(m_w.pageState.prevpage)), m_w.pageParams());
+            int(lang::roundHalfEven(m_w.pageState.prevpage)), m_w.pageParams());
     }
     m_w.pageState.curpage = 1;
     const QSignalBlocker bar(&m_w.VScroll2);
@@ -188,7 +188,7 @@ void Form1::SENDALLPAGES()
     layout::WalkBusy::Scope walking(&m_walkBusy);
     const Host::QuietEditor quiet(*this);
     transfer::TransferRequest request;
-    request.lastPage = int(vb::roundHalfEven(pageState.curpage));
+    request.lastPage = int(lang::roundHalfEven(pageState.curpage));
     request.eraseWait = m_flashEraseAfterHeader ? transfer::EraseWaitAt::PageHeader
                                                 : transfer::EraseWaitAt::CommandHeader;
     request.flash = flashFrames();

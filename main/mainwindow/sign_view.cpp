@@ -21,7 +21,7 @@ constexpr int kMaxHeight = 999;
 
 int dots(double value, int max)
 {
-    const double r = vb::roundHalfEven(value);
+    const double r = lang::roundHalfEven(value);
     return r <= 0 ? 0 : r >= max ? max : int(r);
 }
 
@@ -33,7 +33,7 @@ void Form1::TextLEN_Change()
     session.sign.TextLEN = text;
     if (text.isEmpty())
         return;
-    const double length = vb::val(text);
+    const double length = lang::val(text);
     session.sign.scrlen = length / 8;
     Picture1.setPictureSize(
         dots(8 * session.sign.scrlen, kMaxLength), dots(session.sign.scrwid, kMaxHeight));
@@ -54,7 +54,7 @@ void Form1::TextWID_Change()
     session.sign.TextWID = text;
     if (text.isEmpty())
         return;
-    session.sign.scrwid = vb::val(text);
+    session.sign.scrwid = lang::val(text);
     Picture1.setPictureSize(
         dots(8 * session.sign.scrlen, kMaxLength), dots(session.sign.scrwid, kMaxHeight));
     const int rulerTop = kPreviewTop + Picture1.widget()->height() + 2;

@@ -32,15 +32,15 @@ void Form1::TBBF_Click()
     }
     const QString interval = forms::inputBox(
         texts::syncIntervalPrompt, texts::syncIntervalTitle, texts::syncIntervalDefault);
-    if (vb::trim(interval).isEmpty())
+    if (lang::trim(interval).isEmpty())
         return;
-    sync_secs = vb::val(interval);
+    sync_secs = lang::val(interval);
     const QString length
         = forms::inputBox(texts::syncLengthPrompt, texts::syncLengthTitle, session.sign.HP.text());
-    if (vb::trim(length).isEmpty())
+    if (lang::trim(length).isEmpty())
         return;
-    if (vb::val(length) != session.sign.HP.value()) {
-        session.sign.HP = vb::trim(length);
+    if (lang::val(length) != session.sign.HP.value()) {
+        session.sign.HP = lang::trim(length);
         saveplay2();
     }
     const double hp = session.sign.HP.value();
@@ -57,7 +57,7 @@ void Form1::TBBF_Click()
     TZBF.setVisible(true);
     setStatus(texts::syncStarting);
     sync_flag = 255;
-    const int lastPage = qMax(1, int(vb::roundHalfEven(pageState.curpage)));
+    const int lastPage = qMax(1, int(lang::roundHalfEven(pageState.curpage)));
     key_flag = 0;
     syncGoToPageOne();
     for (;;) {

@@ -85,7 +85,7 @@ void Form1::LCWD_Click()
             continue;
         }
         const QString name = chosen.mid(cut + 1);
-        const QString newStem = vb::left(name, int(name.size()) - 4);
+        const QString newStem = lang::left(name, int(name.size()) - 4);
 
         QString oldStem = stemFromCaption();
         if (!existsInFolder(PPATH, oldStem, kSet)) {
@@ -139,7 +139,7 @@ void Form1::DRWB_Click()
     }
     const bool inFolder = chosen.startsWith(PPATH, Qt::CaseInsensitive);
     const QString name = inFolder ? chosen.mid(PPATH.size()) : QString();
-    const QString stem = vb::left(name, int(name.size()) - 4);
+    const QString stem = lang::left(name, int(name.size()) - 4);
     if (!inFolder || !files::isPlainName(name) || stem.isEmpty()) {
         forms::msgBox(texts::mustBeInFolder);
         return;

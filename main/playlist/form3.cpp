@@ -261,7 +261,7 @@ void Form3::XJWD_Click()
     forms::pump();
     const QString answer = forms::inputBox(
         form3texts::newTextPrompt, QStringLiteral(" "), form3texts::newTextDefault);
-    if (vb::trim(answer).isEmpty())
+    if (lang::trim(answer).isEmpty())
         return;
     if (answer == QLatin1String("SEND.RTF") || answer == QLatin1String("send.rtf"))
         return;

@@ -48,7 +48,7 @@ void Form2::Command23_Click()
     }
     // A flash-erase wait the timer cannot hold takes the port failure path, found before the
     // frame so that the controller is not left erased with no table to follow.
-    const double eraseMs = vb::roundHalfEven(m_session.settings.bak1.value() * 100);
+    const double eraseMs = lang::roundHalfEven(m_session.settings.bak1.value() * 100);
     if (eraseMs < 0 || eraseMs > transfer::kLongestTimerWaitMs) {
         send.refuse(texts::settingsPortError);
         return;

@@ -108,12 +108,12 @@ void Form2::LEDX_DblClick()
 
 void Form2::ZXQX0_Change()
 {
-    if (vb::val(ZXQX0.text()) == 0)
+    if (lang::val(ZXQX0.text()) == 0)
         ZXQX0.setText(QStringLiteral("001"));
 }
 
 void Form2::ZXQY0_Change()
 {
-    if (vb::val(ZXQY0.text()) == 0)
+    if (lang::val(ZXQY0.text()) == 0)
         ZXQY0.setText(QStringLiteral("001"));
 }

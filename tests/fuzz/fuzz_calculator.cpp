@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const double raw[] = { in.rawDouble(), in.rawDouble(), in.rawDouble() };
     double box[6];
     for (double &b : box)
-        b = vb::val(in.line());
+        b = lang::val(in.line());
     (void)drux::reloadTexts(box[0], box[1], box[2]);
     (void)drux::capacityTexts(box[3], box[4], box[5]);
     (void)drux::reloadTexts(raw[0], raw[1], raw[2]);

@@ -163,7 +163,7 @@ void digitCodes(const QString &text)
 void addressRange(const QString &answer)
 {
     const ctables::RangeAnswer r = ctables::parseAddressRange(answer);
-    if ((r.kind == ctables::RangeAnswer::Kind::Cancelled) != vb::trim(answer).isEmpty())
+    if ((r.kind == ctables::RangeAnswer::Kind::Cancelled) != lang::trim(answer).isEmpty())
         std::abort();
     if (r.kind != ctables::RangeAnswer::Kind::Range)
         return;

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         values[i] = lines.at(i);
 
     (void)flash::frameCaption(values.at(1), values.at(2));
-    const int frames = transfer::flashFrameCount(vb::val(values.at(1)), vb::val(values.at(2)));
+    const int frames = transfer::flashFrameCount(lang::val(values.at(1)), lang::val(values.at(2)));
     if (frames < 0)
         std::abort();
     // The send steps from the start frame through at most a full transfer of frames.

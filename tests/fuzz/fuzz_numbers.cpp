@@ -11,17 +11,18 @@ namespace
 
 void useNumber(double x)
 {
-    (void)vb::roundHalfEven(x);
-    (void)vb::toByte(x);
-    (void)vb::toInteger(x);
-    (void)vb::toLong(x);
-    (void)vb::floorToLong(x);
-    (void)vb::clampedFloor(x, -999, 9999);
-    (void)vb::str(x);
-    (void)vb::hex(x);
-    (void)vb::formatZeros(x, 3);
+    (void)lang::roundHalfEven(x);
+    (void)lang::toByte(x);
+    (void)lang::toInteger(x);
+    (void)lang::toLong(x);
+    (void)lang::floorToLong(x);
+    (void)lang::clampedFloor(x, -999, 9999);
+    (void)lang::str(x);
+    (void)lang::hex(x);
+    (void)lang::formatZeros(x, 3);
     // A finite number written as text is valued as the same number again.
-    if (std::isfinite(x) && vb::val(vb::cstr(x)) != vb::val(vb::cstr(vb::val(vb::cstr(x)))))
+    if (std::isfinite(x)
+        && lang::val(lang::cstr(x)) != lang::val(lang::cstr(lang::val(lang::cstr(x)))))
         std::abort();
 }
 
@@ -32,13 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::Input in(data, size);
     const double a = in.rawDouble();
     const double b = in.rawDouble();
-    const double v = vb::val(in.line());
+    const double v = lang::val(in.line());
     if (!std::isfinite(v))
         std::abort(); // the value of a text is always a finite number
     for (const double x : { a, b, v }) {
         useNumber(x);
-        (void)vb::idiv(x, a);
-        (void)vb::imod(x, b);
+        (void)lang::idiv(x, a);
+        (void)lang::imod(x, b);
     }
     return 0;
 }

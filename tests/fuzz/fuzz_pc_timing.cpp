@@ -205,7 +205,7 @@ void unblockOver(const QString &table, const QString &first, bool dueNow)
         }
     }
     // From line 1 on, due now: every entry fires, the first one at any moment.
-    if (!first.isEmpty() && vb::val(first) <= 1 && dueNow) {
+    if (!first.isEmpty() && lang::val(first) <= 1 && dueNow) {
         const auto entry = firstEntry(after);
         for (const QDateTime &now : kMoments) {
             const auto firing = timing::nextFiring(out, now);

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!v)
             continue;
         (void)playfile::signSizeReadable(n, *v);
-        (void)vb::val(*v);
+        (void)lang::val(*v);
         switch (n) {
         case ln::BoardType:
         case ln::ScanBoard:
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case ln::ClockHours:
         case ln::RedGreenSwap:
         case ln::InverseColours:
-            (void)playfile::flagText(vb::val(*v));
+            (void)playfile::flagText(lang::val(*v));
             (void)playfile::swapFlag(*v);
             break;
         case ln::TextFile:
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     // The sign's size as the colour bands read it, with a band text from the file as well.
-    const double length = vb::val(values[ln::SignLength - 1].value_or(QString()));
-    const double height = vb::val(values[ln::SignHeight - 1].value_or(QString()));
+    const double length = lang::val(values[ln::SignLength - 1].value_or(QString()));
+    const double height = lang::val(values[ln::SignHeight - 1].value_or(QString()));
     Canvas canvas(16, 8);
     for (const QString &bands : { values[ln::ExtraX - 1].value_or(QString()), QStringLiteral("1"),
              QStringLiteral("X1"), QStringLiteral("x5") }) {

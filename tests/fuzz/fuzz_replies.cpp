@@ -87,7 +87,7 @@ void showReply(const frame::Reply &reply)
     for (const texts::ReplyTexts *t : { &texts::sendReply, &texts::clearReply, &texts::lineReply,
              &texts::segmentReply, &texts::autoReply }) {
         const QString shown = frame::replyStatus(reply, *t);
-        const QString address = vb::str(reply.address);
+        const QString address = lang::str(reply.address);
         if (shown
             != (reply.kind == frame::Reply::Kind::Good        ? address + t->good
                     : reply.kind == frame::Reply::Kind::Wrong ? address + t->wrong

@@ -26,7 +26,7 @@ TEST(Numbers, ValOfLeadingNumber)
         { "1e400", 0 }, { "\xef\xbc\x91", 0 }, // a full-width digit is no digit
     };
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(vb::val(QString::fromUtf8(c.text)), c.value) << "text: " << c.text;
+        EXPECT_DOUBLE_EQ(lang::val(QString::fromUtf8(c.text)), c.value) << "text: " << c.text;
 }
 
 TEST(Numbers, RoundHalfEven)
@@ -48,7 +48,7 @@ TEST(Numbers, RoundHalfEven)
         { 4503599627370497, 4503599627370497 },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(vb::roundHalfEven(c[0]), c[1]) << "x: " << c[0];
+        EXPECT_EQ(lang::roundHalfEven(c[0]), c[1]) << "x: " << c[0];
 }
 
 TEST(Numbers, ConversionsFailOutsideRange)
@@ -81,9 +81,9 @@ TEST(Numbers, ConversionsFailOutsideRange)
         { -kInf, std::nullopt, std::nullopt, std::nullopt },
     };
     for (const Case &c : cases) {
-        const auto b = vb::toByte(c.x);
-        const auto i = vb::toInteger(c.x);
-        const auto l = vb::toLong(c.x);
+        const auto b = lang::toByte(c.x);
+        const auto i = lang::toInteger(c.x);
+        const auto l = lang::toLong(c.x);
         EXPECT_EQ(b ? std::optional<int>(*b) : std::nullopt, c.byte) << "x: " << c.x;
         EXPECT_EQ(i ? std::optional<int>(*i) : std::nullopt, c.integer) << "x: " << c.x;
         EXPECT_EQ(l ? std::optional<long long>(*l) : std::nullopt, c.lng) << "x: " << c.x;
@@ -115,9 +115,9 @@ TEST(Numbers, WholePartsFailOrClampOutsideRange)
         { -kInf, std::nullopt, 0 },
     };
     for (const Case &c : cases) {
-        const auto f = vb::floorToLong(c.x);
+        const auto f = lang::floorToLong(c.x);
         EXPECT_EQ(f ? std::optional<long long>(*f) : std::nullopt, c.floored) << "x: " << c.x;
-        EXPECT_EQ(vb::clampedFloor(c.x, 0, 999), c.clamped) << "x: " << c.x;
+        EXPECT_EQ(lang::clampedFloor(c.x, 0, 999), c.clamped) << "x: " << c.x;
     }
 }
 
@@ -146,8 +146,8 @@ TEST(Numbers, IntegerDivisionAndRemainder)
         { kNaN, 1, std::nullopt, std::nullopt },
     };
     for (const Case &c : cases) {
-        const auto q = vb::idiv(c.a, c.b);
-        const auto r = vb::imod(c.a, c.b);
+        const auto q = lang::idiv(c.a, c.b);
+        const auto r = lang::imod(c.a, c.b);
         EXPECT_EQ(q ? std::optional<int>(*q) : std::nullopt, c.quotient) << c.a << " \\ " << c.b;
         EXPECT_EQ(r ? std::optional<int>(*r) : std::nullopt, c.remainder) << c.a << " mod " << c.b;
     }
@@ -184,8 +184,8 @@ TEST(Numbers, NumberAsText)
         { 130800 - 32, " 130768", "130768" },
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(vb::str(c.x), QString::fromLatin1(c.str)) << "x: " << c.x;
-        EXPECT_EQ(vb::cstr(c.x), QString::fromLatin1(c.cstr)) << "x: " << c.x;
+        EXPECT_EQ(lang::str(c.x), QString::fromLatin1(c.str)) << "x: " << c.x;
+        EXPECT_EQ(lang::cstr(c.x), QString::fromLatin1(c.cstr)) << "x: " << c.x;
     }
 }
 
@@ -209,7 +209,7 @@ TEST(Numbers, Hexadecimal)
         { kNaN, std::nullopt },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(vb::hex(c.x), c.hex) << "x: " << c.x;
+        EXPECT_EQ(lang::hex(c.x), c.hex) << "x: " << c.x;
 }
 
 TEST(Numbers, ZeroPaddedField)
@@ -233,7 +233,7 @@ TEST(Numbers, ZeroPaddedField)
         { 12, 0, "12" },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(vb::formatZeros(c.x, c.digits), QString::fromLatin1(c.text))
+        EXPECT_EQ(lang::formatZeros(c.x, c.digits), QString::fromLatin1(c.text))
             << c.x << " in " << c.digits;
 }
 

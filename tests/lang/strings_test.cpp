@@ -17,41 +17,41 @@ TEST(Strings, TextFunctions)
         QString expected;
     };
     const Case cases[] = {
-        { "left within", vb::left(s, 4), "FILE" },
-        { "left past end", vb::left(s, 20), s },
-        { "left zero", vb::left(s, 0), "" },
-        { "left negative", vb::left(s, -1), "" },
-        { "left counts characters", vb::left(zh, 1), QString::fromUtf8("中") },
-        { "right within", vb::right(s, 4), "SEND" },
-        { "right past end", vb::right(s, 20), s },
-        { "right zero", vb::right(s, 0), "" },
-        { "mid from 6 on", vb::mid(s, 6), "SEND" },
-        { "mid with length", vb::mid(s, 1, 4), "FILE" },
-        { "mid length past end", vb::mid(s, 8, 10), "ND" },
-        { "mid at last", vb::mid(s, 9, 1), "D" },
-        { "mid start past end", vb::mid(s, 10, 1), "" },
-        { "mid start 0", vb::mid(s, 0, 2), "" },
-        { "mid length 0", vb::mid(s, 2, 0), "" },
-        { "mid of Chinese", vb::mid(zh, 2, 2), QString::fromUtf8("文a") },
-        { "trim blanks", vb::trim("  SEND    "), "SEND" },
-        { "trim keeps inner blanks", vb::trim(" A B "), "A B" },
-        { "trim keeps tabs", vb::trim("\tA\t"), "\tA\t" },
-        { "trim keeps full-width blank", vb::trim(QString::fromUtf8("\u3000A ")),
+        { "left within", lang::left(s, 4), "FILE" },
+        { "left past end", lang::left(s, 20), s },
+        { "left zero", lang::left(s, 0), "" },
+        { "left negative", lang::left(s, -1), "" },
+        { "left counts characters", lang::left(zh, 1), QString::fromUtf8("中") },
+        { "right within", lang::right(s, 4), "SEND" },
+        { "right past end", lang::right(s, 20), s },
+        { "right zero", lang::right(s, 0), "" },
+        { "mid from 6 on", lang::mid(s, 6), "SEND" },
+        { "mid with length", lang::mid(s, 1, 4), "FILE" },
+        { "mid length past end", lang::mid(s, 8, 10), "ND" },
+        { "mid at last", lang::mid(s, 9, 1), "D" },
+        { "mid start past end", lang::mid(s, 10, 1), "" },
+        { "mid start 0", lang::mid(s, 0, 2), "" },
+        { "mid length 0", lang::mid(s, 2, 0), "" },
+        { "mid of Chinese", lang::mid(zh, 2, 2), QString::fromUtf8("文a") },
+        { "trim blanks", lang::trim("  SEND    "), "SEND" },
+        { "trim keeps inner blanks", lang::trim(" A B "), "A B" },
+        { "trim keeps tabs", lang::trim("\tA\t"), "\tA\t" },
+        { "trim keeps full-width blank", lang::trim(QString::fromUtf8("\u3000A ")),
             QString::fromUtf8("\u3000A") },
-        { "trim all blanks", vb::trim("    "), "" },
-        { "ltrim", vb::ltrim("  A  "), "A  " },
-        { "rtrim", vb::rtrim("  A  "), "  A" },
-        { "ucase", vb::ucase("config.rgy"), "CONFIG.RGY" },
-        { "lcase", vb::lcase("CLR.BMP"), "clr.bmp" },
-        { "ucase leaves Chinese", vb::ucase(zh), QString::fromUtf8("中文AB") },
-        { "space", vb::space(3), "   " },
-        { "space zero", vb::space(0), "" },
-        { "space negative", vb::space(-2), "" },
-        { "stringOf", vb::stringOf(4, '0'), "0000" },
-        { "pad short field", vb::padOrCut("CLR", 8), "CLR     " },
-        { "cut long field", vb::padOrCut("ABCDEFGHIJK", 8), "ABCDEFGH" },
-        { "exact field", vb::padOrCut("ABCDEFGH", 8), "ABCDEFGH" },
-        { "empty into field", vb::padOrCut("", 2), "  " },
+        { "trim all blanks", lang::trim("    "), "" },
+        { "ltrim", lang::ltrim("  A  "), "A  " },
+        { "rtrim", lang::rtrim("  A  "), "  A" },
+        { "ucase", lang::ucase("config.rgy"), "CONFIG.RGY" },
+        { "lcase", lang::lcase("CLR.BMP"), "clr.bmp" },
+        { "ucase leaves Chinese", lang::ucase(zh), QString::fromUtf8("中文AB") },
+        { "space", lang::space(3), "   " },
+        { "space zero", lang::space(0), "" },
+        { "space negative", lang::space(-2), "" },
+        { "stringOf", lang::stringOf(4, '0'), "0000" },
+        { "pad short field", lang::padOrCut("CLR", 8), "CLR     " },
+        { "cut long field", lang::padOrCut("ABCDEFGHIJK", 8), "ABCDEFGH" },
+        { "exact field", lang::padOrCut("ABCDEFGH", 8), "ABCDEFGH" },
+        { "empty into field", lang::padOrCut("", 2), "  " },
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.what;
@@ -82,10 +82,10 @@ TEST(Strings, Instr)
         { 21, "Y1234567890123456789SEND    /x", "/", 29 },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(vb::instr(c.start, QString::fromUtf8(c.haystack), QString::fromUtf8(c.needle)),
+        EXPECT_EQ(lang::instr(c.start, QString::fromUtf8(c.haystack), QString::fromUtf8(c.needle)),
             c.position)
             << c.start << " '" << c.haystack << "' '" << c.needle << "'";
-    EXPECT_EQ(vb::instr("CONFIG.RGY", ".RGY"), 7);
+    EXPECT_EQ(lang::instr("CONFIG.RGY", ".RGY"), 7);
 }
 
 TEST(Strings, CharacterCodesInTheSystemCodePage)
@@ -112,19 +112,19 @@ TEST(Strings, CharacterCodesInTheSystemCodePage)
     for (const Case &c : cases) {
         cp::setSystemCodePage(QString::fromLatin1(c.codePage));
         const QString ch = QString::fromUtf8(c.character);
-        EXPECT_EQ(vb::asc(ch), c.code) << c.codePage << " " << c.character;
+        EXPECT_EQ(lang::asc(ch), c.code) << c.codePage << " " << c.character;
         // Every code asc gives names its character again (the unknown character excepted).
         if (c.code && *c.code != 63) {
-            EXPECT_EQ(vb::chr(*c.code), ch.left(1)) << c.codePage << " " << c.character;
+            EXPECT_EQ(lang::chr(*c.code), ch.left(1)) << c.codePage << " " << c.character;
         }
     }
     cp::setSystemCodePage(QStringLiteral("CP950"));
-    EXPECT_EQ(vb::chr(48 + 2), QStringLiteral("2"));
-    EXPECT_EQ(vb::chr(0xA4A4), QString::fromUtf8("中"));
-    EXPECT_EQ(vb::chr(0), QString(QChar(0)));
-    EXPECT_EQ(vb::chr(65535.5), std::nullopt);
-    EXPECT_EQ(vb::chr(-32769), std::nullopt);
-    EXPECT_EQ(vb::chr(0xA4), QString(QChar(0xFFFD))); // a lone lead byte
+    EXPECT_EQ(lang::chr(48 + 2), QStringLiteral("2"));
+    EXPECT_EQ(lang::chr(0xA4A4), QString::fromUtf8("中"));
+    EXPECT_EQ(lang::chr(0), QString(QChar(0)));
+    EXPECT_EQ(lang::chr(65535.5), std::nullopt);
+    EXPECT_EQ(lang::chr(-32769), std::nullopt);
+    EXPECT_EQ(lang::chr(0xA4), QString(QChar(0xFFFD))); // a lone lead byte
     cp::setSystemCodePage(saved);
 }
 

@@ -75,10 +75,10 @@ struct Form1Probe : Form1 {
     using Form1::JSQ_Click;
     using Form1::key_flag;
     using Form1::LabBMP;
-    using Form1::Label17;
     using Form1::Label11;
     using Form1::Label12;
     using Form1::Label14;
+    using Form1::Label17;
     using Form1::Label3;
     using Form1::Label4;
     using Form1::Label4_Click;

@@ -5,7 +5,10 @@
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QByteArray &b, std::ostream *os)
 {
     *os << "bytes[" << b.size() << "]{" << b.toHex(' ').toStdString() << '}';
