@@ -45,17 +45,19 @@ void Form1::placeTools()
     const int right = qMin(LabBMP.widget()->x(), pictureCaption.widget()->x()) - 2;
     Frame2.move(left, 0, right - left, Picture1.widget()->y() - 2);
     frame->setAutoFillBackground(true);
+    // The frame has the room of the boxes it covers and no more, whatever font the desktop gives
+    // the program: its controls take the face its column heads are written for, whose blanks are
+    // half a character wide, at the size that fits them all side by side.
+    QFont face(installedFace(QStringLiteral("新細明體")));
+    face.setPointSize(9);
+    frame->setFont(face);
 
     // Below the caption the heads (Label17), and under them the colour, the style and the four
-    // corners, each corner box under its head: the heads line up over them in the face the tool
-    // was laid out in, whose blanks are half a character wide. The snapshot and close buttons
-    // take the right end, from the caption's row down.
+    // corners. The snapshot and close buttons take the right end, from the caption's row down.
     const QMargins inner = frame->contentsMargins();
+    const QFontMetrics metrics = frame->fontMetrics();
     const int headsTop = inner.top();
-    QFont faceFont(installedFace(QStringLiteral("新細明體")));
-    faceFont.setPointSize(9);
-    Label17.widget()->setFont(faceFont);
-    const int headsHeight = Label17.widget()->fontMetrics().height();
+    const int headsHeight = metrics.height();
     const int boxTop = headsTop + headsHeight + 2;
     const int boxHeight = qMin(22, frame->height() - inner.bottom() - boxTop);
 
@@ -67,26 +69,38 @@ void Form1::placeTools()
     HTX.move(x, boxTop, htxWidth, boxHeight);
     x += htxWidth + 3;
 
+    // Each corner box stands under its head, its - and + buttons beside it; where two heads are
+    // closer than a corner is wide, the later corner moves right.
     struct Corner {
+        const char *head;
         forms::TextBox &box;
         forms::CommandButton &dec;
         forms::CommandButton &add;
     };
     const Corner corners[] = {
-        { PX0, PX0DEC, PX0ADD },
-        { PY0, PY0DEC, PY0ADD },
-        { PX1, PX1DEC, PX1ADD },
-        { PY1, PY1DEC, PY1ADD },
+        { "X0", PX0, PX0DEC, PX0ADD },
+        { "Y0", PY0, PY0DEC, PY0ADD },
+        { "X1", PX1, PX1DEC, PX1ADD },
+        { "Y1", PY1, PY1DEC, PY1ADD },
+    };
+    const QString heads = Label17.caption();
+    const auto headMiddle = [&](const char *head) {
+        const QString name = QString::fromLatin1(head);
+        return metrics.horizontalAdvance(heads.left(heads.indexOf(name)))
+            + metrics.horizontalAdvance(name) / 2;
     };
     const int stepWidth = qMax(buttonWidthFor(PX0DEC), buttonWidthFor(PX0ADD));
-    const int cornerBox = qMax(38, boxWidthFor(PX0, QStringLiteral("0000")));
-    const int pitch = qMax(68, 2 * stepWidth + cornerBox);
-    Label17.move(x, headsTop, 4 * pitch, headsHeight);
+    const int cornerBox = boxWidthFor(PX0, QStringLiteral("0000"));
+    // From the middle of a corner box to the left end of its - button.
+    const int toCornerLeft = stepWidth + cornerBox / 2;
+    const int headsLeft = x + toCornerLeft - headMiddle(corners[0].head);
+    Label17.move(headsLeft, headsTop, metrics.horizontalAdvance(heads), headsHeight);
     for (const Corner &c : corners) {
+        x = qMax(x, headsLeft + headMiddle(c.head) - toCornerLeft);
         c.dec.move(x, boxTop, stepWidth, boxHeight);
         c.box.move(x + stepWidth, boxTop, cornerBox, boxHeight);
         c.add.move(x + stepWidth + cornerBox, boxTop, stepWidth, boxHeight);
-        x += pitch;
+        x += 2 * stepWidth + cornerBox;
     }
 
     const int buttonsRight = frame->width() - inner.right();

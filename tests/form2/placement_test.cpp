@@ -4,6 +4,7 @@
 #include "tests/form2/settings_fixture.h"
 #include "tests/support/caption_fit.h"
 
+#include <QGroupBox>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -41,6 +42,30 @@ TEST_F(Placement, EveryCaptionShowsWhole)
     EXPECT_GE(f.frameGeometry().width(),
         forms::titleFrameWidth(f.windowTitle(), f.windowHandle()->frameMargins()));
 }
+
+class SettingsWindowFrames : public SettingsWindowTest,
+                             public ::testing::WithParamInterface<captionfit::DesktopFont>
+{
+    captionfit::ScopedAppFont m_font { GetParam() };
+};
+
+TEST_P(SettingsWindowFrames, NoControlOfAFrameLiesOverAnother)
+{
+    copyData();
+    Form2 &f = start();
+    window->SMCZ_Click();
+    window->SZDSFSB_Click();
+    window->DSXX_Click();
+    const QList<QGroupBox *> frames = f.findChildren<QGroupBox *>();
+    ASSERT_GE(frames.size(), 6);
+    for (const QGroupBox *frame : frames) {
+        ASSERT_TRUE(frame->isVisibleTo(&f)) << frame->objectName().toStdString();
+        EXPECT_EQ(captionfit::overlaps(*frame), QStringList()) << frame->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettingsWindowFrames, ::testing::ValuesIn(captionfit::kDesktopFonts),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct DropCase {
     const char *name;

@@ -1,8 +1,10 @@
 #include "core/canvas/canvas.h"
 #include "main/texts.h"
 #include "tests/main/window_fixture.h"
+#include "tests/support/caption_fit.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -275,6 +277,32 @@ TEST_F(PageDisplay, PreviewShiftsLeftAndBack)
     emit w.Label14.clicked();
     EXPECT_EQ(w.Picture1.widget()->x(), 0);
 }
+
+// ---- the window's frames ----------------------------------------------------------------
+
+class MainWindowFrames : public WindowTest,
+                         public ::testing::WithParamInterface<captionfit::DesktopFont>
+{
+    captionfit::ScopedAppFont m_font { GetParam() };
+};
+
+// The line and box tool over the page boxes and the bottom bar, each as the window lays it out
+// under the desktop's font.
+TEST_P(MainWindowFrames, NoControlOfAFrameLiesOverAnother)
+{
+    copyData();
+    Form1Probe &w = start();
+    w.HBG_Click();
+    const QList<QGroupBox *> frames = w.findChildren<QGroupBox *>();
+    ASSERT_GE(frames.size(), 2);
+    for (const QGroupBox *frame : frames) {
+        ASSERT_TRUE(frame->isVisibleTo(&w)) << frame->objectName().toStdString();
+        EXPECT_EQ(captionfit::overlaps(*frame), QStringList()) << frame->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MainWindowFrames, ::testing::ValuesIn(captionfit::kDesktopFonts),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // ---- page editing ------------------------------------------------------------------------
 

@@ -1,8 +1,10 @@
 #pragma once
 // Whether a window shows its captions whole: every shown label, button, frame title and
-// one-line box of it has the room its text needs in its font, and no control lies over a label.
+// one-line box of it has the room its text needs in its font, no control lies over a label, and
+// no two controls of a frame lie over each other; under each font a desktop may give the program.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QWidget>
+#include <ostream>
 
 namespace captionfit
 {
@@ -123,5 +126,66 @@ inline QStringList cutCaptions(const QWidget &window)
     }
     return cut;
 }
+
+// Every two shown controls of `frame` that lie over each other, as "A and B"; empty when none do.
+inline QStringList overlaps(const QWidget &frame)
+{
+    QList<const QWidget *> controls;
+    for (const QWidget *w : frame.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->isWindow() && w->isVisibleTo(&frame))
+            controls.append(w);
+    }
+    QStringList over;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            if (controls[i]->geometry().intersects(controls[j]->geometry()))
+                over << nameOf(controls[i]) + QStringLiteral(" and ") + nameOf(controls[j]);
+        }
+    }
+    return over;
+}
+
+// Fonts a desktop may give the program, from small to large, Latin and CJK; a null family keeps
+// the platform's own.
+struct DesktopFont {
+    const char *name;
+    const char *family;
+    int points;
+};
+
+inline const DesktopFont kDesktopFonts[] = {
+    { "PlatformFont", nullptr, 0 },
+    { "Small", nullptr, 7 },
+    { "Large", nullptr, 12 },
+    { "VeryLarge", nullptr, 16 },
+    { "LargeCjkFace", "WenQuanYi Zen Hei", 13 },
+};
+
+inline void PrintTo(const DesktopFont &f, std::ostream *os)
+{
+    *os << f.name;
+}
+
+// The application's font for the life of this object; the windows made meanwhile take it.
+class ScopedAppFont
+{
+public:
+    explicit ScopedAppFont(const DesktopFont &f)
+        : m_saved(QApplication::font())
+    {
+        QFont font = m_saved;
+        if (f.family)
+            font.setFamily(QString::fromUtf8(f.family));
+        if (f.points > 0)
+            font.setPointSize(f.points);
+        QApplication::setFont(font);
+    }
+    ~ScopedAppFont() { QApplication::setFont(m_saved); }
+    ScopedAppFont(const ScopedAppFont &) = delete;
+    ScopedAppFont &operator=(const ScopedAppFont &) = delete;
+
+private:
+    QFont m_saved;
+};
 
 } // namespace captionfit

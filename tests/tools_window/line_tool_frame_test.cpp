@@ -73,6 +73,30 @@ TEST_F(ToolsTest, EveryCaptionOfTheToolShowsWhole)
         EXPECT_EQ(captionfit::labelCut(name->label()), QString()) << name->name().toStdString();
 }
 
+class ToolUnderADesktopFont : public ToolsTest,
+                              public ::testing::WithParamInterface<captionfit::DesktopFont>
+{
+    captionfit::ScopedAppFont m_font { GetParam() };
+};
+
+// The tool has the room of the page boxes it covers and no more, whatever the desktop's font.
+TEST_P(ToolUnderADesktopFont, ShowsEveryCaptionWholeWithItsControlsApartInsideIt)
+{
+    Form1Probe &w = startSign();
+    w.HBG_Click();
+    for (int i = 0; i < 8; ++i)
+        w.Command3.click();
+    expectToolPlaced(w);
+    EXPECT_EQ(captionfit::cutCaptions(*w.Frame2.widget()), QStringList());
+    EXPECT_EQ(captionfit::overlaps(*w.Frame2.widget()), QStringList());
+    const QRect inside = QRect(QPoint(), w.Frame2.widget()->size());
+    for (const QWidget *c : w.Frame2.widget()->findChildren<QWidget *>())
+        EXPECT_TRUE(inside.contains(c->geometry())) << c->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolUnderADesktopFont, ::testing::ValuesIn(captionfit::kDesktopFonts),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct CoordinateCase {
     const char *name;
     const char *length, *height;
