@@ -9,4 +9,26 @@ void showHourglass();
 void showNormalPointer();
 bool hourglassShown();
 
+// The hourglass while this lives, then the pointer as it was: a long step inside another one (a
+// send) leaves the hourglass to the outer step.
+class HourglassWhile
+{
+public:
+    HourglassWhile()
+        : m_before(hourglassShown())
+    {
+        showHourglass();
+    }
+    ~HourglassWhile()
+    {
+        if (!m_before)
+            showNormalPointer();
+    }
+    HourglassWhile(const HourglassWhile &) = delete;
+    HourglassWhile &operator=(const HourglassWhile &) = delete;
+
+private:
+    bool m_before;
+};
+
 } // namespace forms

@@ -4,6 +4,7 @@
 #include "core/lang/numbers.h"
 #include "core/transfer/send_all_pages.h"
 #include "forms/dialogs.h"
+#include "forms/pointer.h"
 #include "forms/screenfit.h"
 #include "main/texts.h"
 
@@ -223,6 +224,7 @@ void Form4::Form_Load()
 // A movie that cannot be shown says why in the caption, after the frame count.
 void Form4::loadMovie(const QString &path)
 {
+    const forms::HourglassWhile loading;
     const forms::MovieLoad loaded = m_player->load(path);
     m_movieError = loaded.text;
     showCaption();

@@ -2,6 +2,7 @@
 // each made on first use and given the link it reaches this window through.
 #include "core/playfile/play_file.h"
 #include "core/serial/serial_port.h"
+#include "forms/pointer.h"
 #include "forms/ruffle/playerlibrary.h"
 #include "main/flash/form4.h"
 #include "main/mainwindow/form1.h"
@@ -46,6 +47,8 @@ void Form1::showForm3()
 FlashWindowLink &Form1::flashWindow()
 {
     if (!m_form4) {
+        // The player's library and the browser it runs in take seconds to start.
+        const forms::HourglassWhile loading;
         QWidget *parent = nullptr;
         auto player
             = m_moviePlayerFactory ? m_moviePlayerFactory(parent) : forms::makeMoviePlayer(parent);
