@@ -24,4 +24,7 @@ public:
     // after.
     virtual void closePageSettings() = 0;
     virtual void openDefaultPageSettings() = 0;
+    // While a synchronised play runs or a sender holds the line, the main window keeps its play
+    // file and its text: true once it has refused, in its status line and with its beeps.
+    virtual bool refuseReloadWhileBusy() = 0;
 };

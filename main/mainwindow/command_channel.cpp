@@ -22,6 +22,8 @@ const QString kLowerPrefix = QStringLiteral("file:");
 void Form1::RGYRTF_Change()
 {
     const playlist::ChannelCommand c = playlist::parseChannel(RGYRTF.text());
+    if (c.command != playlist::Command::None && refuseReloadWhileBusy())
+        return;
     switch (c.command) {
     case playlist::Command::None:
         break;

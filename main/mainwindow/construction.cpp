@@ -269,6 +269,14 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     // may reuse the same event address, and must not pass for this one handed up to a parent.
     if (event->type() == QEvent::KeyRelease)
         m_lastKey = nullptr;
+    // Alt releases no page of a synchronised play. The menu bar takes the key's shortcut test as
+    // its cue for keyboard mode, in which the keys that release pages open a menu and pick from
+    // it: during a play the menu bar does not see it.
+    if (event->type() == QEvent::ShortcutOverride && sync_flag != 0) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta)
+            return true;
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         QWidget *w = static_cast<QWidget *>(watched);
         if (w->window() == this) {

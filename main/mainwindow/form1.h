@@ -133,6 +133,9 @@ public:
     void setSTFORM3(const QString &text) override { STFORM3.setText(text); }
     void closePageSettings() override;
     void openDefaultPageSettings() override;
+    // The commands that run the start-up again or put another play file or text in place:
+    // refused while a synchronised play runs or a sender holds the line.
+    bool refuseReloadWhileBusy() override;
     // The current play file was given a new name: CONFIG, the pointer and the caption follow.
     void followPlayFileRename(const QString &newName) override;
     // A zone choice of the settings window: the tool draws hollow boxes in the zone's colour.

@@ -73,6 +73,8 @@ void Form1::Form_DblClick()
 // only then, so a copy that fails leaves the current play file current.
 void Form1::XJWJ_Click()
 {
+    if (refuseReloadWhileBusy())
+        return;
     // Start-up reads the pointer back trimmed; the copy must carry the name it will read.
     const QString name = lang::trim(
         forms::inputBox(texts::newPlayPrompt, texts::newPlayTitle, texts::newPlayDefault));
@@ -101,6 +103,8 @@ void Form1::XJWJ_Click()
 
 void Form1::DKBFWJ_Click()
 {
+    if (refuseReloadWhileBusy())
+        return;
     forms::FileDialogRequest request;
     request.title = texts::openPlayTitle;
     request.filter = texts::playFilter;
@@ -124,6 +128,8 @@ void Form1::DKBFWJ_Click()
 // was written, so it never names a file that is not there.
 void Form1::BCBFWJ_Click()
 {
+    if (refuseReloadWhileBusy())
+        return;
     forms::FileDialogRequest request;
     request.title = texts::savePlayTitle;
     request.filter = texts::playFilter;

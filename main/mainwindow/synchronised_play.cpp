@@ -12,6 +12,16 @@
 #include "forms/eventwait.h"
 #include "main/mainwindow/send_host.h"
 
+// A start-up in the middle of a play would close the port under the page being sent and hide
+// "停止" while the play goes on.
+bool Form1::refuseReloadWhileBusy()
+{
+    if (sync_flag == 0 && !m_linkGuard.busy())
+        return false;
+    forms::beep(transfer::refuseBusy(*m_services).beeps);
+    return true;
+}
+
 void Form1::TZBF_Click()
 {
     sync_flag = 0;

@@ -190,7 +190,7 @@ void Form3::refuseBadName(int problem, const QString &name)
 // is opened, never taken for the command.
 void Form3::Tree1_DblClick()
 {
-    if (!Tree1.hasSelection())
+    if (!Tree1.hasSelection() || m_main.refuseReloadWhileBusy())
         return;
     const QString name = Tree1.selectedText();
     const QString parent = Tree1.selectedParentText();
@@ -210,6 +210,8 @@ void Form3::Tree1_DblClick()
 
 void Form3::XJBFWJ_Click()
 {
+    if (m_main.refuseReloadWhileBusy())
+        return;
     forms::pump();
     send(QStringLiteral("NEWRGY"));
     rebuildList();
@@ -217,6 +219,8 @@ void Form3::XJBFWJ_Click()
 
 void Form3::LCBF_Click()
 {
+    if (m_main.refuseReloadWhileBusy())
+        return;
     forms::pump();
     send(QStringLiteral("SAVERGY"));
     rebuildList();
@@ -254,6 +258,8 @@ void Form3::CMMBFWJ_Click()
 
 void Form3::XJWD_Click()
 {
+    if (m_main.refuseReloadWhileBusy())
+        return;
     if (forms::msgBox(form3texts::newTextAsk(m_main.playFile()), forms::MessageButtons::YesNo,
             form3texts::newTextAskTitle)
         != forms::MessageAnswer::Yes)
@@ -271,7 +277,7 @@ void Form3::XJWD_Click()
 
 void Form3::OPEN1_Click()
 {
-    if (!Tree1.hasSelection())
+    if (!Tree1.hasSelection() || m_main.refuseReloadWhileBusy())
         return;
     if (!selectionUnderCurrent()) {
         forms::msgBox(form3texts::mustBeCurrentDocument);
@@ -284,6 +290,8 @@ void Form3::OPEN1_Click()
 
 void Form3::LCWD_Click()
 {
+    if (m_main.refuseReloadWhileBusy())
+        return;
     if (forms::msgBox(form3texts::saveTextAsAsk(m_main.playFile()), forms::MessageButtons::YesNo,
             form3texts::saveTextAsTitle)
         != forms::MessageAnswer::Yes)
@@ -296,7 +304,7 @@ void Form3::LCWD_Click()
 // Only the text file takes the new name: its page-settings file keeps the old stem.
 void Form3::CMMWD_Click()
 {
-    if (!Tree1.hasSelection())
+    if (!Tree1.hasSelection() || m_main.refuseReloadWhileBusy())
         return;
     const QString name = Tree1.selectedText();
     if (Tree1.selectedIsRoot() || !isTextFileEntry(name)) {
@@ -362,8 +370,9 @@ void Form3::DELALL_Click()
             if (!r.ok)
                 forms::msgBox(form3texts::copyFailed + r.error);
         }
-    } else if (forms::msgBox(form3texts::deleteAllTextAsk, forms::MessageButtons::YesNo)
-        == forms::MessageAnswer::Yes) {
+    } else if (!m_main.refuseReloadWhileBusy()
+        && forms::msgBox(form3texts::deleteAllTextAsk, forms::MessageButtons::YesNo)
+            == forms::MessageAnswer::Yes) {
         const DeleteAllResult r
             = deleteAllTextFiles(listpath, [this] { m_main.closePageSettings(); });
         if (r.ok)
