@@ -56,12 +56,8 @@ TEST_P(SettingsWindowFrames, NoControlOfAFrameLiesOverAnother)
     window->SMCZ_Click();
     window->SZDSFSB_Click();
     window->DSXX_Click();
-    const QList<QGroupBox *> frames = f.findChildren<QGroupBox *>();
-    ASSERT_GE(frames.size(), 6);
-    for (const QGroupBox *frame : frames) {
-        ASSERT_TRUE(frame->isVisibleTo(&f)) << frame->objectName().toStdString();
-        EXPECT_EQ(captionfit::overlaps(*frame), QStringList()) << frame->objectName().toStdString();
-    }
+    ASSERT_EQ(f.findChildren<QGroupBox *>().size(), 6);
+    EXPECT_EQ(captionfit::frameOverlaps(f), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(, SettingsWindowFrames, ::testing::ValuesIn(captionfit::kDesktopFonts),

@@ -293,12 +293,8 @@ TEST_P(MainWindowFrames, NoControlOfAFrameLiesOverAnother)
     copyData();
     Form1Probe &w = start();
     w.HBG_Click();
-    const QList<QGroupBox *> frames = w.findChildren<QGroupBox *>();
-    ASSERT_GE(frames.size(), 2);
-    for (const QGroupBox *frame : frames) {
-        ASSERT_TRUE(frame->isVisibleTo(&w)) << frame->objectName().toStdString();
-        EXPECT_EQ(captionfit::overlaps(*frame), QStringList()) << frame->objectName().toStdString();
-    }
+    ASSERT_EQ(w.findChildren<QGroupBox *>().size(), 2);
+    EXPECT_EQ(captionfit::frameOverlaps(w), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainWindowFrames, ::testing::ValuesIn(captionfit::kDesktopFonts),

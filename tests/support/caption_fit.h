@@ -145,6 +145,21 @@ inline QStringList overlaps(const QWidget &frame)
     return over;
 }
 
+// overlaps() of every frame (group box) of `window`, each as "Frame: A and B", and each frame not
+// shown as "Frame: not shown"; empty when every frame is shown with its controls apart.
+inline QStringList frameOverlaps(const QWidget &window)
+{
+    QStringList over;
+    for (const QGroupBox *frame : window.findChildren<QGroupBox *>()) {
+        const QString name = nameOf(frame) + QStringLiteral(": ");
+        if (!frame->isVisibleTo(&window))
+            over << name + QStringLiteral("not shown");
+        for (const QString &pair : overlaps(*frame))
+            over << name + pair;
+    }
+    return over;
+}
+
 // Fonts a desktop may give the program, from small to large, Latin and CJK; a null family keeps
 // the platform's own.
 struct DesktopFont {
