@@ -8,6 +8,7 @@
 #include "forms/eventwait.h"
 #include "main/mainwindow/send_host.h"
 #include "main/settings/form2.h"
+#include "main/texts.h"
 
 void Form1::SEND_Change()
 {
@@ -44,10 +45,11 @@ void Form1::SENDTIMED()
     }
     // The entry's text as it is stored, read before anything is switched: a text file that
     // cannot be read is passed over like one that is not there, so that no other text goes out
-    // under the entry's name.
+    // under the entry's name, and the status line says why.
     const files::ReadOutcome stored = files::readBounded(files->text, files::bound::kText);
     if (!stored.ok()) {
         answerScheduledSend();
+        setStatus(texts::textNotLoaded + stored.error);
         return;
     }
     // Nobody need be at the screen: what the operator typed and did not save is the operator's
@@ -84,7 +86,7 @@ void Form1::SENDTIMED()
     session.textname = entry.stem;
 
     Rich1.doc().loadBytes(stored.bytes);
-    m_textNotLoaded = false;
+    m_textRefusal.clear();
     TXTCHANGE = 0;
     pageState.curpage = 1;
     desk.setFile.close();

@@ -1,11 +1,13 @@
 // The scheduled send with nobody at the screen, on the fake port: the operator's unsaved edits
 // go into a recovery file without a question or a window, no other file is written, and the
-// entry goes out with its text as stored; where no recovery file can be written, nothing is
-// switched or sent and the edits stay in the editor.
+// entry goes out with its text as stored; where no recovery file can be written, or the
+// entry's text cannot be read, nothing is switched or sent and the edits stay in the editor.
+#include "core/fileread/bounded_read.h"
 #include "core/texts.h"
 #include "core/timing/timing_texts.h"
 #include "core/timing/unsaved_text.h"
 #include "main/playlist/form3.h"
+#include "main/texts.h"
 #include "tests/main/window_fixture.h"
 #include "tests/sim/fake_port.h"
 
@@ -18,6 +20,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -221,27 +224,40 @@ private:
     bool m_set = false;
 };
 
-struct NoRoomCase {
-    const char *name;
-    bool diskFull; // else every recovery name is taken
+enum class Hindrance {
+    NoFreeName, // every recovery name of the stem is taken
+    DiskFull,
+    EntryTextRefused, // the entry's text file is a FIFO
 };
 
-void PrintTo(const NoRoomCase &c, std::ostream *os)
+struct NotSentCase {
+    const char *name;
+    Hindrance hindrance;
+};
+
+void PrintTo(const NotSentCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class NoRoom : public UnattendedSend, public ::testing::WithParamInterface<NoRoomCase>
+class NotSent : public UnattendedSend, public ::testing::WithParamInterface<NotSentCase>
 {
 };
 
-TEST_P(NoRoom, SendsNothingAndTheEditorKeepsTheEdits)
+// Nothing is switched or sent, the entry is answered, and the status line says why.
+TEST_P(NotSent, TheEditorKeepsTheEditsAndNoFileIsWritten)
 {
+    const Hindrance hindrance = GetParam().hindrance;
     Form1Probe &w = startOnFakePort();
-    if (!GetParam().diskFull) {
+    if (hindrance == Hindrance::NoFreeName) {
         put(QStringLiteral("SEND_UNSAVED.RTF"), "old");
         for (int n = 2; n <= timing::kMaxRecoveryFiles; ++n)
             put(QStringLiteral("SEND_UNSAVED%1.RTF").arg(n), "old");
+    }
+    const QString otherText = path(QStringLiteral("OTHER.RTF"));
+    if (hindrance == Hindrance::EntryTextRefused) {
+        ASSERT_TRUE(QFile::remove(otherText));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(otherText).constData(), 0644), 0);
     }
     typeEdits(w);
     const QString editorText = w.Rich1.text();
@@ -250,7 +266,7 @@ TEST_P(NoRoom, SendsNothingAndTheEditorKeepsTheEdits)
     dialogs.clear();
     {
         std::unique_ptr<FileSizeLimit> limit;
-        if (GetParam().diskFull) {
+        if (hindrance == Hindrance::DiskFull) {
             limit = std::make_unique<FileSizeLimit>(16);
             ASSERT_TRUE(limit->set());
         }
@@ -267,20 +283,30 @@ TEST_P(NoRoom, SendsNothingAndTheEditorKeepsTheEdits)
     EXPECT_EQ(w.session.textname, QStringLiteral("SEND"));
     EXPECT_EQ(w.PLAY.caption(), QStringLiteral("FILE:SEND"));
     EXPECT_EQ(w.TextLEN.text(), length);
-    if (GetParam().diskFull) {
+    switch (hindrance) {
+    case Hindrance::NoFreeName:
+        EXPECT_EQ(w.status(),
+            texts::unsavedTextNotKept(texts::noFreeRecoveryName(
+                path(QStringLiteral("SEND_UNSAVED.RTF")), QStringLiteral("SEND_UNSAVED99.RTF"))));
+        break;
+    case Hindrance::DiskFull:
         EXPECT_TRUE(w.status().startsWith(texts::unsavedTextNotKept(QString())))
             << w.status().toStdString();
         EXPECT_TRUE(w.status().contains(path(QStringLiteral("SEND_UNSAVED.RTF"))))
             << w.status().toStdString();
-    } else {
+        break;
+    case Hindrance::EntryTextRefused:
         EXPECT_EQ(w.status(),
-            texts::unsavedTextNotKept(texts::noFreeRecoveryName(
-                path(QStringLiteral("SEND_UNSAVED.RTF")), QStringLiteral("SEND_UNSAVED99.RTF"))));
+            texts::textNotLoaded
+                + files::readProblemText(files::ReadProblem::NotRegular, otherText));
+        break;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, NoRoom,
-    ::testing::Values(NoRoomCase { "NoFreeName", false }, NoRoomCase { "DiskFull", true }),
+INSTANTIATE_TEST_SUITE_P(, NotSent,
+    ::testing::Values(NotSentCase { "NoFreeName", Hindrance::NoFreeName },
+        NotSentCase { "DiskFull", Hindrance::DiskFull },
+        NotSentCase { "EntryTextRefused", Hindrance::EntryTextRefused }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
