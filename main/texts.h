@@ -49,6 +49,12 @@ inline QString textSavedPlayNot(const QString &textFile, const QString &playFile
     return QStringLiteral("文字已保存到 ") + textFile + QStringLiteral("\r\n播放文件未能保存: ")
         + playFile;
 }
+// A text file the editor could not read, before the reader's words on its path and cause; the
+// editor keeps what it held.
+inline const QString textNotLoaded = QStringLiteral("文字文件未能調入: ");
+// The text save that would write over a text file the editor could not read: the file stays
+// as it is, and the reader's words on it follow.
+inline const QString textFileNotWritten = QStringLiteral("文字未保存,未能調入的文字文件保持原樣: ");
 // A chosen file the editor could not read, or a text file the import could not open.
 inline const QString cannotReadFile = QStringLiteral("不能讀入文件:\r\n");
 inline const QString manualLayoutOn = QStringLiteral("切換到手動排版方式,要人工按2次回車為1幕");

@@ -78,7 +78,7 @@ void Form1::openTextByName(const QString &name)
     session.textname = stem;
     READPLAY();
     TXTCHANGE = 0;
-    setStatus(texts::textChosenStatus + name);
+    setStatusAfterLoad(texts::textChosenStatus + name);
     SAVEPLAY1();
     SAVEPLAY();
 }

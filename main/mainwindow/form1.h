@@ -323,6 +323,12 @@ private:
     int recordPage() const;
     bool loadTextOfStem();
     QString stemFromCaption() const;
+    // A command's own report after it loaded the text; a text file that was refused stays
+    // named beside it.
+    void setStatusAfterLoad(const QString &text);
+    // True, with the message that says so, when the stem's text file was refused at its load
+    // and is therefore not to be written over.
+    bool keepRefusedTextFile();
     // The page desk's view of the window (page_drawing.cpp and pages.cpp).
     void showRecord(const pagerec::PageRecord &record, desk::RecordControls controls) override;
     void showPictureName(const QString &name) override;
@@ -374,9 +380,10 @@ private:
 
     const bool m_flashEraseAfterHeader;
     bool m_ended = false;
-    // Set while a text file of the current stem exists that could not be read into the
-    // editor: a save would then write the editor's other text over it.
-    bool m_textNotLoaded = false;
+    // Why the text file of the current stem could not be read into the editor (its path and the
+    // cause); empty when it was read or is not there. A save would write the editor's other
+    // text over that file.
+    QString m_textRefusal;
     // The other windows, each owned as a widget and reached through its own type.
     std::unique_ptr<QWidget> m_form2Window;
     Form2 *m_form2 = nullptr;

@@ -96,7 +96,7 @@ void Form1::XJWJ_Click()
     }
     CONFIG = name;
     Form_Load();
-    setStatus(texts::newPlayStatus + PPATH + CONFIG);
+    setStatusAfterLoad(texts::newPlayStatus + PPATH + CONFIG);
 }
 
 void Form1::DKBFWJ_Click()
@@ -155,12 +155,14 @@ void Form1::BCBFWJ_Click()
 
     const QString stem = stemFromCaption();
     const auto path = playfile::stemFilePath(PPATH, stem, QStringLiteral(".RTF"));
-    if (!path || m_textNotLoaded || !Rich1.doc().saveRtf(*path).ok) {
-        forms::msgBox(texts::playSaveAsTextFailed);
-    } else {
-        if (saved)
-            setStatus(texts::textSavedWithPlay + PPATH + stem + QStringLiteral(".RTF"));
-        TXTCHANGE = 0;
+    if (!keepRefusedTextFile()) {
+        if (!path || !Rich1.doc().saveRtf(*path).ok) {
+            forms::msgBox(texts::playSaveAsTextFailed);
+        } else {
+            if (saved)
+                setStatus(texts::textSavedWithPlay + PPATH + stem + QStringLiteral(".RTF"));
+            TXTCHANGE = 0;
+        }
     }
     showForm3();
 }
