@@ -148,6 +148,9 @@ private:
     // The settings window; the first access loads it (its load handler runs then).
     Form2 &form2();
     SettingsWindowLink &settingsWindow();
+    // The other windows as they are made, before their load runs (windows.cpp): the tests'
+    // probe of this window makes its probes of them.
+    virtual std::unique_ptr<Form2> makeForm2();
     bool flashEraseAfterHeader() const { return m_flashEraseAfterHeader; }
 
     // ---- start-up, keys, unload (startup_keys.cpp; the caption in form1.cpp) ---------------

@@ -11,12 +11,17 @@
 Form2 &Form1::form2()
 {
     if (!m_form2) {
-        auto window = std::make_unique<Form2>(*this, session);
+        auto window = makeForm2();
         m_form2 = window.get();
         m_form2Window = std::move(window);
         m_form2->Form_Load();
     }
     return *m_form2;
+}
+
+std::unique_ptr<Form2> Form1::makeForm2()
+{
+    return std::make_unique<Form2>(*this, session);
 }
 
 SettingsWindowLink &Form1::settingsWindow()

@@ -2,6 +2,7 @@
 // The main window as the tests drive it. Its controls and state are its own; the tests reach
 // them through this class, a friend of the window, that makes public what they use.
 #include "main/mainwindow/form1.h"
+#include "tests/support/form2_probe.h"
 
 struct Form1Probe : Form1 {
     using Form1::AAA;
@@ -49,7 +50,6 @@ struct Form1Probe : Form1 {
     using Form1::FLASHPLAY;
     using Form1::FLASHPLAY_Click;
     using Form1::Form1;
-    using Form1::form2;
     using Form1::form3;
     using Form1::Form_KeyDown;
     using Form1::Form_MouseMove;
@@ -180,4 +180,13 @@ struct Form1Probe : Form1 {
     using Form1::zdzi;
     using Form1::zdzi_Click;
     using Form1::ZWSZ;
+
+    // The other windows are made as their probes, so that the tests reach theirs too.
+    Form2Probe &form2() { return static_cast<Form2Probe &>(Form1::form2()); }
+
+private:
+    std::unique_ptr<Form2> makeForm2() override
+    {
+        return std::make_unique<Form2Probe>(*this, session);
+    }
 };
