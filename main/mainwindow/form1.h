@@ -151,6 +151,7 @@ private:
     // The other windows as they are made, before their load runs (windows.cpp): the tests'
     // probe of this window makes its probes of them.
     virtual std::unique_ptr<Form2> makeForm2();
+    virtual std::unique_ptr<Form3> makeForm3();
     bool flashEraseAfterHeader() const { return m_flashEraseAfterHeader; }
 
     // ---- start-up, keys, unload (startup_keys.cpp; the caption in form1.cpp) ---------------

@@ -32,11 +32,16 @@ SettingsWindowLink &Form1::settingsWindow()
 Form3 &Form1::form3()
 {
     if (!m_form3) {
-        auto window = std::make_unique<Form3>(*this);
+        auto window = makeForm3();
         m_form3 = window.get();
         m_form3Window = std::move(window);
     }
     return *m_form3;
+}
+
+std::unique_ptr<Form3> Form1::makeForm3()
+{
+    return std::make_unique<Form3>(*this);
 }
 
 void Form1::showForm3()

@@ -3,6 +3,7 @@
 // them through this class, a friend of the window, that makes public what they use.
 #include "main/mainwindow/form1.h"
 #include "tests/support/form2_probe.h"
+#include "tests/support/form3_probe.h"
 
 struct Form1Probe : Form1 {
     using Form1::AAA;
@@ -50,7 +51,6 @@ struct Form1Probe : Form1 {
     using Form1::FLASHPLAY;
     using Form1::FLASHPLAY_Click;
     using Form1::Form1;
-    using Form1::form3;
     using Form1::Form_KeyDown;
     using Form1::Form_MouseMove;
     using Form1::Frame1;
@@ -183,10 +183,12 @@ struct Form1Probe : Form1 {
 
     // The other windows are made as their probes, so that the tests reach theirs too.
     Form2Probe &form2() { return static_cast<Form2Probe &>(Form1::form2()); }
+    Form3Probe &form3() { return static_cast<Form3Probe &>(Form1::form3()); }
 
 private:
     std::unique_ptr<Form2> makeForm2() override
     {
         return std::make_unique<Form2Probe>(*this, session);
     }
+    std::unique_ptr<Form3> makeForm3() override { return std::make_unique<Form3Probe>(*this); }
 };
