@@ -152,6 +152,7 @@ private:
     // probe of this window makes its probes of them.
     virtual std::unique_ptr<Form2> makeForm2();
     virtual std::unique_ptr<Form3> makeForm3();
+    virtual std::unique_ptr<Form4> makeForm4(std::unique_ptr<forms::MoviePlayer> player);
     bool flashEraseAfterHeader() const { return m_flashEraseAfterHeader; }
 
     // ---- start-up, keys, unload (startup_keys.cpp; the caption in form1.cpp) ---------------

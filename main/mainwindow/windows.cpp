@@ -59,13 +59,18 @@ FlashWindowLink &Form1::flashWindow()
         QWidget *parent = nullptr;
         auto player
             = m_moviePlayerFactory ? m_moviePlayerFactory(parent) : forms::makeMoviePlayer(parent);
-        auto window = std::make_unique<Form4>(*this, std::move(player));
+        auto window = makeForm4(std::move(player));
         m_form4 = window.get();
         m_flashWindow = m_form4;
         m_form4Window = std::move(window);
         m_form4->Form_Load();
     }
     return *m_form4;
+}
+
+std::unique_ptr<Form4> Form1::makeForm4(std::unique_ptr<forms::MoviePlayer> player)
+{
+    return std::make_unique<Form4>(*this, std::move(player));
 }
 
 void Form1::hideOtherWindows()
