@@ -148,6 +148,11 @@ private:
     // The settings window; the first access loads it (its load handler runs then).
     Form2 &form2();
     SettingsWindowLink &settingsWindow();
+    // The other windows as they are made, before their load runs (windows.cpp): the tests'
+    // probe of this window makes its probes of them.
+    virtual std::unique_ptr<Form2> makeForm2();
+    virtual std::unique_ptr<Form3> makeForm3();
+    virtual std::unique_ptr<Form4> makeForm4(std::unique_ptr<forms::MoviePlayer> player);
     bool flashEraseAfterHeader() const { return m_flashEraseAfterHeader; }
 
     // ---- start-up, keys, unload (startup_keys.cpp; the caption in form1.cpp) ---------------

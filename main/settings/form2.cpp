@@ -23,19 +23,16 @@
 
 namespace line = playfile::line;
 
-namespace
-{
-
 // A box of the settings block: its play-file line, typing limit and tooltip. Its text is the
 // session's: the box shows it and its change writes it back.
-struct BoxSpec {
+struct Form2::BoxSpec {
     int line;
     forms::TextBox Form2::*box;
     int maxLength;
     const char *tip;
 };
 
-const BoxSpec kBoxes[] = {
+const Form2::BoxSpec Form2::kBoxes[] = {
     { line::CSYS, &Form2::CSYS, 0, "" },
     { line::HCYS, &Form2::HCYS, 0, "" },
     { line::Text3, &Form2::Text3, 0, "" },
@@ -77,7 +74,7 @@ const BoxSpec kBoxes[] = {
     { line::LEDY, &Form2::LEDY, 3, "高(點), 雙擊應用到主界面" },
 };
 
-const BoxSpec *specOf(int n)
+const Form2::BoxSpec *Form2::specOf(int n)
 {
     for (const BoxSpec &s : kBoxes) {
         if (s.line == n)
@@ -85,6 +82,9 @@ const BoxSpec *specOf(int n)
     }
     return nullptr;
 }
+
+namespace
+{
 
 // The segment table the window starts with: "01:001-001" to "00:200-200".
 

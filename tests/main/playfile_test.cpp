@@ -72,7 +72,7 @@ TEST_F(WindowTest, ReaderAppliesEveryLineToItsControl)
     EXPECT_EQ(w.session.options.inv_flag, 1);
     EXPECT_TRUE(w.xy55aa.checked());
     EXPECT_EQ(w.Text2.text(), QStringLiteral("9"));
-    Form2 &s = w.form2();
+    Form2Probe &s = w.form2();
     EXPECT_EQ(s.CSYS.text(), QStringLiteral("250"));
     EXPECT_TRUE(s.ytck.value());
     EXPECT_FALSE(s.dnck.value());

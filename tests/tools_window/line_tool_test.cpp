@@ -187,7 +187,7 @@ struct ZoneCase {
     const QString &mode;
     const char *colour;
     int colourValue;
-    forms::TextBox Form2::*x0, Form2::*y0, Form2::*x1, Form2::*y1;
+    forms::TextBox Form2Probe::*x0, Form2Probe::*y0, Form2Probe::*x1, Form2Probe::*y1;
 };
 
 class ZonePicking : public ToolsTest, public ::testing::WithParamInterface<ZoneCase>
@@ -198,7 +198,7 @@ TEST_P(ZonePicking, DragWritesTheZoneBoxesOfTheSettingsWindow)
 {
     const ZoneCase &c = GetParam();
     Form1Probe &w = startSign();
-    Form2 &f = w.form2();
+    Form2Probe &f = w.form2();
     f.setPreviewMouseMode(c.mode);
     w.showZonePicking(QString::fromUtf8(c.colour));
     EXPECT_TRUE(w.Frame2.visible());
@@ -225,10 +225,11 @@ TEST_P(ZonePicking, DragWritesTheZoneBoxesOfTheSettingsWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ZonePicking,
-    ::testing::Values(ZoneCase { "PageFlip", drawing::kModePageFlipZone, "65280", kGreen,
-                          &Form2::FYQX0, &Form2::FYQY0, &Form2::FYQX1, &Form2::FYQY1 },
-        ZoneCase { "Main", drawing::kModeMainZone, "255", kRed, &Form2::ZXQX0, &Form2::ZXQY0,
-            &Form2::ZXQX1, &Form2::ZXQY1 }),
+    ::testing::Values(
+        ZoneCase { "PageFlip", drawing::kModePageFlipZone, "65280", kGreen, &Form2Probe::FYQX0,
+            &Form2Probe::FYQY0, &Form2Probe::FYQX1, &Form2Probe::FYQY1 },
+        ZoneCase { "Main", drawing::kModeMainZone, "255", kRed, &Form2Probe::ZXQX0,
+            &Form2Probe::ZXQY0, &Form2Probe::ZXQX1, &Form2Probe::ZXQY1 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ToolsTest, AZoneModeTakesABoxWhateverTheStyle)
@@ -245,7 +246,7 @@ TEST_F(ToolsTest, AZoneModeTakesABoxWhateverTheStyle)
 TEST_F(ToolsTest, OtherModeWordsLeaveTheZoneBoxes)
 {
     Form1Probe &w = startSign();
-    Form2 &f = w.form2();
+    Form2Probe &f = w.form2();
     const QString before = f.FYQX0.text();
     w.showZonePicking(QStringLiteral("255"));
     f.setPreviewMouseMode(QStringLiteral("XY"));
