@@ -9,7 +9,7 @@ class QTextEdit;
 namespace forms
 {
 
-// The rich-text editor: the document behind the original control's view (richtext::RichText).
+// The rich-text editor: a view of its document (richtext::RichText).
 // changed() follows every change of the document, also the ones code makes.
 class RichEditor : public Control
 {

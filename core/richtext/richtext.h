@@ -1,5 +1,5 @@
 #pragma once
-// The rich-text editor's document as the original control presents it: plain text with CR LF
+// The rich-text editor's document as the windows see it: plain text with CR LF
 // line ends, 1-based positions in which a CR LF counts two, the formatting of one character or of
 // a caret, a selection whose attributes are absent where they differ, and RTF load and save.
 //

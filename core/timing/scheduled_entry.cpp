@@ -46,9 +46,8 @@ ScheduledEntry parseEntry(const QString &line)
 bool hasPageRange(const ScheduledEntry &entry)
 {
     const auto whole = [](double x) { return std::floor(x) == x; };
-    // A page below 1, between two pages or beyond the last page has no place in the page
-    // walk; the original let such a range reach the page scroll bar, which refuses it. The
-    // fields take exponents, so "9E9" is no page either.
+    // A page below 1, between two pages or beyond the last page has no place in the page walk, and
+    // the page scroll bar would refuse it. The fields take exponents, so "9E9" is no page either.
     return whole(entry.firstPage) && whole(entry.lastPage) && entry.firstPage >= 1
         && entry.lastPage >= entry.firstPage && entry.lastPage <= pagerec::kLastPage;
 }
