@@ -7,6 +7,7 @@
 // Where the play file gives a value back exactly as the operator typed it ("0240", "2*33", a
 // port setting as typed), the session keeps that text beside the typed value, so a file read
 // and written again keeps its bytes.
+#include "core/blocks/texts.h"
 #include "core/encode/encoders.h"
 #include "core/frame/frame.h"
 
@@ -113,7 +114,7 @@ struct Settings {
     BoxText CSYS = QStringLiteral("100"); // delay after each page, ms
     BoxText HCYS = QStringLiteral("400"); // wait for the controller reply, ms
     bool dnck = true; // line 25: "DNCK" (電腦口) or "YTCK" (網絡|無線)
-    BoxText Text3 = QStringLiteral("先調入時種用字庫J_Q.BIN\r\n"); // the clock font file's path
+    BoxText Text3 = texts::fontHint; // the clock font file's path
     BoxText ZKLX = QStringLiteral("16"); // clock font code
     BoxText ZKYS = QStringLiteral("1"); // pause count per byte of the font download
     BoxText XQD = QStringLiteral("000"); // X offset of every clock field
