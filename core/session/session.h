@@ -10,6 +10,7 @@
 #include "core/blocks/texts.h"
 #include "core/encode/encoders.h"
 #include "core/frame/frame.h"
+#include "core/texts.h"
 
 #include <QString>
 
@@ -149,7 +150,7 @@ struct Session {
     // The current text: line 9 as the label PLAY shows it ("FILE:" & stem) and the stem the
     // text files are named by. They part when a line of under five characters leaves the stem
     // as it was, and while the play-list window renames a text.
-    QString PLAY = QStringLiteral("FILE:\\SEND");
+    QString PLAY = texts::stemPrefix + QLatin1Char('\\') + texts::defaultStem;
     QString textname;
     QString page = QStringLiteral("8888"); // line 5: the page box's text
     QString sharepath; // line 15: the share folder of the network hand-over

@@ -5,6 +5,7 @@
 #include "core/lang/numbers.h"
 #include "core/lang/strings.h"
 #include "core/pagerec/page_record.h"
+#include "core/texts.h"
 #include "core/timing/timing_texts.h"
 #include "core/transfer/preflight.h"
 
@@ -99,8 +100,8 @@ std::optional<EntryFiles> entryFiles(const QString &folder, const QString &stem)
     if (const auto own = files::findFileNoCase(folder, stem + QStringLiteral(".SET")))
         out.pageSettings = *own;
     else
-        out.pageSettings = files::findFileNoCase(folder, QStringLiteral("SEND.SET"))
-                               .value_or(folder + QStringLiteral("SEND.SET"));
+        out.pageSettings = files::findFileNoCase(folder, texts::defaultPageSettings)
+                               .value_or(folder + texts::defaultPageSettings);
     return out;
 }
 

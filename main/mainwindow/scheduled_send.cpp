@@ -1,4 +1,5 @@
 #include "core/lang/numbers.h"
+#include "core/texts.h"
 #include "core/timing/line_transfers.h"
 #include "core/timing/scheduled_entry.h"
 #include "core/timing/timing_texts.h"
@@ -63,7 +64,7 @@ void Form1::SENDTIMED()
     setAndRun(TextWID, entry.signHeight, [this] { TextWID_Change(); });
     Combo3.setListIndex(entry.boardType);
     Combo3_Change();
-    setTextFileLabel(QStringLiteral("FILE:") + entry.stem);
+    setTextFileLabel(texts::stemPrefix + entry.stem);
     session.textname = entry.stem;
 
     m_textNotLoaded = !Rich1.doc().loadFile(files->text).ok;

@@ -4,6 +4,7 @@
 #include "core/lang/strings.h"
 #include "core/playlist/channel.h"
 #include "core/playlist/play_list.h"
+#include "core/texts.h"
 #include "forms/dialogs.h"
 #include "forms/events.h"
 #include "main/playlist/play_list_texts.h"
@@ -211,14 +212,14 @@ void Form3::Tree1_DblClick()
 void Form3::XJBFWJ_Click()
 {
     forms::pump();
-    send(QStringLiteral("NEWRGY"));
+    send(commandMessage(Command::NewPlayFile));
     rebuildList();
 }
 
 void Form3::LCBF_Click()
 {
     forms::pump();
-    send(QStringLiteral("SAVERGY"));
+    send(commandMessage(Command::SavePlayFileAs));
     rebuildList();
 }
 
@@ -263,9 +264,9 @@ void Form3::XJWD_Click()
         form3texts::newTextPrompt, QStringLiteral(" "), form3texts::newTextDefault);
     if (lang::trim(answer).isEmpty())
         return;
-    if (answer == QLatin1String("SEND.RTF") || answer == QLatin1String("send.rtf"))
+    if (answer == texts::defaultText || answer == texts::defaultText.toLower())
         return;
-    send(QStringLiteral("NEWRTF") + answer);
+    send(commandMessage(Command::NewText, answer));
     rebuildList();
 }
 
@@ -278,7 +279,7 @@ void Form3::OPEN1_Click()
         return;
     }
     forms::pump();
-    send(QStringLiteral("LOADRTF"));
+    send(commandMessage(Command::LoadText));
     rebuildList();
 }
 
@@ -289,7 +290,7 @@ void Form3::LCWD_Click()
         != forms::MessageAnswer::Yes)
         return;
     forms::pump();
-    send(QStringLiteral("SAVERTF"));
+    send(commandMessage(Command::SaveTextAs));
     rebuildList();
 }
 
@@ -324,7 +325,7 @@ void Form3::CMMWD_Click()
     }
     forms::pump();
     m_main.setTextFileLabel(texts::stemPrefix + stemOf(answer));
-    send(QStringLiteral("WRITERGY"));
+    send(commandMessage(Command::WritePlayFile));
     rebuildList();
 }
 
