@@ -12,6 +12,9 @@
 namespace textfile
 {
 
+// The line end of the system's text files and multi-line boxes.
+inline const QString lineEnd = QStringLiteral("\r\n");
+
 // The lines of a text: a line ends at CR LF, at a lone LF (files made on this platform) or at a
 // lone CR. A last line without a line end is a line; the empty text has no lines, and "A\r\n\r\n"
 // has two, "A" and "".
