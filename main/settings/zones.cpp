@@ -63,7 +63,7 @@ void Form2::FYQXY_DblClick()
     if (forms::dialogs().messageBox(texts::pickFlipQuestion, forms::MessageButtons::YesNo)
         != forms::MessageAnswer::Yes)
         return;
-    XY.setText(drawing::kModePageFlipZone);
+    XY.setText(texts::previewModePageFlipZone);
     SM.setText(texts::pickFlipStatus);
     m_main.showZonePicking(QStringLiteral("65280")); // a hollow box in green
 }
@@ -74,7 +74,7 @@ void Form2::ZXQXY_Click()
     if (forms::dialogs().messageBox(texts::pickMainQuestion, forms::MessageButtons::YesNo)
         != forms::MessageAnswer::Yes)
         return;
-    XY.setText(drawing::kModeMainZone);
+    XY.setText(texts::previewModeMainZone);
     SM.setText(texts::pickMainStatus);
     m_main.showZonePicking(QStringLiteral("255")); // a hollow box in red
 }

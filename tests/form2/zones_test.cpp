@@ -79,7 +79,7 @@ TEST_F(Tools, ZoneViewDrawsBothZonesAndNamesThem)
     Form2 &f = start();
     zoneExample(f);
     f.N20Y.setText(QStringLiteral("000"));
-    f.XY.setText(drawing::kModePageFlipZone);
+    f.XY.setText(texts::previewModePageFlipZone);
     f.Command33.click();
     EXPECT_EQ(f.XY.text(), QString());
     EXPECT_EQ(window->TextLEN.text(), QStringLiteral("240"));
