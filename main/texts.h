@@ -16,10 +16,6 @@ inline const QString sendDuringRefresh = QStringLiteral("全文刷新中,不能�
 inline const QString clearDuringRefresh = QStringLiteral("全文刷新中,不能清屏!");
 inline const QString exitDuringSend = QStringLiteral("正在發送,不能退出!請先按Esc停止發送");
 
-// The text-file label and play-file line 9 start with this before the stem.
-inline const QString stemPrefix = QStringLiteral("FILE:");
-inline const QString defaultStem = QStringLiteral("SEND");
-inline const QString defaultText = QStringLiteral("SEND.RTF");
 inline const QString blankPicture = QStringLiteral("CLR.BMP");
 
 // Status line.

@@ -488,7 +488,7 @@ private:
     void JSQ_Click();
     void JSMS_Click();
 
-    forms::Frame Frame2 { m_client, QStringLiteral("Frame2"), drawing::kFrameCaption };
+    forms::Frame Frame2 { m_client, QStringLiteral("Frame2"), texts::toolFrameCaption };
     forms::TextBox HYS { Frame2.widget(), QStringLiteral("HYS") };
     forms::TextBox HTX { Frame2.widget(), QStringLiteral("HTX") };
     forms::TextBox PX0 { Frame2.widget(), QStringLiteral("PX0") };
@@ -504,14 +504,14 @@ private:
     forms::CommandButton PY1DEC { Frame2.widget(), QStringLiteral("PY1DEC"), QStringLiteral("-") };
     forms::CommandButton PY1ADD { Frame2.widget(), QStringLiteral("PY1ADD"), QStringLiteral("+") };
     forms::CommandButton Command3 { Frame2.widget(), QStringLiteral("Command3"),
-        drawing::kSaveCaption };
+        texts::toolSaveCaption };
     forms::CommandButton Command4 { Frame2.widget(), QStringLiteral("Command4"),
         QStringLiteral("<<") };
     forms::CommandButton Command5 { Frame2.widget(), QStringLiteral("Command5"),
         QStringLiteral(">>") };
     forms::CommandButton Command2 { Frame2.widget(), QStringLiteral("Command2"),
         QStringLiteral("退出") };
-    forms::Label Label17 { Frame2.widget(), QStringLiteral("Label17"), drawing::kCornerHeads };
+    forms::Label Label17 { Frame2.widget(), QStringLiteral("Label17"), texts::toolCornerHeads };
     forms::TextBox ZB { m_client, QStringLiteral("ZB"), forms::TextBox::MultiLine };
 
     void connectTools();

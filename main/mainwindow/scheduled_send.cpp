@@ -1,5 +1,6 @@
 #include "core/fileread/bounded_read.h"
 #include "core/lang/numbers.h"
+#include "core/texts.h"
 #include "core/timing/line_transfers.h"
 #include "core/timing/scheduled_entry.h"
 #include "core/timing/timing_texts.h"
@@ -82,7 +83,7 @@ void Form1::SENDTIMED()
     setAndRun(TextWID, entry.signHeight, [this] { TextWID_Change(); });
     Combo3.setListIndex(entry.boardType);
     Combo3_Change();
-    setTextFileLabel(QStringLiteral("FILE:") + entry.stem);
+    setTextFileLabel(texts::stemPrefix + entry.stem);
     session.textname = entry.stem;
 
     Rich1.doc().loadBytes(stored.bytes);

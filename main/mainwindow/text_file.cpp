@@ -3,6 +3,7 @@
 #include "core/lang/strings.h"
 #include "core/lang/textfile.h"
 #include "core/playfile/line_rules.h"
+#include "core/texts.h"
 #include "forms/dialogs.h"
 #include "main/mainwindow/form1.h"
 #include "main/texts.h"

@@ -221,7 +221,7 @@ TEST_P(InputBoxes, ShowTheirWholeTitle)
 INSTANTIATE_TEST_SUITE_P(, InputBoxes,
     ::testing::Values(InputBoxCase { "WholeTextRefresh",
                           texts::refreshAllPrompt(QStringLiteral("1")), texts::refreshAllTitle },
-        InputBoxCase { "PictureName", drawing::kBmpNamePrompt, drawing::kBmpNameTitle }),
+        InputBoxCase { "PictureName", texts::bmpNamePrompt, texts::bmpNameTitle }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // The zone view, picking and applying, the capacity calculator and the clock tools as the
 // operator reaches them in the window.
 #include "core/blocks/texts.h"
+#include "core/drawing/drawing_texts.h"
 #include "tests/form2/settings_fixture.h"
 
 #include <QTest>
@@ -78,7 +79,7 @@ TEST_F(Tools, ZoneViewDrawsBothZonesAndNamesThem)
     Form2Probe &f = start();
     zoneExample(f);
     f.N20Y.setText(QStringLiteral("000"));
-    f.XY.setText(texts::pickFlipMode);
+    f.XY.setText(texts::previewModePageFlipZone);
     f.Command33.click();
     EXPECT_EQ(f.XY.text(), QString());
     EXPECT_EQ(window->TextLEN.text(), QStringLiteral("240"));

@@ -192,7 +192,7 @@ TEST_F(Segments, SaveThenLoadGivesTheSameText)
     }
     const auto &save = dialogs.asked().first();
     EXPECT_EQ(save.title, texts::segmentSaveTitle);
-    EXPECT_EQ(save.file.fileName, texts::segmentSaveName);
+    EXPECT_EQ(save.file.fileName, texts::segmentFile);
     EXPECT_EQ(save.file.defaultExt, QStringLiteral("PLY"));
 }
 

@@ -25,7 +25,7 @@ TEST_F(PlayList, TreeOfPlayFilesAndTheirTexts)
     EXPECT_EQ(f.Tree1.rootText(2), QStringLiteral("CONFIG.RGY"));
     EXPECT_EQ(f.Tree1.childText(2, 0), QStringLiteral("SEND.RTF"));
     EXPECT_EQ(f.Tree1.widget()->width(), 185);
-    EXPECT_EQ(f.Tree1.toolTipText(), form3texts::treeTip);
+    EXPECT_EQ(f.Tree1.toolTipText(), texts::playListTreeTip);
     QStringList menus;
     for (QAction *a : f.menuBar()->actions())
         menus << a->text();

@@ -28,17 +28,17 @@ TEST_P(PlayFileRoundTrip, GivesTheSameBytes)
 {
     copyData();
     put(QStringLiteral("J_Q.BIN"), "font");
-    const QByteArray original
+    const QByteArray given
         = GetParam() ? playFile(unusualLines()) : dataFile(QStringLiteral("CONFIG.RGY"));
-    put(QStringLiteral("CONFIG.RGY"), original);
+    put(QStringLiteral("CONFIG.RGY"), given);
     Form1Probe &w = start();
     w.SAVEPLAY1();
     EXPECT_TRUE(w.SAVEPLAY());
-    EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), original);
+    EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), given);
     EXPECT_EQ(dialogs.beeps(), 3);
     put(QStringLiteral("CONFIG.RGY"), "");
     w.form2().Command32_Click();
-    EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), original);
+    EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), given);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayFileRoundTrip, ::testing::Values(false, true),

@@ -1,6 +1,7 @@
 // The settings window's timing table: the run on a fake clock, with the main window's
 // scheduled send answering each hand-over (the folder has no text file, so nothing is sent),
 // and the table's commands.
+#include "core/lang/textfile.h"
 #include "core/timing/timing_texts.h"
 #include "tests/main/window_fixture.h"
 
@@ -9,13 +10,12 @@
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
 // A Tuesday.
 const QDate kTuesday(2024, 3, 5);
 
 QString table(const QStringList &lines)
 {
-    return lines.join(kCrLf) + kCrLf;
+    return lines.join(textfile::lineEnd) + textfile::lineEnd;
 }
 
 class TimingRun : public WindowTest
@@ -114,7 +114,7 @@ TEST_F(TimingRun, EditDuringTheHandOverSurvives)
     const QString added = QStringLiteral("typed while the entry went out");
     duringHandOver = [&] {
         if (fired.size() == 1)
-            f.TIMING.setText(f.TIMING.text() + added + kCrLf);
+            f.TIMING.setText(f.TIMING.text() + added + textfile::lineEnd);
     };
     f.TIMING.setText(table({ QStringLiteral("Y_8_09:00/256_016_1/SEND    /003~003/00,") }));
     runAt(f, QDateTime(kTuesday, QTime(10, 0)));
@@ -196,7 +196,7 @@ TEST_F(TimingTable, SaveThenLoadGivesTheSameTable)
     f.Command12.click();
     EXPECT_EQ(contents(QStringLiteral("WEEK.TIM")), cp::encode(text));
     f.Command16.click();
-    EXPECT_EQ(f.TIMING.text(), texts::timingSampleLine + kCrLf);
+    EXPECT_EQ(f.TIMING.text(), texts::timingSampleLine + textfile::lineEnd);
     dialogs.answerOpenFile(path(QStringLiteral("WEEK.TIM")));
     f.Command13.click();
     EXPECT_EQ(f.TIMING.text(), text);
@@ -224,7 +224,7 @@ TEST_F(TimingTable, HelpShowsItsSixLines)
     f.Label12_Click();
     const auto &q = dialogs.asked().back();
     EXPECT_EQ(q.title, texts::timingHelpTitle);
-    EXPECT_EQ(q.prompt, texts::timingHelpLines.join(kCrLf) + kCrLf);
+    EXPECT_EQ(q.prompt, texts::timingHelpLines.join(textfile::lineEnd) + textfile::lineEnd);
 }
 
 } // namespace
