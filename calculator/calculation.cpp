@@ -1,6 +1,7 @@
 #include "calculator/calculation.h"
 
 #include "core/lang/numbers.h"
+#include "core/lang/textfile.h"
 
 #include <cmath>
 #include <cstdint>
@@ -73,18 +74,17 @@ CapacityTexts capacityTexts(double w, double h, double c)
         return {};
 
     const auto n = [](int64_t x) { return lang::str(double(x)); };
-    const QString crlf = QStringLiteral("\r\n");
     CapacityTexts t;
     t.text9 = hexP->right(5) + QLatin1Char('/') + hexHalf->right(5) + QStringLiteral("| 0~") + *hexQ
-        + QLatin1Char('H') + crlf + QLatin1Char('(') + n(d1) + QLatin1Char(',') + n(d1 + d2)
-        + QLatin1Char(',') + n(d1 + d2 + d1) + QLatin1Char(',') + n(d1 + d2 + d1 + d3)
-        + QLatin1Char(')') + crlf + QStringLiteral("RAM1024 * 1=") + n(d1 + d2)
-        + QStringLiteral(" Frame") + crlf + QStringLiteral("RAM1024 * 2=") + n(d1 + d2 + d1 + d3)
-        + QStringLiteral(" Frame");
-    t.text10 = *card1 + QLatin1Char('/') + *card2 + QLatin1Char('/') + *card3 + crlf
+        + QLatin1Char('H') + textfile::lineEnd + QLatin1Char('(') + n(d1) + QLatin1Char(',')
+        + n(d1 + d2) + QLatin1Char(',') + n(d1 + d2 + d1) + QLatin1Char(',') + n(d1 + d2 + d1 + d3)
+        + QLatin1Char(')') + textfile::lineEnd + QStringLiteral("RAM1024 * 1=") + n(d1 + d2)
+        + QStringLiteral(" Frame") + textfile::lineEnd + QStringLiteral("RAM1024 * 2=")
+        + n(d1 + d2 + d1 + d3) + QStringLiteral(" Frame");
+    t.text10 = *card1 + QLatin1Char('/') + *card2 + QLatin1Char('/') + *card3 + textfile::lineEnd
         + QLatin1Char('(') + n(s) + QLatin1Char(',') + n(2 * s) + QLatin1Char(',') + n(3 * s)
-        + QLatin1Char(',') + n(4 * s) + QLatin1Char(')') + QLatin1Char('=') + n(4 * s) + crlf
-        + QStringLiteral("RAM61256=") + n(s) + QStringLiteral(" Frame");
+        + QLatin1Char(',') + n(4 * s) + QLatin1Char(')') + QLatin1Char('=') + n(4 * s)
+        + textfile::lineEnd + QStringLiteral("RAM61256=") + n(s) + QStringLiteral(" Frame");
     return t;
 }
 

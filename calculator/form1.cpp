@@ -11,7 +11,7 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("BAUD RATE & FRAME/PAGE NUMBRE"));
-    // The original's face is an 8-point sans serif; the boxes are sized for it.
+    // The window's face is an 8-point sans serif; the boxes are sized for it.
     QFont small(QStringLiteral("Liberation Sans"));
     small.setPointSize(8);
     setFont(small);

@@ -15,6 +15,15 @@ struct ReplyTexts {
     QString none;
 };
 
+// The program folder's default play file and default text: its stem, its text file and its
+// page-settings file.
+inline const QString defaultPlayFile = QStringLiteral("CONFIG.RGY");
+inline const QString defaultStem = QStringLiteral("SEND");
+inline const QString defaultText = QStringLiteral("SEND.RTF");
+inline const QString defaultPageSettings = QStringLiteral("SEND.SET");
+// The text-file label and play-file line 9 start with this before the stem.
+inline const QString stemPrefix = QStringLiteral("FILE:");
+
 // Any sender of the main window while another holds the line.
 inline const QString portBusy = QStringLiteral("串口被占用!");
 

@@ -1,6 +1,5 @@
 #pragma once
-// A frame with a caption, option buttons and command buttons, with the original controls'
-// semantics.
+// A frame with a caption, option buttons and command buttons, as the windows use them.
 #include "forms/control.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
-// Base of the controls: a thin wrapper around one Qt widget that carries the control's system
-// name as its object name (and the widget's), and the properties every control of the
-// original platform has. The wrapper is usually a member of its window; the widget is a child
-// of the window and is deleted with the wrapper.
+// Base of the controls: a thin wrapper around one Qt widget that carries the control's system name
+// as its object name (and the widget's), and the properties every control has (visible, enabled,
+// tool tip, focus, place). The wrapper is usually a member of its window; the widget is a child of
+// the window and is deleted with the wrapper.
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -11,7 +11,7 @@
 namespace forms
 {
 
-// Positions of windows that the original laid out in twips: 15 twips are one pixel.
+// Positions of windows laid out in twips: 15 twips are one pixel.
 int twips(int value);
 QRect twipsRect(int left, int top, int width, int height);
 

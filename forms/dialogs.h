@@ -1,14 +1,13 @@
 #pragma once
 // Every question the programs ask the user, and their beeps, go through one interface, so a
 // test can answer the questions and count the beeps (ScriptedDialogs) where the programs show
-// the real dialogs (QtDialogs). The presets and what comes back on Cancel are the original's:
+// the real dialogs (QtDialogs). The presets and what comes back on Cancel:
 // - message box: OK, OK/Cancel or Yes/No, with the button that Enter presses (the first unless
 //   the question names the second); an empty title means the program's name;
 // - input box: prompt, title, default answer; Cancel gives "";
 // - file dialogs: a preset file name (often the program folder and a name with trailing
-//   blanks). The original handed the preset back on Cancel, so a file chosen under the
-//   preset's own name looked cancelled; here Cancel is nothing and a chosen file is its path,
-//   whatever its name;
+//   blanks). Cancel is nothing and a chosen file is its path, whatever its name, so a file
+//   chosen under the preset's own name is not taken for Cancel;
 // - colour dialog: 0x00BBGGRR, Cancel gives the preset back;
 // - font dialog: name, size, styles and colour; Cancel gives the preset back, and a value the
 //   user left alone comes back as it went in (so a caller's "mixed" marker survives).
@@ -26,7 +25,7 @@ enum class DefaultButton { First, Second };
 
 struct FileDialogRequest {
     QString title;
-    // The original's filter: description|pattern pairs, "播放文件(*.RGY)|*.RGY|(*.*)|*.*".
+    // The filter: description|pattern pairs, "播放文件(*.RGY)|*.RGY|(*.*)|*.*".
     QString filter;
     int filterIndex = 1;
     QString fileName;

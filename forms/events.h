@@ -1,7 +1,7 @@
 #pragma once
-// The event model of the original programs: one thread, waits that let pending events run
-// ("pump"), and an application-wide quitting state that ends every such loop, so nothing
-// hangs while the program ends.
+// The programs' event model: one thread, waits that let pending events run ("pump"), and an
+// application-wide quitting state that ends every such loop, so nothing hangs while the program
+// ends.
 
 namespace forms
 {

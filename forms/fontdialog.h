@@ -1,7 +1,6 @@
 #pragma once
-// The font dialog of the rich-text editor: face, style, size, strike-through, underline and a
-// colour list, as the Windows font dialog with its effects shows them, and a sample. Qt's own
-// font dialog has no colour, hence this one.
+// The font dialog of the rich-text editor: face, style, size, the effects strike-through, underline
+// and colour (a list of sixteen), and a sample. Qt's own font dialog has no colour, hence this one.
 #include "forms/dialogs.h"
 
 #include <QDialog>
@@ -25,7 +24,7 @@ struct NamedColour {
     const char *name;
     uint32_t value; // 0x00BBGGRR
 };
-// The sixteen colours of the Windows font dialog's effects, in its order.
+// The sixteen colours of the colour list, in its order: the standard sixteen-colour palette.
 const QVector<NamedColour> &effectColours();
 
 class FontDialog : public QDialog

@@ -1,7 +1,7 @@
 #pragma once
-// A window's timer, as the original has one: an interval in milliseconds, an enabled flag and
-// a tick (connect it to the window's Timer1_Timer, which disables the timer). An interval of 0
-// never ticks. Setting the interval restarts the count.
+// A window's timer: an interval in milliseconds, an enabled flag and a tick (connect it to the
+// window's Timer1_Timer, which disables the timer). An interval of 0 never ticks. Setting the
+// interval restarts the count.
 //
 // wait() is the timer wait every timed pause of the programs uses: it sets the interval,
 // enables the timer and lets events run until the timer is disabled again, by its tick or by

@@ -11,7 +11,7 @@ Label::Label(QWidget *parent, const QString &name, const QString &caption)
     , m_label(static_cast<QLabel *>(widget()))
 {
     m_label->setTextFormat(Qt::PlainText);
-    // The original label breaks a caption that is too wide at its blanks.
+    // A label breaks a caption that is too wide at its blanks.
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setText(caption);

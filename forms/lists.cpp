@@ -14,7 +14,7 @@ ComboBox::ComboBox(QWidget *parent, const QString &name, Style style)
     connect(m_combo, qOverload<int>(&QComboBox::activated), this, &ComboBox::onActivated);
     if (style == DropDownCombo) {
         m_combo->setEditable(true);
-        // The original neither completes typed text nor adds it to the list, and Enter in
+        // The combo box neither completes typed text nor adds it to the list, and Enter in
         // the text field chooses nothing.
         m_combo->setInsertPolicy(QComboBox::NoInsert);
         m_combo->setCompleter(nullptr);
@@ -35,7 +35,7 @@ int ComboBox::findEntry(const QString &text) const
     return -1;
 }
 
-// Qt puts the entry's text into the text field (or clears it for -1); the original keeps
+// Qt puts the entry's text into the text field (or clears it for -1); the combo box keeps
 // what the field holds when the list is filled or the user types.
 void ComboBox::showIndex(int index, const QString &text)
 {
@@ -62,7 +62,7 @@ void ComboBox::addItem(const QString &item, int index)
     const bool none = m_combo->currentIndex() < 0;
     const QString text = this->text();
     m_combo->insertItem(index, item);
-    // Qt makes the first entry of an empty list current; the original selects nothing.
+    // Qt makes the first entry of an empty list current; filling a list selects nothing.
     if (none && m_combo->currentIndex() >= 0)
         showIndex(-1, text);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// List controls with the original semantics:
+// List controls as the windows use them:
 // - Filling a list leaves nothing selected (listIndex() -1), also for the first entry added.
-// - setListIndex() selects from code and emits clicked(), as the original runs the click
-//   handler; an index outside -1 .. listCount()-1 is refused (false) and the selection stays.
+// - setListIndex() selects from code and emits clicked(), so the click handler runs as for a
+//   click; an index outside -1 .. listCount()-1 is refused (false) and the selection stays.
 //   -1 selects nothing (and empties an editable list's text field).
 // - ComboBox::setText() emits changed(), also when the text stays the same; typing into an
 //   editable combo box emits changed() at every keystroke. Neither emits clicked(). Choosing

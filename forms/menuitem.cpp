@@ -34,7 +34,7 @@ void MenuItem::setCaption(const QString &caption)
 }
 
 // Only a checked item is checkable in Qt: an unchecked checkable item would show an empty
-// check box, which the original does not.
+// check box, where a menu item shows none.
 void MenuItem::setChecked(bool on)
 {
     m_checked = on;
@@ -61,8 +61,7 @@ void MenuItem::setVisible(bool on)
 
 void MenuItem::onTriggered()
 {
-    // Qt flips the check of a checkable item when it is chosen; the original leaves the
-    // check to the handler.
+    // Qt flips the check of a checkable item when it is chosen; the check is the handler's to set.
     if (m_action->isChecked() != m_checked)
         m_action->setChecked(m_checked);
     emit clicked();

@@ -1,8 +1,8 @@
 #pragma once
-// Menu item of the original: caption (which windows also use as a state), checked, enabled,
-// visible, and a click handler that code may run as well (click()). A menu item that holds
-// items is a menu; a top-level item without items is a command of its own in the menu bar.
-// A caption of "-" makes the item a separator line, as in the original.
+// Menu item: caption (which windows also use as a state), checked, enabled, visible, and a click
+// handler that code may run as well (click()). A menu item that holds items is a menu; a top-level
+// item without items is a command of its own in the menu bar. A caption of "-" makes the item a
+// separator line.
 #include <QAction>
 #include <QMenu>
 #include <QObject>

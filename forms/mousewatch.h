@@ -1,6 +1,6 @@
 #pragma once
-// The mouse events of the original controls for a widget that Qt gives only as its own events:
-// press, release and move with the original's button and shift values, and the double click.
+// The controls' mouse events for a widget that Qt gives only as its own events: press, release
+// and move with the button and shift values below, and the double click.
 // Positions are the widget's pixels, which for a picture box are its dots.
 #include <QObject>
 #include <QPointer>

@@ -1,5 +1,5 @@
 #pragma once
-// The mouse pointer of the whole program, as the original sets it: hourglass or normal. It is
+// The mouse pointer of the whole program, as the windows set it: hourglass or normal. It is
 // a state, not a stack: the hourglass shown twice is removed by one return to normal.
 
 namespace forms

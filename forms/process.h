@@ -1,5 +1,5 @@
 #pragma once
-// Starting another program from a command line of the original, such as "DRUX.exe " or a
+// Starting another program from a command line the programs hold, such as "DRUX.exe " or a
 // folder followed by "RELMOS.EXE". The first word names the program: without ".exe" (any
 // letter case), matched without regard to letter case in the working folder, then beside the
 // running program, then in the folders of PATH; a first word with a folder part is looked up

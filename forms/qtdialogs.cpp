@@ -44,8 +44,8 @@ std::optional<QString> fileDialog(const FileDialogRequest &request, bool save)
     preset.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const int slash = static_cast<int>(preset.lastIndexOf(QLatin1Char('/')));
     const QString folder = slash >= 0 ? preset.left(slash + 1) : request.initDir;
-    // Trailing blanks were the original's Cancel marker: Windows drops them from a file name,
-    // Linux keeps them, so they are not offered as part of the name.
+    // A preset's trailing blanks are no part of its file name, which on Linux would keep them,
+    // so they are not offered.
     QString name = preset.mid(slash + 1);
     while (name.endsWith(QLatin1Char(' ')))
         name.chop(1);

@@ -20,7 +20,7 @@ public:
     void beep() override;
 };
 
-// The original's filter ("desc|pattern|desc|pattern") as Qt name filters, one a pair.
+// A file dialog's filter ("desc|pattern|desc|pattern") as Qt name filters, one a pair.
 QStringList nameFilters(const QString &filter);
 
 } // namespace forms

@@ -9,7 +9,8 @@ class QTextEdit;
 namespace forms
 {
 
-// The rich-text editor: the document behind the original control's view (richtext::RichText).
+// The rich-text editor: a text edit over the document as the windows read it
+// (richtext::RichText). Return starts the new line in the formatting at the caret.
 // changed() follows every change of the document, also the ones code makes.
 class RichEditor : public Control
 {

@@ -1,7 +1,7 @@
 #pragma once
-// Scroll bar with the original semantics: a value outside min .. max is refused (false) and
-// nothing changes, where Qt would clamp it; every change of the value, by code or by the
-// user, emits changed() at once. Dragging the thumb changes the value when it is let go.
+// Scroll bar: a value outside min .. max is refused (false) and nothing changes, where Qt would
+// clamp it; every change of the value, by code or by the user, emits changed() at once. Dragging
+// the thumb changes the value when it is let go.
 #include "forms/control.h"
 
 class QScrollBar;

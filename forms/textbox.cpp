@@ -14,7 +14,7 @@ namespace forms
 namespace
 {
 
-// Every line break as CR LF, as the original multi-line box hands out its text.
+// Every line break as CR LF, as a multi-line box hands out its text.
 QString withCrLf(const QString &text)
 {
     QString plain = text;

@@ -1,5 +1,5 @@
 #pragma once
-// Text box with the original semantics:
+// Text box as the windows use it:
 // - changed() is emitted on every real change of the text, by typing or by setText(), at once
 //   and inside the setter; setting the text it already has emits nothing. Handlers may set
 //   the text again (re-entry).

@@ -1,8 +1,7 @@
 #pragma once
-// Tree view of the original platform, as far as the windows use it: root entries with entries
-// below them, in the order added (the tree does not sort), one selected entry, its full path
-// (the texts from the root down, joined by the path separator "\"), and the mouse events.
-// Selecting in code emits nothing, as in the original.
+// Tree view, as far as the windows use it: root entries with entries below them, in the order added
+// (the tree does not sort), one selected entry, its full path (the texts from the root down, joined
+// by the path separator "\"), and the mouse events. Selecting in code emits nothing.
 #include "forms/control.h"
 
 class QTreeWidget;

@@ -16,10 +16,6 @@ inline const QString sendDuringRefresh = QStringLiteral("全文刷新中,不能�
 inline const QString clearDuringRefresh = QStringLiteral("全文刷新中,不能清屏!");
 inline const QString exitDuringSend = QStringLiteral("正在發送,不能退出!請先按Esc停止發送");
 
-// The text-file label and play-file line 9 start with this before the stem.
-inline const QString stemPrefix = QStringLiteral("FILE:");
-inline const QString defaultStem = QStringLiteral("SEND");
-inline const QString defaultText = QStringLiteral("SEND.RTF");
 inline const QString blankPicture = QStringLiteral("CLR.BMP");
 
 // Status line.
@@ -49,6 +45,12 @@ inline QString textSavedPlayNot(const QString &textFile, const QString &playFile
     return QStringLiteral("文字已保存到 ") + textFile + QStringLiteral("\r\n播放文件未能保存: ")
         + playFile;
 }
+// A text file the editor could not read, before the reader's words on its path and cause; the
+// editor keeps what it held.
+inline const QString textNotLoaded = QStringLiteral("文字文件未能調入: ");
+// The text save that would write over a text file the editor could not read: the file stays
+// as it is, and the reader's words on it follow.
+inline const QString textFileNotWritten = QStringLiteral("文字未保存,未能調入的文字文件保持原樣: ");
 // A chosen file the editor could not read, or a text file the import could not open.
 inline const QString cannotReadFile = QStringLiteral("不能讀入文件:\r\n");
 inline const QString manualLayoutOn = QStringLiteral("切換到手動排版方式,要人工按2次回車為1幕");

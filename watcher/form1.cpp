@@ -3,6 +3,7 @@
 #include "core/exchange/exchange_files.h"
 #include "core/files/programfolder.h"
 #include "core/playfile/play_file.h"
+#include "core/texts.h"
 #include "forms/dialogs.h"
 #include "forms/events.h"
 
@@ -30,8 +31,6 @@ const char *const kHelpItems[] = {
     "10,除LED屏連串口線的電腦外,任何一台電腦都可建立[共享文件夾] ;",
     "11,[DORNAX.EXE]監測程序可人工加入到WINDOWS的[啟動]下,或發送快捷方式到桌面 ;",
 };
-
-const char kConfigFile[] = "CONFIG.RGY";
 
 } // namespace
 
@@ -69,8 +68,8 @@ void Form1::Form_Load()
 
     QString caption
         = QStringLiteral("READ LED_INFO FROM LAN AND SEND TO LED_SCREEN !  PLAY_FILE_NAME:")
-        + signpath + QLatin1String(kConfigFile);
-    const auto config = files::findFileNoCase(signpath, QLatin1String(kConfigFile));
+        + signpath + texts::defaultPlayFile;
+    const auto config = files::findFileNoCase(signpath, texts::defaultPlayFile);
     if (config) {
         const playfile::ReadResult read = playfile::readLines(*config);
         const auto &lines = read.lines;

@@ -5,6 +5,7 @@
 #include "core/blocks/block_values.h"
 #include "core/blocks/texts.h"
 #include "core/lang/numbers.h"
+#include "core/lang/textfile.h"
 
 #include <cmath>
 #include <limits>
@@ -22,8 +23,6 @@ constexpr double kFlipZoneBytes = 65536;
 constexpr double kSmallCard = 32256;
 constexpr double kClockFont32 = 2112;
 constexpr double kClockFont16 = 1793;
-
-const QString crlf = QStringLiteral("\r\n");
 
 double v(const QString &text)
 {
@@ -102,17 +101,19 @@ QString capacityText(const CapacityInputs &inputs, const QString &flipAnswer)
         const std::optional<double> ram2 = sum(lang::idiv(kSecondChip - s.S - n * s.F, s.P), ram1);
         if (!ram2)
             return texts::capacityOutOfRange;
-        return QStringLiteral("大卡最大幕:") + crlf + QStringLiteral("大卡1RAM=") + lang::str(*ram1)
-            + QStringLiteral("PAGES,2RAM=") + lang::str(*ram2) + QStringLiteral("幕") + crlf
-            + QStringLiteral("翻頁幕=") + lang::str(n) + QStringLiteral("幕") + crlf;
+        return QStringLiteral("大卡最大幕:") + textfile::lineEnd + QStringLiteral("大卡1RAM=")
+            + lang::str(*ram1) + QStringLiteral("PAGES,2RAM=") + lang::str(*ram2)
+            + QStringLiteral("幕") + textfile::lineEnd + QStringLiteral("翻頁幕=") + lang::str(n)
+            + QStringLiteral("幕") + textfile::lineEnd;
     }
     const std::optional<double> ram2 = sum(lang::idiv(kSecondChip - s.S, s.P), ram1);
     const std::optional<double> small = sum(lang::idiv(kSmallCard, s.P), -1);
     if (!ram2 || !small)
         return texts::capacityOutOfRange;
-    return QStringLiteral("系統卡最大幕:") + crlf + QStringLiteral("大卡1RAM=") + lang::str(*ram1)
-        + QStringLiteral("幕,2RAM=") + lang::str(*ram2) + QStringLiteral("幕") + crlf
-        + QStringLiteral("小卡RAM256=") + lang::str(*small) + QStringLiteral("幕,RAM1024=4*RAM256");
+    return QStringLiteral("系統卡最大幕:") + textfile::lineEnd + QStringLiteral("大卡1RAM=")
+        + lang::str(*ram1) + QStringLiteral("幕,2RAM=") + lang::str(*ram2) + QStringLiteral("幕")
+        + textfile::lineEnd + QStringLiteral("小卡RAM256=") + lang::str(*small)
+        + QStringLiteral("幕,RAM1024=4*RAM256");
 }
 
 } // namespace blocks

@@ -27,9 +27,6 @@ inline const QString pickFlipQuestion = QStringLiteral("選擇翻頁區,確定?"
 inline const QString pickMainQuestion = QStringLiteral("選擇主顯區,確定?");
 inline const QString pickFlipStatus = QStringLiteral("選擇 翻頁區");
 inline const QString pickMainStatus = QStringLiteral("選擇主顯區");
-inline const QString pickFlipMode = QStringLiteral("FYQHBG");
-inline const QString pickMainMode = QStringLiteral("ZXQHBG");
-inline const QString drawMode = QStringLiteral("HBG");
 
 // Storage capacity.
 inline const QString capacityPromptHead = QStringLiteral("翻頁區最大幕:1~"); // & M with sign place

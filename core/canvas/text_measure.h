@@ -88,7 +88,7 @@ class FontCache
 {
 public:
     FontCache() = default;
-    // A copy starts empty: what it points at belongs to the original.
+    // A copy starts empty: what it points at belongs to the cache it was copied from.
     FontCache(const FontCache &) { }
     FontCache &operator=(const FontCache &other)
     {

@@ -21,7 +21,6 @@ inline const QString segmentOpenFilter = QStringLiteral("分段表文件(*.ply)|
 inline const QString segmentOpenPreset = QStringLiteral("fd.ply "); // after PPATH
 inline const QString segmentSaveTitle = QStringLiteral("SAVE .PLY/SAVE .PLY NAME:FD.PLY");
 inline const QString segmentSaveFilter = QStringLiteral("分段表文件(*.PLY)|*.PLY");
-inline const QString segmentSaveName = QStringLiteral("FD.PLY");
 inline const QString segmentFile = QStringLiteral("FD.PLY");
 
 // Controller timing table.

@@ -26,8 +26,8 @@ struct Payload {
 std::optional<quint8> singleByteCode(QChar c);
 
 // Whether the text starts with a number at all (after leading blanks, a sign, digits or a
-// period and digits). The original reads a field of blanks or letters as 0 without a word,
-// and that is no value the user wrote.
+// period and digits). lang::val reads a field of blanks or letters as 0 without a word, and
+// that is no value the user wrote.
 bool startsWithNumber(const QString &field);
 
 } // namespace ctables

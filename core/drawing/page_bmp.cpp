@@ -55,9 +55,9 @@ std::optional<QString> bmpStemRefusal(const QString &stem)
 {
     const QByteArray bytes = cp::encode(stem);
     if (!files::isPlainName(bmpFileName(stem)) || cp::decode(bytes) != stem)
-        return kBmpNameNotPlain;
+        return texts::bmpNameNotPlain;
     if (bytes.size() > 8)
-        return kBmpNameTooLong;
+        return texts::bmpNameTooLong;
     return std::nullopt;
 }
 
@@ -71,7 +71,7 @@ BmpBytes readBmpTemplate(const QString &folder)
         ? files::openRegularFile(*path, files::Links::Follow, 0, &look, nullptr, nullptr)
         : -1;
     if (fd < 0) {
-        r.error = kTemplateMissing;
+        r.error = texts::bmpTemplateMissing;
         return r;
     }
     QFile f;
@@ -79,7 +79,7 @@ BmpBytes readBmpTemplate(const QString &folder)
     const QByteArray h = f.read(kHeaderSize);
     if (h.size() < kHeaderSize || !h.startsWith("BM") || le32(h, 10) != kHeaderSize
         || le32(h, 14) != 40 || le16(h, 28) != 24 || le32(h, 30) != 0) {
-        r.error = kTemplateBroken;
+        r.error = texts::bmpTemplateBroken;
         return r;
     }
     r.ok = true;
@@ -92,7 +92,7 @@ BmpBytes thresholdBmpBytes(
 {
     BmpBytes r;
     if (header.size() < kHeaderSize) {
-        r.error = kTemplateBroken;
+        r.error = texts::bmpTemplateBroken;
         return r;
     }
     const int width = dots.width();

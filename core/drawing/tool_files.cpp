@@ -24,10 +24,10 @@ bool loadPreview(Canvas &canvas, const QString &folder, const QString &name)
 
 bool redrawShape(Canvas &canvas, const QString &folder, const Shape &shape)
 {
-    if (!loadPreview(canvas, folder, kBeforePicture))
+    if (!loadPreview(canvas, folder, texts::toolBeforePicture))
         return false;
     drawShape(canvas, shape);
-    savePreview(canvas, folder, kAfterPicture);
+    savePreview(canvas, folder, texts::toolAfterPicture);
     return true;
 }
 
@@ -51,7 +51,7 @@ void SnapshotRing::reset(const QString &folder)
 
 QString SnapshotRing::saveCaption() const
 {
-    return kSaveCaption + QString::number(m_slot);
+    return texts::toolSaveCaption + QString::number(m_slot);
 }
 
 bool SnapshotRing::save(const Canvas &canvas, const QString &folder)

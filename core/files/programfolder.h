@@ -1,7 +1,7 @@
 #pragma once
-// The program folder and the names in it. The original platform matched file names without
-// regard to letter case and wrote "\" between folders; stored names keep those habits, so
-// every lookup of a stored name goes through here.
+// The program folder and the names in it. A stored name (in a play file, a list, a table)
+// matches its file without regard to letter case and has "\" between folders, as the files
+// written on Windows PCs hold them, so every lookup of a stored name goes through here.
 #include <QString>
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "core/help/help_texts.h"
 
-namespace help
+namespace texts
 {
 
 QString helpBoxText(const QStringList &lines)
@@ -11,4 +11,4 @@ QString helpBoxText(const QStringList &lines)
     return text;
 }
 
-} // namespace help
+} // namespace texts

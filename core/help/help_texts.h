@@ -4,11 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-namespace help
+namespace texts
 {
 
-inline const QString kHelpTitle1 = QStringLiteral("請 閱 讀 1/2...");
-inline const QStringList kHelpLines1 = {
+inline const QString helpTitle1 = QStringLiteral("請 閱 讀 1/2...");
+inline const QStringList helpLines1 = {
     QStringLiteral("LED系統設置參數打開保存在文件操作下；顯示的文字打開保存在文字操作下;"),
     QStringLiteral("0,如果保存時出錯,請打開程序目錄下的[CONFIG.RGY]播放文件，再重複原操作;"),
     QStringLiteral("1,左下區是文字輸入區,上面是文字圖片演示區;  "),
@@ -22,8 +22,8 @@ inline const QStringList kHelpLines1 = {
     QStringLiteral("8,系統自帶的[CONFIG.RGY,SEND.RTF,SEND.SET]文件不要刪掉;"),
 };
 
-inline const QString kHelpTitle2 = QStringLiteral("請 閱 讀 2/2 ...");
-inline const QStringList kHelpLines2 = {
+inline const QString helpTitle2 = QStringLiteral("請 閱 讀 2/2 ...");
+inline const QStringList helpLines2 = {
     QStringLiteral("9,如要連發FLASH(.SWF文件),發送的普通文字幕的下1幕要選為動畫方式(FLASH/上左移/"
                    "快速)及調速度;"),
     QStringLiteral("10,按[F12]發文字,[F11]清LED屏,[F7, F8]上下翻1幕;"),
@@ -39,24 +39,23 @@ inline const QStringList kHelpLines2 = {
 QString helpBoxText(const QStringList &lines);
 
 // Extra dots of the automatic layout.
-inline const QString kExtraDotsPrompt = QStringLiteral(
+inline const QString extraDotsPrompt = QStringLiteral(
     "如字體大點,須增加預覽框的點數[長(X),高(Y)]點;  如[01,02] 01=長+1點,02=高+2點;");
-inline const QString kExtraDotsTitle = QStringLiteral("加點數(X,Y)");
+inline const QString extraDotsTitle = QStringLiteral("加點數(X,Y)");
 // The caption after the command; start-up writes the same text with square brackets.
-inline const QString kExtraDotsCaptionAfterCommand
+inline const QString extraDotsCaptionAfterCommand
     = QStringLiteral("增加預覽框的點數[長(X),高(Y)]點{");
 
 // Minimum colour values.
-inline const QString kMinColourPrompt
-    = QStringLiteral("輸入可顯示的顏色值(R/G/B)(3位):(001~255)):");
-inline const QString kMinColourTitle = QStringLiteral("最小顏色值");
+inline const QString minColourPrompt = QStringLiteral("輸入可顯示的顏色值(R/G/B)(3位):(001~255)):");
+inline const QString minColourTitle = QStringLiteral("最小顏色值");
 
 // Outside tools: the fixed command lines of the menu "編輯器".
-inline const QString kPaintOldCommand = QStringLiteral("pbrush.exe CLR.BMP");
-inline const QString kPaintCommand = QStringLiteral("MSPAINT.EXE CLR.BMP");
-inline const QString kWriteCommand = QStringLiteral("WRITE.exe ");
-inline const QString kNotepadCommand = QStringLiteral("notepad.exe ");
-inline const QString kCalcCommand = QStringLiteral("CALC.exe ");
-inline const QString kDruxCommand = QStringLiteral("DRUX.exe ");
+inline const QString paintOldCommand = QStringLiteral("pbrush.exe CLR.BMP");
+inline const QString paintCommand = QStringLiteral("MSPAINT.EXE CLR.BMP");
+inline const QString writeCommand = QStringLiteral("WRITE.exe ");
+inline const QString notepadCommand = QStringLiteral("notepad.exe ");
+inline const QString calcCommand = QStringLiteral("CALC.exe ");
+inline const QString druxCommand = QStringLiteral("DRUX.exe ");
 
-} // namespace help
+} // namespace texts

@@ -30,7 +30,7 @@ std::optional<ExtraDots> extraDotsFromAnswer(const QString &answer)
 
 QString extraDotsCaption(const ExtraDots &values)
 {
-    return kExtraDotsCaptionAfterCommand + values.x + QLatin1Char(',') + values.y
+    return texts::extraDotsCaptionAfterCommand + values.x + QLatin1Char(',') + values.y
         + QLatin1Char('}');
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Number rules of the original programs' language: how a text is valued, how a number is
-// rounded and converted, and how a number is written as text. Everything is locale-free.
+// Number rules of the programs: how a text is valued, how a number is rounded and converted, and
+// how a number is written as text. Everything is locale-free.
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -8,9 +8,9 @@
 namespace lang
 {
 
-// The number at the start of a text: leading blanks (space, tab, CR, LF), an optional sign,
-// digits with an optional fraction, an optional exponent (E or D, as the original accepts).
-// 0 when the text starts with no number, and 0 for a number too large for a double.
+// The number at the start of a text: leading blanks (space, tab, CR, LF), an optional sign, digits
+// with an optional fraction, an optional exponent (E or D). 0 when the text starts with no number,
+// and 0 for a number too large for a double.
 double val(const QString &text);
 
 // Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
@@ -34,10 +34,10 @@ int clampedFloor(double x, int low, int high);
 std::optional<int32_t> idiv(double a, double b);
 std::optional<int32_t> imod(double a, double b);
 
-// The number as text for the user: up to 15 significant digits, a period, no thousands
-// separators, a leading blank when not negative. As the original, a fraction below 1 has no
-// zero before the period (0.5 -> " .5", -0.25 -> "-.25"), and values of 1E+15 and more or
-// below 1E-04 take the exponent form (" 1E+15", " 1.5E-05").
+// The number as text for the user: up to 15 significant digits, a period, no thousands separators,
+// a leading blank when not negative. A fraction below 1 has no zero before the period
+// (0.5 -> " .5", -0.25 -> "-.25"), and values of 1E+15 and more or below 1E-04 take the exponent
+// form (" 1E+15", " 1.5E-05").
 QString str(double x);
 // The number as a box receives it from code: as str() without the leading blank and with the
 // zero before the period (0.5 -> "0.5", 253 -> "253").

@@ -1,7 +1,6 @@
 #pragma once
-// Text functions of the original programs' language, with its semantics: positions are
-// 1-based and count UTF-16 code units, lengths past either end are cut, not errors, and
-// trimming removes blanks (U+0020) only.
+// Text functions of the programs: positions are 1-based and count UTF-16 code units, lengths past
+// either end are cut, not errors, and trimming removes blanks (U+0020) only.
 #include <QString>
 #include <optional>
 
@@ -12,7 +11,7 @@ namespace lang
 QString left(const QString &s, int n);
 QString right(const QString &s, int n);
 // From the 1-based position start on, n characters (to the end when n < 0 or past the end).
-// A start past the end gives ""; a start below 1 (an error in the original) gives "" too.
+// A start past the end gives ""; a start below 1 (no position) gives "" too.
 QString mid(const QString &s, int start, int n = -1);
 
 // 1-based position of the first occurrence of needle in haystack at or after start, 0 when
@@ -37,10 +36,9 @@ QString stringOf(int n, QChar c);
 // cut to its first n characters when longer.
 QString padOrCut(const QString &s, int n);
 
-// Code of the first character in the system code page as the original reports it: the
-// byte for a single-byte character, lead * 256 + trail taken as a signed 16-bit number for
-// a double-byte one (so negative); a character the code page lacks counts as "?" (63).
-// nullopt for the empty text.
+// Code of the first character in the system code page: the byte for a single-byte character,
+// lead * 256 + trail taken as a signed 16-bit number for a double-byte one (so negative); a
+// character the code page lacks counts as "?" (63). nullopt for the empty text.
 std::optional<int> asc(const QString &s);
 // The character of a code in the system code page: 0..255 one byte, other codes from
 // -32768 to 65535 the double-byte character lead = high byte, trail = low byte. The code

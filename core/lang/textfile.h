@@ -12,9 +12,12 @@
 namespace textfile
 {
 
-// The lines of a text: a line ends at CR LF, at a lone LF (files made on this platform) or at
-// a lone CR (as the original's line reader took it). A last line without a line end is a
-// line; the empty text has no lines, and "A\r\n\r\n" has two, "A" and "".
+// The line end of the system's text files and multi-line boxes.
+inline const QString lineEnd = QStringLiteral("\r\n");
+
+// The lines of a text: a line ends at CR LF, at a lone LF (files made on this platform) or at a
+// lone CR. A last line without a line end is a line; the empty text has no lines, and "A\r\n\r\n"
+// has two, "A" and "".
 QStringList splitLines(const QString &text);
 
 // The lines of a file decoded from the system code page; nullopt when it cannot be read, is no

@@ -40,11 +40,10 @@ public:
 
     // The page-start file's exact bytes.
     QByteArray fileBytes() const;
-    // Reads a page-start file's bytes into elements 0..9999: element i is the numeric value of
-    // line i + 1 rounded to a whole number (halves to the even one). A line without a number
-    // gives 0; a line past the end of a short file reads as "1", as the original reader left its
-    // line buffer, so those pages begin at position 1; a number outside 32 bits leaves the
-    // element as it was.
+    // Reads a page-start file's bytes into elements 0..9999: element i is the numeric value of line
+    // i + 1 rounded to a whole number (halves to the even one). A line without a number gives 0; a
+    // line past the end of a short file reads as "1", so those pages begin at position 1; a number
+    // outside 32 bits leaves the element as it was.
     void readFileBytes(const QByteArray &bytes);
 
     // Written whole to a temporary file and renamed over the old one, so a failed write keeps

@@ -24,8 +24,8 @@ public:
     // The formatting of the character at pos.
     virtual richtext::CharAttributes attributesAt(int pos) const = 0;
     // Where a walk leaves the editor's selection: `length` characters from caret `start`
-    // (0..length()). The walks read every character's formatting from the editor's selection in
-    // the original, so the editor ends up showing the last character examined.
+    // (0..length()). A walk leaves it on the last character it examined, so the editor ends up
+    // showing that character.
     virtual void select(int start, int length) = 0;
 };
 

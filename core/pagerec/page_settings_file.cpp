@@ -2,6 +2,7 @@
 
 #include "core/fileread/bounded_read.h"
 #include "core/files/programfolder.h"
+#include "core/texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +13,6 @@ namespace pagerec
 namespace
 {
 
-const char kSharedName[] = "SEND.SET";
 // The last record that deleting a page reads in every file.
 constexpr int kLastReadRecord = 256;
 
@@ -45,9 +45,9 @@ QString PageSettingsFile::pathForStem(const QString &folder, const QString &stem
         if (const auto own = files::findFileNoCase(folder, ownName))
             return *own;
     }
-    if (const auto shared = files::findFileNoCase(folder, QLatin1String(kSharedName)))
+    if (const auto shared = files::findFileNoCase(folder, texts::defaultPageSettings))
         return *shared;
-    return QDir(folder).filePath(QLatin1String(kSharedName));
+    return QDir(folder).filePath(texts::defaultPageSettings);
 }
 
 bool PageSettingsFile::openForStem(const QString &folder, const QString &stem, QString *error)

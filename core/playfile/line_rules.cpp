@@ -33,7 +33,7 @@ std::optional<QString> stemFromLine(const QString &lineText)
     if (lineText.size() < 5)
         return std::nullopt;
     // "FILE:\SEND", the label's design caption, names SEND in the program folder: the folder
-    // text already ends in a separator, and the original joined the two into one folder.
+    // text already ends in a separator, and the doubled separator counts once.
     QString stem = lang::mid(lineText, 6);
     while (stem.startsWith(QLatin1Char('\\')))
         stem.remove(0, 1);

@@ -16,8 +16,6 @@ inline constexpr int kLineCount = 63;
 inline constexpr int kMainBlockLines = 22;
 inline constexpr int kSettingsBlockLines = kLineCount - kMainBlockLines;
 
-inline constexpr char kDefaultPlayFile[] = "CONFIG.RGY";
-
 // Line numbers. The main block by what the line holds; the settings block by the settings
 // window's control that holds the value.
 namespace line

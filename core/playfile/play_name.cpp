@@ -5,6 +5,7 @@
 #include "core/lang/strings.h"
 #include "core/lang/textfile.h"
 #include "core/playfile/play_file.h"
+#include "core/texts.h"
 
 #include <QDir>
 
@@ -27,9 +28,9 @@ QString readPlayName(const QString &folder)
 {
     const auto lines = textfile::readAnsiLines(pointerPath(folder));
     if (!lines || lines->isEmpty())
-        return QLatin1String(kDefaultPlayFile);
+        return texts::defaultPlayFile;
     const QString name = lang::trim(lines->first());
-    return name.isEmpty() ? QLatin1String(kDefaultPlayFile) : name;
+    return name.isEmpty() ? texts::defaultPlayFile : name;
 }
 
 bool writePlayName(const QString &folder, const QString &name, PlayNameForm form, QString *error)

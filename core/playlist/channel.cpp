@@ -20,34 +20,45 @@ ChannelCommand byLastCharacter(const QString &name)
     return {};
 }
 
+const char *wordOf(Command command)
+{
+    for (const CommandWord &w : kCommandWords) {
+        if (w.command == command)
+            return w.word;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ChannelCommand parseChannel(const QString &text)
 {
-    static const struct {
-        const char *word;
-        Command command;
-    } words[] = {
-        { "NEWRGY", Command::NewPlayFile },
-        { "LOADRTF", Command::LoadText },
-        { "SAVERTF", Command::SaveTextAs },
-        { "SAVERGY", Command::SavePlayFileAs },
-        { "WRITERGY", Command::WritePlayFile },
-    };
     if (text.startsWith(kNameMark))
         return byLastCharacter(text.mid(1));
-    for (const auto &w : words) {
-        if (text == QLatin1String(w.word))
+    for (const CommandWord &w : kCommandWords) {
+        if (w.command != Command::NewText && text == QLatin1String(w.word))
             return { w.command, QString() };
     }
-    if (text.startsWith(QLatin1String("NEWRTF")))
-        return { Command::NewText, text.mid(6) };
+    const QLatin1String newText(wordOf(Command::NewText));
+    if (text.startsWith(newText))
+        return { Command::NewText, text.mid(newText.size()) };
     return byLastCharacter(text);
 }
 
 QString nameMessage(const QString &name)
 {
     return kNameMark + name;
+}
+
+QString commandMessage(Command command, const QString &name)
+{
+    if (command == Command::OpenPlayFile || command == Command::OpenText)
+        return nameMessage(name);
+    const char *word = wordOf(command);
+    if (!word)
+        return QString();
+    const QString text = QLatin1String(word);
+    return command == Command::NewText ? text + name : text;
 }
 
 } // namespace playlist

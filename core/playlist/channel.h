@@ -14,14 +14,29 @@ namespace playlist
 
 enum class Command {
     None,
-    NewPlayFile, // "NEWRGY"
-    LoadText, // "LOADRTF"
-    SaveTextAs, // "SAVERTF"
-    SavePlayFileAs, // "SAVERGY"
-    WritePlayFile, // "WRITERGY"
-    NewText, // "NEWRTF" & name
+    NewPlayFile,
+    LoadText,
+    SaveTextAs,
+    SavePlayFileAs,
+    WritePlayFile,
+    NewText, // its word & the new text's name
     OpenPlayFile, // a name ending in "Y" or "y"
     OpenText, // a name ending in "F" or "f"
+};
+
+// The command words, each once: the play-list window writes them (commandMessage) and the main
+// window reads them (parseChannel).
+struct CommandWord {
+    Command command;
+    const char *word;
+};
+inline constexpr CommandWord kCommandWords[] = {
+    { Command::NewPlayFile, "NEWRGY" },
+    { Command::LoadText, "LOADRTF" },
+    { Command::SaveTextAs, "SAVERTF" },
+    { Command::SavePlayFileAs, "SAVERGY" },
+    { Command::WritePlayFile, "WRITERGY" },
+    { Command::NewText, "NEWRTF" },
 };
 
 struct ChannelCommand {
@@ -34,5 +49,9 @@ ChannelCommand parseChannel(const QString &text);
 
 // The text that sends `name` as a file name, never as a command.
 QString nameMessage(const QString &name);
+
+// The text that asks for `command`: its word, for NewText followed by `name`; for OpenPlayFile
+// and OpenText nameMessage(name); for None the empty text.
+QString commandMessage(Command command, const QString &name = QString());
 
 } // namespace playlist

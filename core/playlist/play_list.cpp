@@ -6,6 +6,7 @@
 #include "core/lang/textfile.h"
 #include "core/playfile/line_rules.h"
 #include "core/playfile/play_file.h"
+#include "core/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,9 +137,9 @@ bool renameFile(
 
 DeleteRefusal checkDelete(const QString &name)
 {
-    if (stemOf(name) == QLatin1String("SEND"))
+    if (stemOf(name) == texts::defaultStem)
         return DeleteRefusal::SendProtected;
-    if (name == QLatin1String("CONFIG.RGY"))
+    if (name == texts::defaultPlayFile)
         return DeleteRefusal::ConfigProtected;
     return DeleteRefusal::None;
 }
@@ -159,9 +160,9 @@ QStringList deleteEntry(const QString &folder, const QString &name)
 DeleteAllResult deleteAllPlayFiles(const QString &folder)
 {
     DeleteAllResult r;
-    if (!backUp(folder, QStringLiteral("CONFIG.RGY"), QStringLiteral("CONFIG.BAK"), &r.error))
+    if (!backUp(folder, texts::defaultPlayFile, QStringLiteral("CONFIG.BAK"), &r.error))
         return r;
-    const auto keep = files::findFileNoCase(folder, QStringLiteral("CONFIG.RGY"));
+    const auto keep = files::findFileNoCase(folder, texts::defaultPlayFile);
     for (const QString &n : filesEndingIn(folder, QStringLiteral(".RGY"))) {
         const QString path = QDir(folder).filePath(n);
         if (keep && path == *keep)
@@ -176,13 +177,13 @@ DeleteAllResult deleteAllPlayFiles(const QString &folder)
 DeleteAllResult deleteAllTextFiles(const QString &folder, const std::function<void()> &beforeDelete)
 {
     DeleteAllResult r;
-    if (!backUp(folder, QStringLiteral("SEND.RTF"), QStringLiteral("SEND.RTB"), &r.error)
-        || !backUp(folder, QStringLiteral("SEND.SET"), QStringLiteral("SEND.SEB"), &r.error))
+    if (!backUp(folder, texts::defaultText, QStringLiteral("SEND.RTB"), &r.error)
+        || !backUp(folder, texts::defaultPageSettings, QStringLiteral("SEND.SEB"), &r.error))
         return r;
     if (beforeDelete)
         beforeDelete();
-    const auto keepText = files::findFileNoCase(folder, QStringLiteral("SEND.RTF"));
-    const auto keepSettings = files::findFileNoCase(folder, QStringLiteral("SEND.SET"));
+    const auto keepText = files::findFileNoCase(folder, texts::defaultText);
+    const auto keepSettings = files::findFileNoCase(folder, texts::defaultPageSettings);
     QStringList names = filesEndingIn(folder, QStringLiteral(".RTF"));
     names << filesEndingIn(folder, QStringLiteral(".SET"));
     for (const QString &n : names) {

@@ -13,8 +13,6 @@ namespace reflow
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 void removeNoCase(const QString &folder, const QString &name)
 {
     // Several spellings may lie side by side on this platform; none may survive.
@@ -41,13 +39,13 @@ int defaultCount(double total, double measure)
 QString filterLines(const QString &text, bool join)
 {
     QString result;
-    const QStringList lines = textfile::splitLines(text + kCrLf);
+    const QStringList lines = textfile::splitLines(text + textfile::lineEnd);
     for (const QString &line : lines) {
         if (line.isEmpty())
             continue;
         result += line;
         if (!join)
-            result += kCrLf;
+            result += textfile::lineEnd;
     }
     return result;
 }
@@ -121,13 +119,13 @@ QString rebuildPages(const QString &passedText, double pageLines)
     for (;;) {
         for (int k = 1; k <= perPage; ++k) {
             if (i >= lines.size())
-                return result + kCrLf;
+                return result + textfile::lineEnd;
             const QString &line = lines.at(i++);
             if (line.isEmpty())
                 return result;
-            result += line + kCrLf;
+            result += line + textfile::lineEnd;
         }
-        result += kCrLf;
+        result += textfile::lineEnd;
     }
 }
 
@@ -138,10 +136,10 @@ Result reflowText(const QString &folder, const QString &text, const Params &para
     removeNoCase(folder, kResultFile);
     const QString sourcePath = files::resolve(folder, kSourceFile);
     const QString resultPath = files::resolve(folder, kResultFile);
-    if (!files::writeAnsiText(sourcePath, text + kCrLf, &r.error))
+    if (!files::writeAnsiText(sourcePath, text + textfile::lineEnd, &r.error))
         return r;
     const QString filtered = filterLines(text, params.join);
-    const QByteArray source = cp::encode(filtered + kCrLf);
+    const QByteArray source = cp::encode(filtered + textfile::lineEnd);
     if (!files::writeFileAtomically(sourcePath, source, &r.error))
         return r;
     const QByteArray passed = bytePass(source, params.lineBytes, cp::systemCodePage());

@@ -464,6 +464,33 @@ void RichText::replaceSelection(const QString &text)
     invalidate();
 }
 
+void RichText::insertLineEnd()
+{
+    QTextCursor c = cursor();
+    // The formatting typed text would take, read before the selection goes.
+    const QTextCharFormat format = c.charFormat();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    const bool atLineStart = c.atBlockStart();
+    const QTextBlock above = c.block().previous();
+    const CharAttributes lineEndAbove = above.isValid() ? markOf(above) : CharAttributes();
+    c.insertBlock(c.blockFormat(), format);
+    QTextBlock emptied = c.block().previous();
+    const CharAttributes typed = resolve(format);
+    if (atLineStart && resolve(emptied.charFormat()) != typed) {
+        // An empty line's formatting is that of the separator before it, which is also the line
+        // end of the line above: that line end is kept with the block, so it stays as it was.
+        QTextCursor(emptied).setBlockCharFormat(format);
+        if (above.isValid() && above.length() > 1 && lineEndAbove != typed)
+            emptied.setUserData(new LineEndBefore(lineEndAbove, typed));
+        else
+            emptied.setUserData(nullptr);
+    }
+    c.endEditBlock();
+    setCursor(c);
+    invalidate();
+}
+
 SelectionAttributes RichText::selectionAttributes() const
 {
     const QTextCursor c = cursor();

@@ -1,5 +1,5 @@
 #pragma once
-// The rich-text editor's document as the original control presents it: plain text with CR LF
+// The rich-text editor's document as the windows read it: plain text with CR LF
 // line ends, 1-based positions in which a CR LF counts two, the formatting of one character or of
 // a caret, a selection whose attributes are absent where they differ, and RTF load and save.
 //
@@ -79,6 +79,10 @@ public:
     void setSelection(int start, int length);
     QString selectedText() const;
     void replaceSelection(const QString &text);
+    // Replaces the selection by a line end, as Return does: the new line starts in the
+    // formatting at the caret, the one typed text takes there. An empty line left before the
+    // new line end takes that formatting too, and the line above it keeps its own line end.
+    void insertLineEnd();
     // With a caret, its formatting (including one set on the caret for typing).
     SelectionAttributes selectionAttributes() const;
     // Sets every attribute that `change` holds on the selected characters (with a caret: on the

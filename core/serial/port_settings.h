@@ -1,5 +1,5 @@
 #pragma once
-// Line settings as the original serial control took them: "baud,parity,data bits,stop bits",
+// Line settings as the programs give them: "baud,parity,data bits,stop bits",
 // for example "9600,M,8,1". Parsed once into a value; what the line cannot carry is refused.
 #include <QString>
 #include <optional>

@@ -1,5 +1,5 @@
 #pragma once
-// The serial line as the senders see it: the operations of the original serial control.
+// The serial line as the senders see it: open, settings, write, drain, read, close.
 // Two implementations: PosixSerialPort for a real device, and the recording fake of the tests.
 #include "core/serial/port_settings.h"
 #include "core/serial/status.h"
@@ -10,8 +10,8 @@
 namespace serial
 {
 
-// The ports a sender can choose, COM1 to COM16 as on the original serial control; the play
-// file keeps the number, and reads back what the menus can set.
+// The ports a sender can choose, COM1 to COM16; the play file keeps the number, and reads back what
+// the menus can set.
 inline constexpr int kHighestPortNumber = 16;
 
 class SerialPort

@@ -7,8 +7,10 @@
 // Where the play file gives a value back exactly as the operator typed it ("0240", "2*33", a
 // port setting as typed), the session keeps that text beside the typed value, so a file read
 // and written again keeps its bytes.
+#include "core/blocks/texts.h"
 #include "core/encode/encoders.h"
 #include "core/frame/frame.h"
+#include "core/texts.h"
 
 #include <QString>
 
@@ -113,7 +115,7 @@ struct Settings {
     BoxText CSYS = QStringLiteral("100"); // delay after each page, ms
     BoxText HCYS = QStringLiteral("400"); // wait for the controller reply, ms
     bool dnck = true; // line 25: "DNCK" (電腦口) or "YTCK" (網絡|無線)
-    BoxText Text3 = QStringLiteral("先調入時種用字庫J_Q.BIN\r\n"); // the clock font file's path
+    BoxText Text3 = texts::fontHint; // the clock font file's path
     BoxText ZKLX = QStringLiteral("16"); // clock font code
     BoxText ZKYS = QStringLiteral("1"); // pause count per byte of the font download
     BoxText XQD = QStringLiteral("000"); // X offset of every clock field
@@ -148,7 +150,7 @@ struct Session {
     // The current text: line 9 as the label PLAY shows it ("FILE:" & stem) and the stem the
     // text files are named by. They part when a line of under five characters leaves the stem
     // as it was, and while the play-list window renames a text.
-    QString PLAY = QStringLiteral("FILE:\\SEND");
+    QString PLAY = texts::stemPrefix + QLatin1Char('\\') + texts::defaultStem;
     QString textname;
     QString page = QStringLiteral("8888"); // line 5: the page box's text
     QString sharepath; // line 15: the share folder of the network hand-over

@@ -5,6 +5,7 @@
 #include "core/lang/numbers.h"
 #include "core/lang/strings.h"
 #include "core/pagerec/page_record.h"
+#include "core/texts.h"
 #include "core/timing/timing_texts.h"
 #include "core/transfer/preflight.h"
 
@@ -46,9 +47,8 @@ ScheduledEntry parseEntry(const QString &line)
 bool hasPageRange(const ScheduledEntry &entry)
 {
     const auto whole = [](double x) { return std::floor(x) == x; };
-    // A page below 1, between two pages or beyond the last page has no place in the page
-    // walk; the original let such a range reach the page scroll bar, which refuses it. The
-    // fields take exponents, so "9E9" is no page either.
+    // A page below 1, between two pages or beyond the last page has no place in the page walk, and
+    // the page scroll bar would refuse it. The fields take exponents, so "9E9" is no page either.
     return whole(entry.firstPage) && whole(entry.lastPage) && entry.firstPage >= 1
         && entry.lastPage >= entry.firstPage && entry.lastPage <= pagerec::kLastPage;
 }
@@ -100,8 +100,8 @@ std::optional<EntryFiles> entryFiles(const QString &folder, const QString &stem)
     if (const auto own = files::findFileNoCase(folder, stem + QStringLiteral(".SET")))
         out.pageSettings = *own;
     else
-        out.pageSettings = files::findFileNoCase(folder, QStringLiteral("SEND.SET"))
-                               .value_or(folder + QStringLiteral("SEND.SET"));
+        out.pageSettings = files::findFileNoCase(folder, texts::defaultPageSettings)
+                               .value_or(folder + texts::defaultPageSettings);
     return out;
 }
 

@@ -9,16 +9,11 @@
 namespace timing
 {
 
-namespace
-{
-const QString kLineEnd = QStringLiteral("\r\n");
-}
-
 QByteArray timingFileBytes(const QString &table)
 {
     if (table.isEmpty())
         return {};
-    return cp::encode(table.endsWith(kLineEnd) ? table : table + kLineEnd);
+    return cp::encode(table.endsWith(textfile::lineEnd) ? table : table + textfile::lineEnd);
 }
 
 bool saveTimingTable(const QString &path, const QString &table, QString *error)
@@ -33,7 +28,7 @@ std::optional<QString> loadTimingTable(const QString &path)
         return std::nullopt;
     QString table;
     for (const QString &line : *lines)
-        table += line + kLineEnd;
+        table += line + textfile::lineEnd;
     return table;
 }
 

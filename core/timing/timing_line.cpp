@@ -2,13 +2,13 @@
 
 #include "core/lang/numbers.h"
 #include "core/lang/strings.h"
+#include "core/lang/textfile.h"
 
 namespace timing
 {
 
 namespace
 {
-const QString kLineEnd = QStringLiteral("\r\n");
 
 void setColumn(QString &line, int column, QChar c)
 {
@@ -18,12 +18,12 @@ void setColumn(QString &line, int column, QChar c)
 
 QStringList splitTable(const QString &table)
 {
-    return table.split(kLineEnd);
+    return table.split(textfile::lineEnd);
 }
 
 QString joinTable(const QStringList &lines)
 {
-    return lines.join(kLineEnd);
+    return lines.join(textfile::lineEnd);
 }
 
 bool isEntry(const QString &line)
@@ -88,7 +88,7 @@ QString unblock(const QString &table, const QString &first, bool dueNow)
     }
     QString out;
     for (const QString &line : lines)
-        out += line + kLineEnd;
+        out += line + textfile::lineEnd;
     return out;
 }
 

@@ -71,15 +71,20 @@ inline const QString timingDefaultFile = QStringLiteral("TIME.TIM");
 
 // Scheduled send: the status of a page, group & this & the page number with its blank.
 inline const QString scheduledPage = QStringLiteral("#,發送幕號:");
-// The operator's unsaved text, which the scheduled send could not put into its text file:
-// kept in a recovery file, or nowhere.
-inline QString unsavedTextRecovered(const QString &textFile, const QString &recoveryFile)
+// The operator's unsaved edits when the scheduled send takes the editor over: kept in a
+// recovery file, or, where none can be written, left in the editor and the entry not sent.
+inline QString unsavedTextRecovered(const QString &recoveryFile)
 {
-    return QStringLiteral("文字未能保存到") + textFile + QStringLiteral(",已另存到") + recoveryFile;
+    return QStringLiteral("未保存的文字已另存到 ") + recoveryFile;
 }
-inline QString unsavedTextNotKept(const QString &textFile)
+inline QString unsavedTextNotKept(const QString &why)
 {
-    return QStringLiteral("文字未能保存到") + textFile + QStringLiteral(",也未能另存!");
+    return QStringLiteral("未保存的文字仍在編輯器中,此定時行未發送!不能另存: ") + why;
+}
+// Why no recovery file was written when every name of the stem is taken.
+inline QString noFreeRecoveryName(const QString &first, const QString &last)
+{
+    return first + QStringLiteral(" to ") + last + QStringLiteral(" are all taken");
 }
 
 // Synchronised play.

@@ -60,8 +60,7 @@ bool BlockSend::open(quint8 command, const QString &sendingText)
         show(sendingText);
     m_window.setHourglass(true);
     // An address that is no byte, or settings the line cannot carry, would end the frame
-    // part-way with the port already opened: the original put the address settings on the
-    // line and failed after opening. Nothing is opened for them here.
+    // part-way with the port already opened, so nothing is opened for them.
     if (!frame::addressByte(m_link.address))
         return check(serial::Status::failure(
             QStringLiteral("address %1 is not a byte").arg(m_link.address)));

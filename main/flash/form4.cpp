@@ -146,8 +146,8 @@ void Form4::layoutControls()
     SUDU.setVisible(false);
     XSFS.setVisible(false);
 
-    // Label1 heads the seven visible boxes. Its caption spaces the heads for the original's
-    // face, whose blanks are half a character wide; drawn as it stands, heads one blank apart
+    // Label1 heads the seven visible boxes. Its caption spaces the heads for a face
+    // whose blanks are half a character wide; drawn as it stands, heads one blank apart
     // run together. Each head is drawn centred over its own box instead (paintHeads).
     const int left = x + 4;
     const int labelHeight = qMax(16, Label1.widget()->fontMetrics().height());
@@ -356,7 +356,7 @@ void Form4::Command1_Click()
     request.filterIndex = 1;
     const std::optional<QString> chosen = forms::dialogs().openFile(request);
     placeMovie();
-    // The original loaded the preset LOVE.SWF on Cancel too; here the movie stays as it was.
+    // Cancel loads nothing, not even the preset LOVE.SWF: the movie stays as it was.
     if (!chosen || chosen->isEmpty())
         return;
     loadMovie(*chosen);

@@ -24,6 +24,26 @@ public:
     ~Form4() override;
 
     void Form_Load();
+
+    // ---- what the main window asks of this window, through the link it holds --------------
+    void showForSign(const QString &length, const QString &height) override;
+    void showWindow() override { show(); }
+    void raiseWindow() override { raise(); }
+    void hideWindow() override { hide(); }
+    // The frame count of the boxes, none while no movie could be loaded.
+    int framesToSend() const override;
+    int firstFrame() const override;
+    void goToFrame(int frame) override { m_player->goToFrame(frame); }
+    QImage signPicture() override;
+    QPoint copyPosition() const override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend struct Form4Probe;
+
     // The close box: the main window's Flash mode goes off and the window is unloaded.
     void Form_Unload();
 
@@ -51,24 +71,9 @@ public:
     // control's top-left. Where it reaches past the control it holds the window's own colour,
     // as the screen beside the control shows it.
     QImage moviePicture(int width, int height);
-    // The frame count of the boxes, none while no movie could be loaded.
-    int framesToSend() const override;
-    void showForSign(const QString &length, const QString &height) override;
-    void showWindow() override { show(); }
-    void raiseWindow() override { raise(); }
-    void hideWindow() override { hide(); }
-    int firstFrame() const override;
-    void goToFrame(int frame) override { m_player->goToFrame(frame); }
-    QImage signPicture() override;
-    QPoint copyPosition() const override;
     // What the last load reported: empty when the movie plays.
     QString movieError() const { return m_movieError; }
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void layoutControls();
     void placeOffPreview();
     bool paintHeads();
@@ -82,7 +87,6 @@ private:
     QString m_movieError;
     QString m_caption = texts::flashCaption;
 
-public:
     // ---- controls -------------------------------------------------------------------------
     forms::CommandButton Command1, Command2, Command3, Command4, Command5, Command6, Command7;
     forms::TextBox ZMS, DQM, JSM, SUDU, XSFS, XSXXX, XSYYY, CDXXX, GDYYY;

@@ -3,6 +3,7 @@
 #include "core/playfile/play_name.h"
 #include "core/playlist/channel.h"
 #include "core/playlist/play_list.h"
+#include "core/texts.h"
 #include "forms/dialogs.h"
 #include "main/mainwindow/form1.h"
 #include "main/texts.h"
@@ -80,7 +81,7 @@ void Form1::openTextByName(const QString &name)
     session.textname = stem;
     READPLAY();
     TXTCHANGE = 0;
-    setStatus(texts::textChosenStatus + name);
+    setStatusAfterLoad(texts::textChosenStatus + name);
     SAVEPLAY1();
     SAVEPLAY();
 }
@@ -104,10 +105,10 @@ void Form1::newText(const QString &name)
         return;
     }
     const auto textTemplate = files::findFileNoCase(PPATH, texts::defaultText);
-    const auto setTemplate = files::findFileNoCase(PPATH, QStringLiteral("SEND.SET"));
+    const auto setTemplate = files::findFileNoCase(PPATH, texts::defaultPageSettings);
     if (!textTemplate || !setTemplate) {
         forms::msgBox(
-            texts::fileMissing(textTemplate ? QStringLiteral("SEND.SET") : texts::defaultText));
+            texts::fileMissing(textTemplate ? texts::defaultPageSettings : texts::defaultText));
         return;
     }
     const QString textPath = QDir(PPATH).filePath(name);

@@ -236,7 +236,7 @@ void Form1::closeEvent(QCloseEvent *event)
 namespace
 {
 
-// The original's key codes, which the key handler works with.
+// The key codes the key handler works with (Escape 27, Return 13, F1 112, ...).
 int keyCode(int qtKey)
 {
     switch (qtKey) {

@@ -151,6 +151,11 @@ private:
     // The settings window; the first access loads it (its load handler runs then).
     Form2 &form2();
     SettingsWindowLink &settingsWindow();
+    // The other windows as they are made, before their load runs (windows.cpp): the tests'
+    // probe of this window makes its probes of them.
+    virtual std::unique_ptr<Form2> makeForm2();
+    virtual std::unique_ptr<Form3> makeForm3();
+    virtual std::unique_ptr<Form4> makeForm4(std::unique_ptr<forms::MoviePlayer> player);
     bool flashEraseAfterHeader() const { return m_flashEraseAfterHeader; }
 
     // ---- start-up, keys, unload (startup_keys.cpp; the caption in form1.cpp) ---------------
@@ -326,6 +331,12 @@ private:
     int recordPage() const;
     bool loadTextOfStem();
     QString stemFromCaption() const;
+    // A command's own report after it loaded the text; a text file that was refused stays
+    // named beside it.
+    void setStatusAfterLoad(const QString &text);
+    // True, with the message that says so, when the stem's text file was refused at its load
+    // and is therefore not to be written over.
+    bool keepRefusedTextFile();
     // The page desk's view of the window (page_drawing.cpp and pages.cpp).
     void showRecord(const pagerec::PageRecord &record, desk::RecordControls controls) override;
     void showPictureName(const QString &name) override;
@@ -377,9 +388,10 @@ private:
 
     const bool m_flashEraseAfterHeader;
     bool m_ended = false;
-    // Set while a text file of the current stem exists that could not be read into the
-    // editor: a save would then write the editor's other text over it.
-    bool m_textNotLoaded = false;
+    // Why the text file of the current stem could not be read into the editor (its path and the
+    // cause); empty when it was read or is not there. A save would write the editor's other
+    // text over that file.
+    QString m_textRefusal;
     // The other windows, each owned as a widget and reached through its own type.
     std::unique_ptr<QWidget> m_form2Window;
     Form2 *m_form2 = nullptr;
@@ -479,7 +491,7 @@ private:
     void JSQ_Click();
     void JSMS_Click();
 
-    forms::Frame Frame2 { m_client, QStringLiteral("Frame2"), drawing::kFrameCaption };
+    forms::Frame Frame2 { m_client, QStringLiteral("Frame2"), texts::toolFrameCaption };
     forms::TextBox HYS { Frame2.widget(), QStringLiteral("HYS") };
     forms::TextBox HTX { Frame2.widget(), QStringLiteral("HTX") };
     forms::TextBox PX0 { Frame2.widget(), QStringLiteral("PX0") };
@@ -495,14 +507,14 @@ private:
     forms::CommandButton PY1DEC { Frame2.widget(), QStringLiteral("PY1DEC"), QStringLiteral("-") };
     forms::CommandButton PY1ADD { Frame2.widget(), QStringLiteral("PY1ADD"), QStringLiteral("+") };
     forms::CommandButton Command3 { Frame2.widget(), QStringLiteral("Command3"),
-        drawing::kSaveCaption };
+        texts::toolSaveCaption };
     forms::CommandButton Command4 { Frame2.widget(), QStringLiteral("Command4"),
         QStringLiteral("<<") };
     forms::CommandButton Command5 { Frame2.widget(), QStringLiteral("Command5"),
         QStringLiteral(">>") };
     forms::CommandButton Command2 { Frame2.widget(), QStringLiteral("Command2"),
         QStringLiteral("退出") };
-    forms::Label Label17 { Frame2.widget(), QStringLiteral("Label17"), drawing::kCornerHeads };
+    forms::Label Label17 { Frame2.widget(), QStringLiteral("Label17"), texts::toolCornerHeads };
     forms::TextBox ZB { m_client, QStringLiteral("ZB"), forms::TextBox::MultiLine };
 
     void connectTools();

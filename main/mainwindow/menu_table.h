@@ -1,9 +1,12 @@
 #pragma once
 // The main window's menu tree, one row an item, from left to right and each menu from top to
 // bottom: the item (its member and object name), the menu it sits in (nullptr: the menu bar),
-// its caption, its click handler, the separator lines before it, and how it starts (disabled
-// items are the commands whose work comes later). Form1 declares its items from this list and
-// menus.cpp builds, captions and connects the tree from it, so an item is named once.
+// its caption, its click handler, the separator lines before it, and the state it starts in
+// (MenuFlag: disabled, checked or hidden; the window changes it where a command calls for it,
+// as the manual layout enables WBPB). Form1 declares its items from this list and menus.cpp
+// builds, captions and connects the tree from it, so an item is named once.
+#include "core/timing/timing_texts.h"
+
 #include <QtGlobal>
 
 // How an item starts.
@@ -82,9 +85,9 @@ enum : unsigned { Disabled = 1, Checked = 2, Hidden = 4 };
     X(GBTL, &Form1::xtsz, "波特率", KX_CLICK(GBTL_Click), 1, 0) \
     X(Ffsled, nullptr, "發送", nullptr, 0, 0) \
     X(FSLED, &Form1::Ffsled, "發送LED信息|(F12)", KX_CLICK(FSLED_Click), 0, 0) \
-    X(TBBF, &Form1::Ffsled, "同步播放(按鍵/自動)", KX_CLICK(TBBF_Click), 1, 0) \
+    X(TBBF, &Form1::Ffsled, texts::syncMenu, KX_CLICK(TBBF_Click), 1, 0) \
     X(SMCZ, &Form1::Ffsled, "數字碼信息操作/設置參數", KX_CLICK(SMCZ_Click), 1, 0) \
-    X(TZBF, nullptr, "停止", KX_CLICK(TZBF_Click), 0, MenuFlag::Hidden) \
+    X(TZBF, nullptr, texts::syncStopMenu, KX_CLICK(TZBF_Click), 0, MenuFlag::Hidden) \
     X(zdzi, nullptr, "[正字]", KX_CLICK(zdzi_Click), 0, 0) \
     X(WSFS, nullptr, "|網絡傳送|", nullptr, 0, 0) \
     X(CSDFWQ, &Form1::WSFS, "發送文件到服務器目錄", KX_CLICK(CSDFWQ_Click), 0, 0) \

@@ -17,7 +17,7 @@ void Form1::buildMenus()
     struct MenuRow {
         forms::MenuItem Form1::*item;
         forms::MenuItem Form1::*parent;
-        const char *caption;
+        QString caption;
         void (*click)(Form1 &w);
         int separatorsBefore;
         unsigned flags;
@@ -26,7 +26,7 @@ void Form1::buildMenus()
 
     for (const MenuRow &row : kMenus) {
         forms::MenuItem &item = this->*row.item;
-        item.setCaption(QString::fromUtf8(row.caption));
+        item.setCaption(row.caption);
         if (row.parent) {
             forms::MenuItem &menu = this->*row.parent;
             for (int i = 0; i < row.separatorsBefore; ++i)

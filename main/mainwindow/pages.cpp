@@ -3,6 +3,7 @@
 #include "core/playfile/line_rules.h"
 #include "core/tables/tables.h"
 #include "main/mainwindow/form1.h"
+#include "main/texts.h"
 
 #include <QFileInfo>
 
@@ -111,15 +112,24 @@ bool Form1::READPLAY()
 // folder names no file.
 bool Form1::loadTextOfStem()
 {
-    m_textNotLoaded = false;
+    m_textRefusal.clear();
     const auto path = playfile::stemFilePath(PPATH, session.textname, QStringLiteral(".RTF"));
     if (!path || !QFileInfo::exists(*path))
         return false;
-    if (!Rich1.doc().loadFile(*path).ok) {
-        m_textNotLoaded = true;
+    const richtext::LoadResult loaded = Rich1.doc().loadFile(*path);
+    if (!loaded.ok) {
+        m_textRefusal = loaded.error;
+        setStatus(texts::textNotLoaded + m_textRefusal);
         return false;
     }
     return true;
+}
+
+void Form1::setStatusAfterLoad(const QString &text)
+{
+    setStatus(m_textRefusal.isEmpty()
+            ? text
+            : text + QStringLiteral("  ") + texts::textNotLoaded + m_textRefusal);
 }
 
 // The page loader: makes the scroll bar's page current. A record that cannot be read is not

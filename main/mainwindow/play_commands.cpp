@@ -4,6 +4,7 @@
 #include "core/playfile/line_rules.h"
 #include "core/playfile/play_file.h"
 #include "core/playfile/play_name.h"
+#include "core/texts.h"
 #include "forms/dialogs.h"
 #include "main/mainwindow/form1.h"
 #include "main/texts.h"
@@ -84,7 +85,7 @@ void Form1::XJWJ_Click()
         forms::msgBox(texts::notAFileName(name));
         return;
     }
-    const QString source = playfile::playFilePath(PPATH, QLatin1String(playfile::kDefaultPlayFile));
+    const QString source = playfile::playFilePath(PPATH, texts::defaultPlayFile);
     const QString target = playfile::playFilePath(PPATH, name);
     QString error;
     if (QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath()
@@ -98,7 +99,7 @@ void Form1::XJWJ_Click()
     }
     CONFIG = name;
     Form_Load();
-    setStatus(texts::newPlayStatus + PPATH + CONFIG);
+    setStatusAfterLoad(texts::newPlayStatus + PPATH + CONFIG);
 }
 
 void Form1::DKBFWJ_Click()
@@ -134,7 +135,7 @@ void Form1::BCBFWJ_Click()
     request.title = texts::savePlayTitle;
     request.filter = texts::playFilter;
     request.defaultExt = QStringLiteral("RGY");
-    request.fileName = PPATH + QStringLiteral("CONFIG.RGY");
+    request.fileName = PPATH + texts::defaultPlayFile;
     // The preset CONFIG.RGY is a name like any other here: saving over the default play file
     // is how the template of new play files changes.
     const std::optional<QString> answer = forms::dialogs().saveFile(request);
@@ -161,12 +162,14 @@ void Form1::BCBFWJ_Click()
 
     const QString stem = stemFromCaption();
     const auto path = playfile::stemFilePath(PPATH, stem, QStringLiteral(".RTF"));
-    if (!path || m_textNotLoaded || !Rich1.doc().saveRtf(*path).ok) {
-        forms::msgBox(texts::playSaveAsTextFailed);
-    } else {
-        if (saved)
-            setStatus(texts::textSavedWithPlay + PPATH + stem + QStringLiteral(".RTF"));
-        TXTCHANGE = 0;
+    if (!keepRefusedTextFile()) {
+        if (!path || !Rich1.doc().saveRtf(*path).ok) {
+            forms::msgBox(texts::playSaveAsTextFailed);
+        } else {
+            if (saved)
+                setStatus(texts::textSavedWithPlay + PPATH + stem + QStringLiteral(".RTF"));
+            TXTCHANGE = 0;
+        }
     }
     showForm3();
 }

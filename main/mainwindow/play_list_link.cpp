@@ -1,6 +1,7 @@
 // What the play list asks of the main window: the play file it names, the command channel,
 // and the page-settings file it closes and opens around its own changes.
 #include "core/playfile/play_name.h"
+#include "core/texts.h"
 #include "main/mainwindow/form1.h"
 #include "main/texts.h"
 

@@ -12,7 +12,7 @@ namespace
 
 bool zoneMode(const QString &mode)
 {
-    return mode == drawing::kModePageFlipZone || mode == drawing::kModeMainZone;
+    return mode == texts::previewModePageFlipZone || mode == texts::previewModeMainZone;
 }
 
 } // namespace
@@ -37,11 +37,11 @@ void Form1::Picture1_MouseDown(int button, int, int x, int y)
     const QString mode = settings.previewMouseMode();
     if (zoneMode(mode))
         settings.setPickedZoneStart(mode, drawing::zoneColumnText(x), drawing::zoneRowText(y));
-    else if (mode != drawing::kModeDraw)
+    else if (mode != texts::previewModeDraw)
         return;
     if (!Frame2.visible())
         return;
-    drawing::savePreview(Picture1.canvas(), PPATH, drawing::kBeforePicture);
+    drawing::savePreview(Picture1.canvas(), PPATH, texts::toolBeforePicture);
     drag_x = x;
     drag_y = y;
     PX0.setText(QString::number(x));
@@ -69,7 +69,7 @@ void Form1::Picture1_MouseUp(int button, int, int x, int y)
         PY1.setText(QString::number(y));
         settings.setPickedZoneEnd(mode, drawing::zoneColumnText(x), drawing::zoneRowText(y));
         shape.style = drawing::ShapeStyle::Box;
-    } else if (mode == drawing::kModeDraw && Frame2.visible()) {
+    } else if (mode == texts::previewModeDraw && Frame2.visible()) {
         PX1.setText(QString::number(x));
         PY1.setText(QString::number(y));
         shape.style = drawing::shapeStyle(HTX.text());
@@ -77,7 +77,7 @@ void Form1::Picture1_MouseUp(int button, int, int x, int y)
         return;
     }
     drawing::drawShape(Picture1.canvas(), shape);
-    drawing::savePreview(Picture1.canvas(), PPATH, drawing::kAfterPicture);
+    drawing::savePreview(Picture1.canvas(), PPATH, texts::toolAfterPicture);
     Picture1.refresh();
 }
 

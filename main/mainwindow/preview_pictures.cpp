@@ -11,8 +11,8 @@ namespace
 // The stem the operator gives, or nothing after Cancel or a refused stem (the refusal shown).
 std::optional<QString> askBmpStem(int page)
 {
-    const QString stem = forms::inputBox(
-        drawing::kBmpNamePrompt, drawing::kBmpNameTitle, drawing::defaultBmpStem(page));
+    const QString stem
+        = forms::inputBox(texts::bmpNamePrompt, texts::bmpNameTitle, drawing::defaultBmpStem(page));
     if (stem.isEmpty())
         return std::nullopt;
     if (const std::optional<QString> refusal = drawing::bmpStemRefusal(stem)) {
@@ -68,6 +68,6 @@ void Form1::savedPictureToRecord(const QString &stem)
     LabBMP.setCaption(desk.tmpname);
     desk.pagerec.setBmpName(stem);
     desk.writeRecord(VScroll2.value());
-    setStatus(drawing::kBmpSavedStatus + PPATH + desk.tmpname);
+    setStatus(texts::bmpSavedStatus + PPATH + desk.tmpname);
     forms::showNormalPointer();
 }

@@ -1,4 +1,6 @@
+#include "core/fileread/bounded_read.h"
 #include "core/lang/numbers.h"
+#include "core/texts.h"
 #include "core/timing/line_transfers.h"
 #include "core/timing/scheduled_entry.h"
 #include "core/timing/timing_texts.h"
@@ -7,6 +9,7 @@
 #include "forms/eventwait.h"
 #include "main/mainwindow/send_host.h"
 #include "main/settings/form2.h"
+#include "main/texts.h"
 
 void Form1::SEND_Change()
 {
@@ -41,13 +44,30 @@ void Form1::SENDTIMED()
         answerScheduledSend();
         return;
     }
-    // The entry's text replaces the editor's, and nobody need be at the screen: what the
-    // operator typed is kept without a question or a window and without writing the play file,
-    // and the entry goes out whatever became of it.
+    // The entry's text as it is stored, read before anything is switched: a text file that
+    // cannot be read is passed over like one that is not there, so that no other text goes out
+    // under the entry's name, and the status line says why.
+    const files::ReadOutcome stored = files::readBounded(files->text, files::bound::kText);
+    if (!stored.ok()) {
+        answerScheduledSend();
+        setStatus(texts::textNotLoaded + stored.error);
+        return;
+    }
+    // Nobody need be at the screen: what the operator typed and did not save is the operator's
+    // draft, kept in a recovery file without a question or a window, and neither written into
+    // a text file nor sent. Where no recovery file can be written, the edits stay in the
+    // editor and the entry is passed over.
     QString keptNote;
-    if (TXTCHANGE == 1)
-        keptNote = timing::keptTextStatus(timing::keepUnsavedText(
-            PPATH, stemFromCaption(), !m_textNotLoaded, Rich1.doc().toRtf()));
+    if (TXTCHANGE == 1) {
+        const timing::KeptText kept
+            = timing::keepUnsavedText(PPATH, stemFromCaption(), Rich1.doc().toRtf());
+        keptNote = timing::keptTextStatus(kept);
+        if (!kept.kept) {
+            answerScheduledSend();
+            setStatus(keptNote);
+            return;
+        }
+    }
     const transfer::LinkGuard::Hold hold = m_linkGuard.take();
     layout::WalkBusy::Scope walking(&m_walkBusy);
     const Host::QuietEditor quiet(*this);
@@ -63,10 +83,11 @@ void Form1::SENDTIMED()
     setAndRun(TextWID, entry.signHeight, [this] { TextWID_Change(); });
     Combo3.setListIndex(entry.boardType);
     Combo3_Change();
-    setTextFileLabel(QStringLiteral("FILE:") + entry.stem);
+    setTextFileLabel(texts::stemPrefix + entry.stem);
     session.textname = entry.stem;
 
-    m_textNotLoaded = !Rich1.doc().loadFile(files->text).ok;
+    Rich1.doc().loadBytes(stored.bytes);
+    m_textRefusal.clear();
     TXTCHANGE = 0;
     pageState.curpage = 1;
     desk.setFile.close();

@@ -8,7 +8,6 @@
 #include "forms/screenfit.h"
 #include "main/links/settings_window_link.h"
 #include "main/mainwindow/form1.h"
-#include "main/playlist/form3.h"
 #include "main/texts.h"
 
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "core/lang/strings.h"
 #include "core/lang/textfile.h"
 #include "core/playfile/line_rules.h"
+#include "core/texts.h"
 #include "forms/dialogs.h"
 #include "main/mainwindow/form1.h"
 #include "main/texts.h"
@@ -41,13 +42,23 @@ void Form1::Rich1_Change()
     TXTCHANGE = 1;
 }
 
+bool Form1::keepRefusedTextFile()
+{
+    if (m_textRefusal.isEmpty())
+        return false;
+    forms::msgBox(texts::textFileNotWritten + m_textRefusal);
+    return true;
+}
+
 // Saves the text under its stem and the play file with all current settings. A text file of
 // the stem that could not be loaded is never written over with another text.
 bool Form1::BCWB_Click()
 {
+    if (keepRefusedTextFile())
+        return false;
     const QString stem = stemFromCaption();
     const auto path = stemFilePath(PPATH, stem, kRtf);
-    if (!path || m_textNotLoaded || !Rich1.doc().saveRtf(*path).ok) {
+    if (!path || !Rich1.doc().saveRtf(*path).ok) {
         forms::msgBox(texts::textSaveFailed);
         return false;
     }
@@ -111,7 +122,7 @@ void Form1::LCWD_Click()
             forms::msgBox(texts::saveAsFailed);
             continue;
         }
-        setStatus(texts::textSavedAs + PPATH + newStem + QStringLiteral(".RTF/SET "));
+        setStatusAfterLoad(texts::textSavedAs + PPATH + newStem + QStringLiteral(".RTF/SET "));
         TXTCHANGE = 0;
         showForm3();
         return;
@@ -133,7 +144,9 @@ void Form1::DRWB_Click()
     if (!answer || answer->isEmpty())
         return;
     const QString chosen = *answer;
-    if (!Rich1.doc().loadFile(chosen).ok) {
+    const richtext::LoadResult loaded = Rich1.doc().loadFile(chosen);
+    if (!loaded.ok) {
+        setStatus(texts::textNotLoaded + loaded.error);
         forms::msgBox(texts::cannotReadFile + chosen);
         return;
     }
@@ -150,7 +163,7 @@ void Form1::DRWB_Click()
         forms::msgBox(texts::mustBeInFolder);
         return;
     }
-    setStatus(texts::textLoaded + chosen);
+    setStatusAfterLoad(texts::textLoaded + chosen);
     TXTCHANGE = 0;
     SAVEPLAY1();
     SAVEPLAY();

@@ -106,7 +106,7 @@ void Form1::placeTools()
     const int buttonsRight = frame->width() - inner.right();
     const int stepped = qMax(buttonWidthFor(Command4), buttonWidthFor(Command5));
     // The snapshot button's caption ends in the slot number, 1 to 9.
-    const int saving = buttonWidthFor(Command3, drawing::kSaveCaption + QLatin1Char('9'));
+    const int saving = buttonWidthFor(Command3, texts::toolSaveCaption + QLatin1Char('9'));
     const int column = std::max({ saving, buttonWidthFor(Command2), 2 * stepped });
     const int columnLeft = buttonsRight - column;
     const int rowHeight = (frame->height() - inner.bottom() - 2) / 3;

@@ -12,7 +12,7 @@ void Form1::ADD1D_Click()
     o.add_x = current.x;
     o.add_y = current.y;
     const std::optional<help::ExtraDots> answer = help::extraDotsFromAnswer(forms::inputBox(
-        help::kExtraDotsPrompt, help::kExtraDotsTitle, help::extraDotsDefaultAnswer(current)));
+        texts::extraDotsPrompt, texts::extraDotsTitle, help::extraDotsDefaultAnswer(current)));
     if (!answer)
         return;
     o.add_x = answer->x;
@@ -27,7 +27,7 @@ void Form1::BZRGB_Click()
     session::Thresholds &t = session.thresholds;
     const help::MinColours current { t.min_r.text(), t.min_g.text(), t.min_b.text() };
     const std::optional<help::MinColours> answer
-        = help::minColoursFromAnswer(forms::inputBox(help::kMinColourPrompt, help::kMinColourTitle,
+        = help::minColoursFromAnswer(forms::inputBox(texts::minColourPrompt, texts::minColourTitle,
                                          help::minColoursDefaultAnswer(current)),
             current);
     if (!answer)
@@ -51,20 +51,20 @@ void Form1::ZDQD_Click()
 void Form1::HELPED_Click()
 {
     forms::msgBox(
-        help::helpBoxText(help::kHelpLines1), forms::MessageButtons::Ok, help::kHelpTitle1);
+        texts::helpBoxText(texts::helpLines1), forms::MessageButtons::Ok, texts::helpTitle1);
     forms::msgBox(
-        help::helpBoxText(help::kHelpLines2), forms::MessageButtons::Ok, help::kHelpTitle2);
+        texts::helpBoxText(texts::helpLines2), forms::MessageButtons::Ok, texts::helpTitle2);
 }
 
 // The picture editors' starts are not checked: the menu says which system each one is for.
 void Form1::mnuetu_Click()
 {
-    forms::startOutsideTool(forms::OutsideTool::PictureEditor, help::kPaintOldCommand, PPATH);
+    forms::startOutsideTool(forms::OutsideTool::PictureEditor, texts::paintOldCommand, PPATH);
 }
 
 void Form1::HT2000_Click()
 {
-    forms::startOutsideTool(forms::OutsideTool::PictureEditor, help::kPaintCommand, PPATH);
+    forms::startOutsideTool(forms::OutsideTool::PictureEditor, texts::paintCommand, PPATH);
 }
 
 namespace
@@ -80,20 +80,20 @@ void startReported(Form1 &w, forms::OutsideTool tool, const QString &commandLine
 
 void Form1::MNURTF_Click()
 {
-    startReported(*this, forms::OutsideTool::RichTextEditor, help::kWriteCommand);
+    startReported(*this, forms::OutsideTool::RichTextEditor, texts::writeCommand);
 }
 
 void Form1::mnuetxt_Click()
 {
-    startReported(*this, forms::OutsideTool::TextEditor, help::kNotepadCommand);
+    startReported(*this, forms::OutsideTool::TextEditor, texts::notepadCommand);
 }
 
 void Form1::JSQ_Click()
 {
-    startReported(*this, forms::OutsideTool::Calculator, help::kCalcCommand);
+    startReported(*this, forms::OutsideTool::Calculator, texts::calcCommand);
 }
 
 void Form1::JSMS_Click()
 {
-    startReported(*this, forms::OutsideTool::CapacityCalculator, help::kDruxCommand);
+    startReported(*this, forms::OutsideTool::CapacityCalculator, texts::druxCommand);
 }

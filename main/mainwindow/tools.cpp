@@ -17,7 +17,7 @@ void Form1::setUpTools()
 {
     Frame2.setVisible(false);
     HYS.setText(QStringLiteral("255"));
-    HYS.setToolTipText(drawing::kColourTip);
+    HYS.setToolTipText(texts::toolColourTip);
     HTX.setText(QStringLiteral(" "));
     HTX.setToolTipText(QStringLiteral("\" \"=線 B=框 BF=實心框"));
     struct Corner {
@@ -26,20 +26,20 @@ void Form1::setUpTools()
         const QString &tip;
     };
     const Corner corners[] = {
-        { PX0, "0000", drawing::kX0Tip },
-        { PY0, "0000", drawing::kY0Tip },
-        { PX1, "0128", drawing::kX1Tip },
-        { PY1, "0032", drawing::kY1Tip },
+        { PX0, "0000", texts::toolX0Tip },
+        { PY0, "0000", texts::toolY0Tip },
+        { PX1, "0128", texts::toolX1Tip },
+        { PY1, "0032", texts::toolY1Tip },
     };
     for (const Corner &c : corners) {
         c.box.setMaxLength(4);
         c.box.setText(QString::fromUtf8(c.start));
         c.box.setToolTipText(c.tip);
     }
-    Command3.setToolTipText(drawing::kSaveTip);
-    Command4.setToolTipText(drawing::kBackTip);
-    Command5.setToolTipText(drawing::kForwardTip);
-    Command2.setToolTipText(drawing::kCloseTip);
+    Command3.setToolTipText(texts::toolSaveTip);
+    Command4.setToolTipText(texts::toolBackTip);
+    Command5.setToolTipText(texts::toolForwardTip);
+    Command2.setToolTipText(texts::toolCloseTip);
 }
 
 // Two lines, the dot and its byte column, wide enough for the largest sign the size boxes take
@@ -112,7 +112,7 @@ void Form1::connectTools()
 void Form1::HBG_Click()
 {
     AAA = 0;
-    settingsWindow().setPreviewMouseMode(drawing::kModeDraw);
+    settingsWindow().setPreviewMouseMode(texts::previewModeDraw);
     showTools();
     m_snapshots.reset(PPATH);
     Command3.setCaption(m_snapshots.saveCaption());

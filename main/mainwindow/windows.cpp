@@ -12,12 +12,17 @@
 Form2 &Form1::form2()
 {
     if (!m_form2) {
-        auto window = std::make_unique<Form2>(*this, session);
+        auto window = makeForm2();
         m_form2 = window.get();
         m_form2Window = std::move(window);
         m_form2->Form_Load();
     }
     return *m_form2;
+}
+
+std::unique_ptr<Form2> Form1::makeForm2()
+{
+    return std::make_unique<Form2>(*this, session);
 }
 
 SettingsWindowLink &Form1::settingsWindow()
@@ -28,11 +33,16 @@ SettingsWindowLink &Form1::settingsWindow()
 Form3 &Form1::form3()
 {
     if (!m_form3) {
-        auto window = std::make_unique<Form3>(*this);
+        auto window = makeForm3();
         m_form3 = window.get();
         m_form3Window = std::move(window);
     }
     return *m_form3;
+}
+
+std::unique_ptr<Form3> Form1::makeForm3()
+{
+    return std::make_unique<Form3>(*this);
 }
 
 void Form1::showForm3()
@@ -52,13 +62,18 @@ FlashWindowLink &Form1::flashWindow()
         QWidget *parent = nullptr;
         auto player
             = m_moviePlayerFactory ? m_moviePlayerFactory(parent) : forms::makeMoviePlayer(parent);
-        auto window = std::make_unique<Form4>(*this, std::move(player));
+        auto window = makeForm4(std::move(player));
         m_form4 = window.get();
         m_flashWindow = m_form4;
         m_form4Window = std::move(window);
         m_form4->Form_Load();
     }
     return *m_form4;
+}
+
+std::unique_ptr<Form4> Form1::makeForm4(std::unique_ptr<forms::MoviePlayer> player)
+{
+    return std::make_unique<Form4>(*this, std::move(player));
 }
 
 void Form1::hideOtherWindows()

@@ -4,6 +4,7 @@
 #include "core/lang/strings.h"
 #include "core/playlist/channel.h"
 #include "core/playlist/play_list.h"
+#include "core/texts.h"
 #include "forms/dialogs.h"
 #include "forms/events.h"
 #include "main/playlist/play_list_texts.h"
@@ -16,7 +17,7 @@ using namespace playlist;
 
 #define KX_MENU3(n, caption) n(this, QStringLiteral(#n), QStringLiteral(caption))
 
-QString form3texts::helpText()
+QString texts::playListHelpText()
 {
     static const char *const lines[] = {
         "1, Double-click interface, the main form of the pop-up window can be, double-click "
@@ -59,7 +60,7 @@ Form3::Form3(PlayListLink &main)
     , KX_MENU3(HELPSM, "Help")
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(form3texts::caption);
+    setWindowTitle(texts::playListCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_client->setObjectName(QStringLiteral("Form3Client"));
@@ -81,7 +82,7 @@ Form3::Form3(PlayListLink &main)
     // a double click rebuilds the list.
     resize(222, 380);
     Tree1.move(0, 0, 185, 369);
-    Tree1.setToolTipText(form3texts::treeTip);
+    Tree1.setToolTipText(texts::playListTreeTip);
 
     connect(&Tree1, &forms::TreeView::dblClick, this, &Form3::Tree1_DblClick);
     connect(&Tree1, &forms::TreeView::mouseDown, this, &Form3::Tree1_MouseDown);
@@ -196,14 +197,14 @@ void Form3::Tree1_DblClick()
     const QString parent = Tree1.selectedParentText();
     if (isTextFileEntry(name) && !Tree1.selectedIsRoot()) {
         if (parent != m_main.playFile()
-            && forms::msgBox(form3texts::applyTextAsk(name, m_main.playFile()),
+            && forms::msgBox(texts::applyTextAsk(name, m_main.playFile()),
                    forms::MessageButtons::YesNo, m_main.playFile(), forms::DefaultButton::Second)
                 != forms::MessageAnswer::Yes)
             return;
         send(nameMessage(name));
         return;
     }
-    if (forms::msgBox(form3texts::openPlayAsk(name), forms::MessageButtons::YesNo, name)
+    if (forms::msgBox(texts::openPlayAsk(name), forms::MessageButtons::YesNo, name)
         == forms::MessageAnswer::Yes)
         send(nameMessage(name));
 }
@@ -213,7 +214,7 @@ void Form3::XJBFWJ_Click()
     if (m_main.refuseReloadWhileBusy())
         return;
     forms::pump();
-    send(QStringLiteral("NEWRGY"));
+    send(commandMessage(Command::NewPlayFile));
     rebuildList();
 }
 
@@ -222,7 +223,7 @@ void Form3::LCBF_Click()
     if (m_main.refuseReloadWhileBusy())
         return;
     forms::pump();
-    send(QStringLiteral("SAVERGY"));
+    send(commandMessage(Command::SavePlayFileAs));
     rebuildList();
 }
 
@@ -235,10 +236,10 @@ void Form3::CMMBFWJ_Click()
         return;
     const QString name = Tree1.selectedText();
     if (!Tree1.selectedIsRoot() || !isPlayFileEntry(name)) {
-        forms::msgBox(form3texts::noPlayFileSelected);
+        forms::msgBox(texts::noPlayFileSelected);
         return;
     }
-    const QString answer = forms::inputBox(form3texts::renamePlayPrompt, QString(), name);
+    const QString answer = forms::inputBox(texts::renamePlayPrompt, QString(), name);
     const NameProblem problem = checkRename(listpath, name, answer);
     if (problem == NameProblem::Empty)
         return;
@@ -248,7 +249,7 @@ void Form3::CMMBFWJ_Click()
     }
     QString error;
     if (!renameFile(listpath, name, answer, &error)) {
-        forms::msgBox(form3texts::copyFailed + error);
+        forms::msgBox(texts::copyFailed + error);
         return;
     }
     if (name == m_main.playFile())
@@ -260,18 +261,18 @@ void Form3::XJWD_Click()
 {
     if (m_main.refuseReloadWhileBusy())
         return;
-    if (forms::msgBox(form3texts::newTextAsk(m_main.playFile()), forms::MessageButtons::YesNo,
-            form3texts::newTextAskTitle)
+    if (forms::msgBox(texts::newTextAsk(m_main.playFile()), forms::MessageButtons::YesNo,
+            texts::newTextAskTitle)
         != forms::MessageAnswer::Yes)
         return;
     forms::pump();
-    const QString answer = forms::inputBox(
-        form3texts::newTextPrompt, QStringLiteral(" "), form3texts::newTextDefault);
+    const QString answer
+        = forms::inputBox(texts::newTextPrompt, QStringLiteral(" "), texts::newTextDefault);
     if (lang::trim(answer).isEmpty())
         return;
-    if (answer == QLatin1String("SEND.RTF") || answer == QLatin1String("send.rtf"))
+    if (answer == texts::defaultText || answer == texts::defaultText.toLower())
         return;
-    send(QStringLiteral("NEWRTF") + answer);
+    send(commandMessage(Command::NewText, answer));
     rebuildList();
 }
 
@@ -280,11 +281,11 @@ void Form3::OPEN1_Click()
     if (!Tree1.hasSelection() || m_main.refuseReloadWhileBusy())
         return;
     if (!selectionUnderCurrent()) {
-        forms::msgBox(form3texts::mustBeCurrentDocument);
+        forms::msgBox(texts::mustBeCurrentDocument);
         return;
     }
     forms::pump();
-    send(QStringLiteral("LOADRTF"));
+    send(commandMessage(Command::LoadText));
     rebuildList();
 }
 
@@ -292,12 +293,12 @@ void Form3::LCWD_Click()
 {
     if (m_main.refuseReloadWhileBusy())
         return;
-    if (forms::msgBox(form3texts::saveTextAsAsk(m_main.playFile()), forms::MessageButtons::YesNo,
-            form3texts::saveTextAsTitle)
+    if (forms::msgBox(texts::saveTextAsAsk(m_main.playFile()), forms::MessageButtons::YesNo,
+            texts::saveTextAsTitle)
         != forms::MessageAnswer::Yes)
         return;
     forms::pump();
-    send(QStringLiteral("SAVERTF"));
+    send(commandMessage(Command::SaveTextAs));
     rebuildList();
 }
 
@@ -308,14 +309,14 @@ void Form3::CMMWD_Click()
         return;
     const QString name = Tree1.selectedText();
     if (Tree1.selectedIsRoot() || !isTextFileEntry(name)) {
-        forms::msgBox(form3texts::noTextFileSelected);
+        forms::msgBox(texts::noTextFileSelected);
         return;
     }
     if (Tree1.selectedParentText() != m_main.playFile()) {
-        forms::msgBox(form3texts::mustBeCurrentFile);
+        forms::msgBox(texts::mustBeCurrentFile);
         return;
     }
-    const QString answer = forms::inputBox(form3texts::renameTextPrompt, QString(), name);
+    const QString answer = forms::inputBox(texts::renameTextPrompt, QString(), name);
     NameProblem problem = checkRename(listpath, name, answer);
     if (problem == NameProblem::Empty)
         return;
@@ -327,12 +328,12 @@ void Form3::CMMWD_Click()
     }
     QString error;
     if (!renameFile(listpath, name, answer, &error)) {
-        forms::msgBox(form3texts::copyFailed + error);
+        forms::msgBox(texts::copyFailed + error);
         return;
     }
     forms::pump();
     m_main.setTextFileLabel(texts::stemPrefix + stemOf(answer));
-    send(QStringLiteral("WRITERGY"));
+    send(commandMessage(Command::WritePlayFile));
     rebuildList();
 }
 
@@ -343,15 +344,15 @@ void Form3::DEL1_Click()
     const QString name = Tree1.selectedText();
     switch (checkDelete(name)) {
     case DeleteRefusal::SendProtected:
-        forms::msgBox(form3texts::sendNoKill);
+        forms::msgBox(texts::sendNoKill);
         return;
     case DeleteRefusal::ConfigProtected:
-        forms::msgBox(form3texts::configNoKill);
+        forms::msgBox(texts::configNoKill);
         return;
     case DeleteRefusal::None:
         break;
     }
-    if (forms::msgBox(form3texts::killAsk(name), forms::MessageButtons::YesNo)
+    if (forms::msgBox(texts::killAsk(name), forms::MessageButtons::YesNo)
         != forms::MessageAnswer::Yes)
         return;
     deleteEntry(listpath, name);
@@ -364,26 +365,26 @@ void Form3::DELALL_Click()
         return;
     const QString name = Tree1.selectedText();
     if (isPlayFileEntry(name)) {
-        if (forms::msgBox(form3texts::deleteAllPlayAsk, forms::MessageButtons::YesNo)
+        if (forms::msgBox(texts::deleteAllPlayAsk, forms::MessageButtons::YesNo)
             == forms::MessageAnswer::Yes) {
             const DeleteAllResult r = deleteAllPlayFiles(listpath);
             if (!r.ok)
-                forms::msgBox(form3texts::copyFailed + r.error);
+                forms::msgBox(texts::copyFailed + r.error);
         }
     } else if (!m_main.refuseReloadWhileBusy()
-        && forms::msgBox(form3texts::deleteAllTextAsk, forms::MessageButtons::YesNo)
+        && forms::msgBox(texts::deleteAllTextAsk, forms::MessageButtons::YesNo)
             == forms::MessageAnswer::Yes) {
         const DeleteAllResult r
             = deleteAllTextFiles(listpath, [this] { m_main.closePageSettings(); });
         if (r.ok)
             m_main.openDefaultPageSettings();
         else
-            forms::msgBox(form3texts::copyFailed + r.error);
+            forms::msgBox(texts::copyFailed + r.error);
     }
     rebuildList();
 }
 
 void Form3::HELPSM_Click()
 {
-    forms::msgBox(form3texts::helpText(), forms::MessageButtons::Ok, form3texts::helpTitle);
+    forms::msgBox(texts::playListHelpText(), forms::MessageButtons::Ok, texts::playListHelpTitle);
 }

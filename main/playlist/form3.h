@@ -19,6 +19,14 @@ public:
     // Loading builds the list; the window loads when it is first shown after a close.
     void Form_Load();
     bool loaded() const { return m_loaded; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend struct Form3Probe;
+
     void Form_Unload();
     void Form_DblClick();
     void Tree1_MouseDown(int button, int x, int y);
@@ -38,11 +46,6 @@ public:
     // The program folder, ending in "/"; set at every build of the list.
     QString listpath;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void buildList();
     void rebuildList();
     // Writes `text` into the main window's command box, the empty text first when the box
@@ -56,7 +59,6 @@ private:
     bool m_loaded = false;
     QWidget *m_client;
 
-public:
     forms::TreeView Tree1;
     forms::MenuItem option1, GXLB, XJWD, OPEN1, LCWD, CMMWD, XJBFWJ, LCBF, CMMBFWJ, DEL1, DELALL;
     forms::MenuItem HELPSM;

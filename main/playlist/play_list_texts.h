@@ -2,12 +2,13 @@
 // The play-list window's own texts, byte for byte as the operators know them.
 #include <QString>
 
-namespace form3texts
+namespace texts
 {
 
-inline const QString caption = QStringLiteral("LUMTARA 播放列表");
-inline const QString treeTip = QStringLiteral("Double-click to open the project list, double-click "
-                                              "the form to update the list; right-point option;");
+inline const QString playListCaption = QStringLiteral("LUMTARA 播放列表");
+inline const QString playListTreeTip
+    = QStringLiteral("Double-click to open the project list, double-click "
+                     "the form to update the list; right-point option;");
 
 inline QString applyTextAsk(const QString &name, const QString &config)
 {
@@ -49,7 +50,7 @@ inline const QString deleteAllPlayAsk = QStringLiteral("delete all *.RGY files! 
 inline const QString deleteAllTextAsk = QStringLiteral("delate all *.RTF files! Sure?");
 // A copy or a backup that could not be made; nothing was deleted.
 inline const QString copyFailed = QStringLiteral("Copy failed, no file deleted: ");
-inline const QString helpTitle = QStringLiteral("PLEASE READ...");
-QString helpText();
+inline const QString playListHelpTitle = QStringLiteral("PLEASE READ...");
+QString playListHelpText();
 
-} // namespace form3texts
+} // namespace texts

@@ -5,17 +5,14 @@
 #include "core/transfer/block_send.h"
 #include "main/settings/form2.h"
 
-namespace
-{
-
-struct FieldPair {
+struct Form2::FieldPair {
     session::BoxText session::Settings::*x;
     session::BoxText session::Settings::*y;
     forms::TextBox Form2::*xBox;
 };
 
 // In the order of the block.
-const FieldPair kFields[blocks::kClockFields] = {
+const Form2::FieldPair Form2::kFields[blocks::kClockFields] = {
     { &session::Settings::N20X, &session::Settings::N20Y, &Form2::N20X },
     { &session::Settings::N09X, &session::Settings::N09Y, &Form2::N09X },
     { &session::Settings::YUEX, &session::Settings::YUEY, &Form2::YUEX },
@@ -24,8 +21,6 @@ const FieldPair kFields[blocks::kClockFields] = {
     { &session::Settings::SFX, &session::Settings::SFY, &Form2::SFX },
     { &session::Settings::MIAOX, &session::Settings::MIAOY, &Form2::MIAOX },
 };
-
-} // namespace
 
 blocks::ClockPositions Form2::clockPositions() const
 {

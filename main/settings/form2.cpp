@@ -23,19 +23,16 @@
 
 namespace line = playfile::line;
 
-namespace
-{
-
 // A box of the settings block: its play-file line, typing limit and tooltip. Its text is the
 // session's: the box shows it and its change writes it back.
-struct BoxSpec {
+struct Form2::BoxSpec {
     int line;
     forms::TextBox Form2::*box;
     int maxLength;
     const char *tip;
 };
 
-const BoxSpec kBoxes[] = {
+const Form2::BoxSpec Form2::kBoxes[] = {
     { line::CSYS, &Form2::CSYS, 0, "" },
     { line::HCYS, &Form2::HCYS, 0, "" },
     { line::Text3, &Form2::Text3, 0, "" },
@@ -77,7 +74,7 @@ const BoxSpec kBoxes[] = {
     { line::LEDY, &Form2::LEDY, 3, "高(點), 雙擊應用到主界面" },
 };
 
-const BoxSpec *specOf(int n)
+const Form2::BoxSpec *Form2::specOf(int n)
 {
     for (const BoxSpec &s : kBoxes) {
         if (s.line == n)
@@ -85,6 +82,9 @@ const BoxSpec *specOf(int n)
     }
     return nullptr;
 }
+
+namespace
+{
 
 // The segment table the window starts with: "01:001-001" to "00:200-200".
 
@@ -205,12 +205,12 @@ Form2::Form2(MainWindowLink &main, session::Session &session)
     , KX_CONTROL(Frame3, texts::timingFrameCaption)
     , KX_CONTROL(TIMING, forms::TextBox::MultiLine)
     , KX_CONTROL(SEND)
-    , KX_CONTROL(Command12, QStringLiteral("保存"))
-    , KX_CONTROL(Command13, QStringLiteral("調入"))
-    , KX_CONTROL(Command14, QStringLiteral("解除屏蔽"))
+    , KX_CONTROL(Command12, texts::timingSaveCaption)
+    , KX_CONTROL(Command13, texts::timingLoadCaption)
+    , KX_CONTROL(Command14, texts::timingUnblockCaption)
     , KX_CONTROL(Command15, texts::timingStartDesign)
-    , KX_CONTROL(Command16, QStringLiteral("增加1行"))
-    , KX_CONTROL(Label12, QStringLiteral("     HELP"))
+    , KX_CONTROL(Command16, texts::timingSampleCaption)
+    , KX_CONTROL(Label12, texts::timingHelpCaption)
     , KX_CONTROL(Frame1, QStringLiteral("LED定時表下載"))
     , KX_CONTROL(DS, forms::TextBox::MultiLine)
     , KX_CONTROL(Command4, QStringLiteral("發送"))

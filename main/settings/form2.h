@@ -6,11 +6,30 @@
 // its own, with the main window's link settings, address and protocol flag, and the main window's
 // line guard, so a sender of either window never cuts the other's frame short.
 //
-// Its implementation is split by concern: form2.cpp (boxes, settings block, start-up),
-// layout.cpp, window.cpp (send delays, saving, the opening menus, the access code),
-// attributes.cpp, zones.cpp, capacity.cpp, clock.cpp, font.cpp
-// send_all.cpp, timing.cpp (the PC timing table and its run), digit_codes.cpp,
-// segments.cpp and led_timing.cpp (the controller tables).
+// Its implementation is split by concern, in main/settings/, all members of the one class:
+//   form2.cpp          the controls, start-up and close, the boxes of the settings block and
+//                      the session they follow, a play-file line shown, the one-time filling
+//                      from the settings block, the scan-board list, the window's services
+//   layout.cpp         where the areas sit, their design texts, the handlers' wiring, the
+//                      double clicks on boxes and the drag of Frame3 onto itself
+//   window.cpp         the window as a whole: the link and the parity-switch wait its senders
+//                      share, the 300 ms wait and the stop of the main window's wait, the send
+//                      delays and their estimate, saving, showing and hiding the window, the
+//                      main window's menus that open it, the access code of the timing download
+//   attributes.cpp     the attribute block, and which of Text1 and Frame3 is shown
+//   zones.cpp          the display zones: the zone block, their view on the main window's
+//                      preview, a zone pick begun there, the main window switched to a zone
+//                      or the full sign
+//   zone_picking.cpp   the picked corners of a zone into its boxes
+//   capacity.cpp       the storage capacity calculator
+//   clock.cpp          the clock positions: default X positions, the sample clock on the
+//                      preview, the block
+//   font.cpp           the clock font download and its stop
+//   send_all.cpp       the send of all parameters
+//   timing.cpp         the PC timing table and its run, and the scheduled send's answer
+//   digit_codes.cpp, segments.cpp, led_timing.cpp   the controller tables: the digit codes,
+//                      the segment table with the file dialogs the table areas share, the
+//                      controller timing table
 #include "core/blocks/checked.h"
 #include "core/blocks/clock_positions.h"
 #include "core/blocks/zones.h"
@@ -53,9 +72,9 @@ public:
     // Runs once, when the main window first reaches the window.
     void Form_Load();
 
-    // ---- what the main window calls ------------------------------------------------------
-    // Preset values given while the window loads (the main window's CHYS handler).
+    // ---- what the main window asks of this window, through the link it holds --------------
     void hideWindow() override { hide(); }
+    // Preset values given while the window loads (the main window's CHYS handler).
     void presetSendDelays() override;
     void fillScanBoards() override;
     // Play-file line 23-62 of the session `read`, into its box, list or option, whose change
@@ -65,15 +84,7 @@ public:
     // line is missing taking its default.
     void fillFromSettingsBlock(const QStringList &lines) override;
     void setPortNumber(int number) override { m_portNumber = number; }
-    int portNumber() const { return m_portNumber; }
     void answerScheduledSend() override;
-    // Shows the window with its segment-table frame and loads the program folder's FD.PLY.
-    void showSegmentTable(Focus focus = Focus::Take);
-    // Shown, raised and given the focus.
-    void showWindow();
-    // Shown without taking the focus: the window system puts it behind the active window, and
-    // it takes no focus once it appears.
-    void showBehind();
 
     // The main window's menus that open the window: each copies the main window's port
     // number, fills the window once from the settings block, then shows its area.
@@ -84,13 +95,6 @@ public:
     // FSDS: the access code, then the check mark of FSDS and the menu DSXX.
     void askTimingAccessCode() override;
 
-    // ---- public methods of the window ------------------------------------------------------
-    void FSLEDSX();
-    void ys300ms();
-    void FSFQ();
-    void CALCPAGES();
-    void DRAWCLOCK();
-
     // ---- zone picking on the main window's preview (zone_picking.cpp) --------------------
     // The preview's mouse mode word in the hidden box XY.
     QString previewMouseMode() const override { return XY.text(); }
@@ -100,6 +104,29 @@ public:
     bool setPickedZoneStart(
         const QString &mode, const QString &column, const QString &row) override;
     bool setPickedZoneEnd(const QString &mode, const QString &column, const QString &row) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend struct Form2Probe;
+
+    int portNumber() const { return m_portNumber; }
+    // Shows the window with its segment-table frame and loads the program folder's FD.PLY.
+    void showSegmentTable(Focus focus = Focus::Take);
+    // Shown, raised and given the focus.
+    void showWindow();
+    // Shown without taking the focus: the window system puts it behind the active window, and
+    // it takes no focus once it appears.
+    void showBehind();
+
+    // ---- methods of the window -------------------------------------------------------------
+    void FSLEDSX();
+    void ys300ms();
+    void FSFQ();
+    void CALCPAGES();
+    void DRAWCLOCK();
 
     // ---- handlers -------------------------------------------------------------------------
     void Timer1_Timer();
@@ -131,7 +158,7 @@ public:
     void Combo3_Change();
     void Combo3_LostFocus() { Combo3_Change(); }
 
-    // ---- state and test seams ---------------------------------------------------------------
+    // ---- state and test seams -------------------------------------------------------------
     // The window's own serial port (MSComm1).
     serial::SerialPort &MSComm1() { return *m_port; }
     void setPort(std::unique_ptr<serial::SerialPort> port);
@@ -140,11 +167,6 @@ public:
     // The access code of the timing download.
     static QString timingAccessCode();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     class Services;
     services::WindowServices &windowServices();
     forms::TextBox *box(int line);
@@ -175,8 +197,14 @@ private:
     int m_portNumber = 1;
     std::unique_ptr<serial::SerialPort> m_port;
     std::unique_ptr<Services> m_services;
+    // The settings block's boxes (form2.cpp) and the clock's position boxes (clock.cpp), one
+    // row a box: the rows name the controls.
+    struct BoxSpec;
+    static const BoxSpec kBoxes[];
+    static const BoxSpec *specOf(int line);
+    struct FieldPair;
+    static const FieldPair kFields[];
 
-public:
     // ---- controls -------------------------------------------------------------------------
     forms::FormTimer Timer1;
 
@@ -240,7 +268,6 @@ public:
     forms::CommandButton Command32, Command35, Command36, Command11;
 
     // ---- PC timing table and timing run (timing.cpp) --------------------------------
-public:
     void Command12_Click(); // save the table
     void Command13_Click(); // load a table
     void Command14_Click(); // unblock
@@ -253,8 +280,6 @@ public:
     bool timingRunning() const { return m_timingRunning; }
     // Test seam: the clock of the due test.
     void setTimingClock(std::function<QDateTime()> clock) { m_timingClock = std::move(clock); }
-
-private:
     class TimingRun;
     void setupTiming();
     bool timingStopped() const;
@@ -264,7 +289,6 @@ private:
 
     // ---- controller tables: digit codes (digit_codes.cpp), segment table
     // (segments.cpp), controller timing table (led_timing.cpp) ---------------------
-public:
     void Command1_Click(); // send the digit codes of SM
     void Command2_Click(); // read back
     void READCODE();
@@ -281,8 +305,6 @@ public:
     void Command7_Click(); // clear
     void Command9_Click(); // save
     void Command10_Click(); // load
-
-private:
     void connectTables();
     // The open dialog on the program folder with `preset`; nothing on Cancel, and a beep and
     // nothing for an empty name.

@@ -1,5 +1,6 @@
 // Where the settings window's areas sit, their design texts, and the wiring of the handlers.
 #include "core/blocks/texts.h"
+#include "core/timing/timing_texts.h"
 #include "forms/screenfit.h"
 #include "main/settings/form2.h"
 
@@ -14,9 +15,9 @@
 namespace
 {
 
-QLabel *label(const char *text, const char *tip = "")
+QLabel *label(const QString &text, const char *tip = "")
 {
-    auto *l = new QLabel(QString::fromUtf8(text));
+    auto *l = new QLabel(text);
     l->setToolTip(QString::fromUtf8(tip));
     return l;
 }
@@ -139,8 +140,7 @@ void Form2::layoutControls()
     Label20.setToolTipText(QStringLiteral("雙擊后 選擇翻頁區的幕數,可得到存儲量"));
     grid->addWidget(Label20.widget(), 4, 0);
     auto *schedule = new QGridLayout(Frame3.widget());
-    schedule->addWidget(
-        label(" ?_星期_時:分/長_高_LED類型/ *.RTF文件  / 開始~結束幕/屏編號"), 0, 0, 1, 5);
+    schedule->addWidget(label(texts::timingLegend), 0, 0, 1, 5);
     schedule->addWidget(TIMING.widget(), 1, 0, 1, 5);
     schedule->addWidget(SEND.widget(), 2, 0);
     schedule->addWidget(Label12.widget(), 2, 1);

@@ -112,7 +112,7 @@ void Form2::Command19_Click()
 
 void Form2::Command20_Click()
 {
-    saveChosenTable(FD, texts::segmentSaveName, texts::segmentSaveFilter, texts::segmentSaveTitle);
+    saveChosenTable(FD, texts::segmentFile, texts::segmentSaveFilter, texts::segmentSaveTitle);
 }
 
 void Form2::Command25_Click()

@@ -1,4 +1,5 @@
 #include "core/files/programfolder.h"
+#include "core/lang/textfile.h"
 #include "core/timing/timing_file.h"
 #include "core/timing/timing_line.h"
 #include "core/timing/timing_run.h"
@@ -18,7 +19,6 @@ constexpr uint32_t kStoppedColor = 255; // red
 constexpr uint32_t kRunningColor = 65280; // green
 // The pause between passes that fire nothing: a due entry is still seen within it.
 constexpr int kPassPauseMs = 1000;
-const QString kLineEnd = QStringLiteral("\r\n");
 } // namespace
 
 class Form2::TimingRun : public timing::RunHost
@@ -59,7 +59,7 @@ void Form2::setupTiming()
     Command12.setToolTipText(texts::timingSaveTip);
     Command13.setToolTipText(texts::timingLoadTip);
     Command14.setToolTipText(texts::timingUnblockTip);
-    TIMING.setText(timing::joinTable(texts::timingDesignLines) + kLineEnd);
+    TIMING.setText(timing::joinTable(texts::timingDesignLines) + textfile::lineEnd);
     // Fixed pitch, so the columns of the lines stand under the legend.
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
@@ -114,14 +114,14 @@ void Form2::RUNPCTIMER()
 
 void Form2::Command16_Click()
 {
-    TIMING.setText(texts::timingSampleLine + kLineEnd);
+    TIMING.setText(texts::timingSampleLine + textfile::lineEnd);
 }
 
 void Form2::Label12_Click()
 {
     QString text;
     for (const QString &line : texts::timingHelpLines)
-        text += line + kLineEnd;
+        text += line + textfile::lineEnd;
     forms::msgBox(text, forms::MessageButtons::Ok, texts::timingHelpTitle);
 }
 

@@ -1,6 +1,7 @@
 // The settings window as a whole: the send delays and the estimate, saving, the 300 ms wait,
 // the main window's menus that open it and the access code of the timing download.
 #include "core/blocks/delay_estimate.h"
+#include "core/ctables/ctables_texts.h"
 #include "core/ctables/table_file.h"
 #include "core/files/programfolder.h"
 #include "forms/dialogs.h"
@@ -14,6 +15,12 @@ namespace
 
 const QString kAccessPrompt = QStringLiteral("輸入******: ");
 const QString kAccessDefault = QStringLiteral("******");
+
+// A table's frame names the file it holds after its caption.
+QString inParentheses(const QString &file)
+{
+    return QLatin1Char('(') + file + QLatin1Char(')');
+}
 
 } // namespace
 
@@ -110,8 +117,8 @@ void Form2::showSegmentTable(Focus focus)
         showBehind();
     Frame4.setVisible(true);
     Frame4.setEnabled(true);
-    Frame4.setCaption(Frame4.caption() + QStringLiteral("(FD.PLY)"));
-    loadTableInto(FD, QStringLiteral("FD.PLY"));
+    Frame4.setCaption(Frame4.caption() + inParentheses(texts::segmentFile));
+    loadTableInto(FD, texts::segmentFile);
 }
 
 void Form2::openFromSegmentMenu(Focus focus)
@@ -128,8 +135,8 @@ void Form2::openFromPcTimingMenu()
     Frame3.setVisible(true);
     Frame3.setEnabled(true);
     showWindow();
-    Frame3.setCaption(Frame3.caption() + QStringLiteral("(TIME.TIM)"));
-    loadTableInto(TIMING, QStringLiteral("TIME.TIM"));
+    Frame3.setCaption(Frame3.caption() + inParentheses(texts::timingDefaultFile));
+    loadTableInto(TIMING, texts::timingDefaultFile);
 }
 
 void Form2::openFromTimingMenu()
@@ -139,8 +146,8 @@ void Form2::openFromTimingMenu()
     Frame1.setEnabled(true);
     showWindow();
     m_main.enableTimingMenu();
-    loadTableInto(DS, QStringLiteral("TIMER.PLY"));
-    Frame1.setCaption(Frame1.caption() + QStringLiteral("(TIMER.PLY)"));
+    loadTableInto(DS, texts::timingFile);
+    Frame1.setCaption(Frame1.caption() + inParentheses(texts::timingFile));
 }
 
 void Form2::openFromDigitCodeMenu()

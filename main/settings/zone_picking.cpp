@@ -15,9 +15,9 @@ struct ZoneBoxes {
 bool Form2::setPickedZoneStart(const QString &mode, const QString &column, const QString &row)
 {
     ZoneBoxes boxes { nullptr, nullptr };
-    if (mode == drawing::kModePageFlipZone)
+    if (mode == texts::previewModePageFlipZone)
         boxes = { &FYQX0, &FYQY0 };
-    else if (mode == drawing::kModeMainZone)
+    else if (mode == texts::previewModeMainZone)
         boxes = { &ZXQX0, &ZXQY0 };
     else
         return false;
@@ -29,9 +29,9 @@ bool Form2::setPickedZoneStart(const QString &mode, const QString &column, const
 bool Form2::setPickedZoneEnd(const QString &mode, const QString &column, const QString &row)
 {
     ZoneBoxes boxes { nullptr, nullptr };
-    if (mode == drawing::kModePageFlipZone)
+    if (mode == texts::previewModePageFlipZone)
         boxes = { &FYQX1, &FYQY1 };
-    else if (mode == drawing::kModeMainZone)
+    else if (mode == texts::previewModeMainZone)
         boxes = { &ZXQX1, &ZXQY1 };
     else
         return false;

@@ -3,6 +3,7 @@
 #include "core/blocks/zones.h"
 #include "core/blocks/texts.h"
 #include "core/canvas/canvas.h"
+#include "core/drawing/drawing_texts.h"
 #include "core/lang/numbers.h"
 #include "core/transfer/block_send.h"
 #include "forms/dialogs.h"
@@ -62,7 +63,7 @@ void Form2::FYQXY_DblClick()
     if (forms::dialogs().messageBox(texts::pickFlipQuestion, forms::MessageButtons::YesNo)
         != forms::MessageAnswer::Yes)
         return;
-    XY.setText(texts::pickFlipMode);
+    XY.setText(texts::previewModePageFlipZone);
     SM.setText(texts::pickFlipStatus);
     m_main.showZonePicking(QStringLiteral("65280")); // a hollow box in green
 }
@@ -73,7 +74,7 @@ void Form2::ZXQXY_Click()
     if (forms::dialogs().messageBox(texts::pickMainQuestion, forms::MessageButtons::YesNo)
         != forms::MessageAnswer::Yes)
         return;
-    XY.setText(texts::pickMainMode);
+    XY.setText(texts::previewModeMainZone);
     SM.setText(texts::pickMainStatus);
     m_main.showZonePicking(QStringLiteral("255")); // a hollow box in red
 }

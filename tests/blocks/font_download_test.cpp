@@ -165,8 +165,8 @@ TEST_F(FontDownload, TheReaderGivesTheFileByteForByte)
     }
 }
 
-// A file that shrinks while it is sent ended in the original with bytes that were never in
-// it; now the download stops with a text that says so.
+// A file that shrinks while it is sent must not end with bytes that were never in it: the
+// download stops with a text that says so.
 TEST_F(FontDownload, AFileThatEndsEarlyStopsTheReader)
 {
     const QByteArray bytes = pattern(10000);

@@ -120,7 +120,7 @@ TEST_F(MainWindows, AWindowLeftHalfBelowTheScreensEdgeReopensInsideIt)
     SKIP_WITHOUT_DESKTOP();
     Form1Probe &w = startShown();
     ASSERT_TRUE(settle([&] { return mainInFront(); })) << describe(windows());
-    Form2 &settings = w.form2();
+    Form2Probe &settings = w.form2();
     const QRect area = desktop::availableArea(settings);
     const QPoint low(area.left() + 40, area.bottom() - settings.height() / 2);
     settings.move(low);
@@ -221,7 +221,7 @@ TEST_P(InputBoxes, ShowTheirWholeTitle)
 INSTANTIATE_TEST_SUITE_P(, InputBoxes,
     ::testing::Values(InputBoxCase { "WholeTextRefresh",
                           texts::refreshAllPrompt(QStringLiteral("1")), texts::refreshAllTitle },
-        InputBoxCase { "PictureName", drawing::kBmpNamePrompt, drawing::kBmpNameTitle }),
+        InputBoxCase { "PictureName", texts::bmpNamePrompt, texts::bmpNameTitle }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -180,11 +180,11 @@ TEST_F(BmpFolder, AMissingShortOrForeignTemplateFailsAndWritesNothing)
         QByteArray bytes;
         QString error;
     } cases[] = {
-        { "missing", QByteArray(), drawing::kTemplateMissing },
-        { "short", clrHeader().left(53), drawing::kTemplateBroken },
-        { "not a BMP", QByteArray(54, 'x'), drawing::kTemplateBroken },
-        { "8 bits", eightBit, drawing::kTemplateBroken },
-        { "dots elsewhere", otherOffset, drawing::kTemplateBroken },
+        { "missing", QByteArray(), texts::bmpTemplateMissing },
+        { "short", clrHeader().left(53), texts::bmpTemplateBroken },
+        { "not a BMP", QByteArray(54, 'x'), texts::bmpTemplateBroken },
+        { "8 bits", eightBit, texts::bmpTemplateBroken },
+        { "dots elsewhere", otherOffset, texts::bmpTemplateBroken },
     };
     const Canvas c = patterned(16, 8);
     for (const auto &k : cases) {
@@ -227,10 +227,10 @@ TEST_F(BmpFolder, StemsTheRecordCannotHoldAreRefused)
     } cases[] = {
         { "P7", std::nullopt }, { "P9999", std::nullopt }, { "ABCDEFGH", std::nullopt },
         { "中文字體", std::nullopt }, // 8 bytes in Big5
-        { " P7", std::nullopt }, { "ABCDEFGHI", drawing::kBmpNameTooLong },
-        { "中文字體A", drawing::kBmpNameTooLong }, { "../P7", drawing::kBmpNameNotPlain },
-        { "SUB\\P7", drawing::kBmpNameNotPlain }, { "P\t7", drawing::kBmpNameNotPlain },
-        { "P😀", drawing::kBmpNameNotPlain }, // no character of the code page
+        { " P7", std::nullopt }, { "ABCDEFGHI", texts::bmpNameTooLong },
+        { "中文字體A", texts::bmpNameTooLong }, { "../P7", texts::bmpNameNotPlain },
+        { "SUB\\P7", texts::bmpNameNotPlain }, { "P\t7", texts::bmpNameNotPlain },
+        { "P😀", texts::bmpNameNotPlain }, // no character of the code page
     };
     for (const auto &c : cases)
         EXPECT_EQ(drawing::bmpStemRefusal(QString::fromUtf8(c.stem)), c.refusal) << c.stem;

@@ -120,7 +120,7 @@ TEST_F(ToolFolder, SlotNineWrapsToOneAndTheNextSaveOverwritesSlotOne)
 TEST_F(ToolFolder, ACornerEditRedrawsOnTheBeforePictureAndSavesTheAfterPicture)
 {
     canvas.pset(15, 7, 65535);
-    ASSERT_TRUE(drawing::savePreview(canvas, dir(), drawing::kBeforePicture));
+    ASSERT_TRUE(drawing::savePreview(canvas, dir(), texts::toolBeforePicture));
     canvas.filledBox(0, 0, 15, 7, 255); // what the drag drew since
     EXPECT_TRUE(drawing::redrawShape(canvas, dir(), { 1, 1, 4, 3, 65280, ShapeStyle::Box }));
     EXPECT_EQ(canvas.point(0, 0), 0);

@@ -10,7 +10,7 @@ namespace
 using Blocks = SettingsWindowTest;
 
 // The attribute example: sign 240 x 32, board type 0, scan board "S4U2", the presets.
-void attributeExample(Form1Probe &w, Form2 &f)
+void attributeExample(Form1Probe &w, Form2Probe &f)
 {
     w.TextLEN.setText(QStringLiteral("240"));
     w.TextWID.setText(QStringLiteral("32"));
@@ -26,7 +26,7 @@ void attributeExample(Form1Probe &w, Form2 &f)
     f.bak2.setText(QString());
 }
 
-void zoneExample(Form2 &f)
+void zoneExample(Form2Probe &f)
 {
     f.LEDX.setText(QStringLiteral("240"));
     f.LEDY.setText(QStringLiteral("32"));
@@ -40,7 +40,7 @@ void zoneExample(Form2 &f)
     f.ZXQY1.setText(QStringLiteral("32"));
 }
 
-void clockAtFormLoad(Form2 &f)
+void clockAtFormLoad(Form2Probe &f)
 {
     const char *xs[] = { "000", "002", "006", "010", "015", "022", "027" };
     forms::TextBox *xb[] = { &f.N20X, &f.N09X, &f.YUEX, &f.RIX, &f.XQX, &f.SFX, &f.MIAOX };
@@ -54,7 +54,7 @@ void clockAtFormLoad(Form2 &f)
 
 TEST_F(Blocks, AttributeBlockOfTheWorkedExample)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     Form1Probe &w = *window;
     endWaitsAtOnce();
     attributeExample(w, f);
@@ -79,7 +79,7 @@ TEST_F(Blocks, AttributeBlockOfTheWorkedExample)
 
 TEST_F(Blocks, AttributeQuestionAnsweredNoSendsNothingAndShowsTheTimingFrame)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     f.Text1.setVisible(true);
     f.Frame3.setVisible(false);
     dialogs.answerNo();
@@ -91,7 +91,7 @@ TEST_F(Blocks, AttributeQuestionAnsweredNoSendsNothingAndShowsTheTimingFrame)
 
 TEST_F(Blocks, ZoneBlockOfTheWorkedExample)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     zoneExample(f);
     window->session.link.setCHECK(QStringLiteral("N"));
@@ -109,24 +109,24 @@ TEST_F(Blocks, ZoneBlockWithoutAPageFlipZoneGoesOutWhateverThatZoneHolds)
 {
     const struct {
         const char *what;
-        std::function<void(Form2 &)> set;
+        std::function<void(Form2Probe &)> set;
         const char *payload;
     } cases[] = {
         { "FYQX0 0, FYQX1 255",
-            [](Form2 &f) {
+            [](Form2Probe &f) {
                 f.FYQX0.setText(QStringLiteral("0"));
                 f.FYQX1.setText(QStringLiteral("255"));
             },
             "1e20 ff10 1010 0810 1610" },
         { "FYQY0 0, FYQY1 255",
-            [](Form2 &f) {
+            [](Form2Probe &f) {
                 f.FYQY0.setText(QStringLiteral("0"));
                 f.FYQY1.setText(QStringLiteral("255"));
             },
             "1e20 00ff 0808 0810 1610" },
     };
     for (const auto &c : cases) {
-        Form2 &f = start();
+        Form2Probe &f = start();
         endWaitsAtOnce();
         zoneExample(f);
         c.set(f);
@@ -144,7 +144,7 @@ TEST_F(Blocks, ZoneBlockWithoutAPageFlipZoneGoesOutWhateverThatZoneHolds)
 
 TEST_F(Blocks, ClockPositionBlockAlwaysCarriesThePreamble)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     clockAtFormLoad(f);
     f.Command29.click();
@@ -158,25 +158,27 @@ TEST_F(Blocks, AValueThatGivesNoByteSendsNothing)
 {
     const struct {
         const char *what;
-        std::function<void(Form1Probe &, Form2 &)> set;
-        std::function<void(Form2 &)> send;
+        std::function<void(Form1Probe &, Form2Probe &)> set;
+        std::function<void(Form2Probe &)> send;
         const char *status; // names the box and its range
     } cases[] = {
-        { "attribute XZY 300", [](Form1Probe &, Form2 &f) { f.XZY.setText(QStringLiteral("300")); },
-            [](Form2 &f) { f.FSLEDSX(); }, "下左移點數應為0~255,不能發送!" },
-        { "no scan board", [](Form1Probe &, Form2 &f) { f.Combo3.clear(); },
-            [](Form2 &f) { f.FSLEDSX(); }, "未選LED掃描板型,不能發送!" },
+        { "attribute XZY 300",
+            [](Form1Probe &, Form2Probe &f) { f.XZY.setText(QStringLiteral("300")); },
+            [](Form2Probe &f) { f.FSLEDSX(); }, "下左移點數應為0~255,不能發送!" },
+        { "no scan board", [](Form1Probe &, Form2Probe &f) { f.Combo3.clear(); },
+            [](Form2Probe &f) { f.FSLEDSX(); }, "未選LED掃描板型,不能發送!" },
         { "zone width below 0",
-            [](Form1Probe &, Form2 &f) { f.ZXQX1.setText(QStringLiteral("3")); },
-            [](Form2 &f) { f.FSFQ(); }, "主顯區寬度(X1-X0+1)應為0~255,不能發送!" },
+            [](Form1Probe &, Form2Probe &f) { f.ZXQX1.setText(QStringLiteral("3")); },
+            [](Form2Probe &f) { f.FSFQ(); }, "主顯區寬度(X1-X0+1)應為0~255,不能發送!" },
         { "page-flip zone in use, width 256",
-            [](Form1Probe &, Form2 &f) { f.FYQX1.setText(QStringLiteral("256")); },
-            [](Form2 &f) { f.FSFQ(); }, "翻頁區寬度(X1-X0+1)應為0~255,不能發送!" },
-        { "clock Y above 255", [](Form1Probe &, Form2 &f) { f.SFY.setText(QStringLiteral("300")); },
-            [](Form2 &f) { f.Command29_Click(); }, "時分Y座標應為0~255,不能發送!" },
+            [](Form1Probe &, Form2Probe &f) { f.FYQX1.setText(QStringLiteral("256")); },
+            [](Form2Probe &f) { f.FSFQ(); }, "翻頁區寬度(X1-X0+1)應為0~255,不能發送!" },
+        { "clock Y above 255",
+            [](Form1Probe &, Form2Probe &f) { f.SFY.setText(QStringLiteral("300")); },
+            [](Form2Probe &f) { f.Command29_Click(); }, "時分Y座標應為0~255,不能發送!" },
     };
     for (const auto &c : cases) {
-        Form2 &f = start();
+        Form2Probe &f = start();
         endWaitsAtOnce();
         attributeExample(*window, f);
         zoneExample(f);
@@ -195,7 +197,7 @@ TEST_F(Blocks, AValueThatGivesNoByteSendsNothing)
 
 TEST_F(Blocks, APortThatCannotBeOpenedShowsTheFailureWithoutBeeps)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     attributeExample(*window, f);
     port->refuseOpen();
@@ -208,7 +210,7 @@ TEST_F(Blocks, APortThatCannotBeOpenedShowsTheFailureWithoutBeeps)
 
 TEST_F(Blocks, RefusedWhileTheMainWindowHoldsTheLine)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     zoneExample(f);
     const transfer::LinkGuard::Hold mainSends = window->linkGuard().take();
     f.FSFQ();
@@ -219,7 +221,7 @@ TEST_F(Blocks, RefusedWhileTheMainWindowHoldsTheLine)
 
 TEST_F(Blocks, TheMainWindowSeesTheSettingsWindowHoldTheLine)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     clockAtFormLoad(f);
     // The parity switch's pause lets events run: the main window's F12 would find the line
     // held then.
@@ -241,7 +243,7 @@ TEST_F(Blocks, TheMainWindowSeesTheSettingsWindowHoldTheLine)
 TEST_F(Blocks, SendAllSendsTheFourBlocksWithTheirPauses)
 {
     put(QStringLiteral("j_q.bin"), QByteArray::fromHex("0102"));
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     attributeExample(*window, f);
     zoneExample(f);
@@ -267,7 +269,7 @@ TEST_F(Blocks, SendAllSendsTheFourBlocksWithTheirPauses)
 
 TEST_F(Blocks, SendAllOnAnUnusablePortReportsEachBlockAndStillPauses)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     attributeExample(*window, f);
     zoneExample(f);
@@ -284,7 +286,7 @@ TEST_F(Blocks, SendAllOnAnUnusablePortReportsEachBlockAndStillPauses)
 
 TEST_F(Blocks, SendAllAnsweredNoSendsNothing)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     dialogs.answerNo();
     f.Command35.click();
     EXPECT_EQ(port->openCount(), 0);

@@ -10,10 +10,10 @@ namespace
 class FontDownload : public SettingsWindowTest
 {
 protected:
-    Form2 &startFont(const QByteArray &font)
+    Form2Probe &startFont(const QByteArray &font)
     {
         put(QStringLiteral("FONT.BIN"), font);
-        Form2 &f = start();
+        Form2Probe &f = start();
         window->session.link.setCHECK(QStringLiteral("N"));
         window->session.link.setCOMSET(QStringLiteral("9600,N"));
         f.Text3.setText(path(QStringLiteral("FONT.BIN")));
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(FontDownload, AnEmptyFile)
 {
-    Form2 &f = startFont(QByteArray());
+    Form2Probe &f = startFont(QByteArray());
     f.Command27.click();
     EXPECT_EQ(port->written(), frameHead(1, true, 0x5A) + QByteArray::fromHex("10 000000 fe"));
     EXPECT_EQ(
@@ -52,7 +52,7 @@ TEST_F(FontDownload, AnEmptyFile)
 TEST_F(FontDownload, LengthBytesAndProgressEvery1000Bytes)
 {
     const QByteArray font = fontOf(70000);
-    Form2 &f = startFont(font);
+    Form2Probe &f = startFont(font);
     f.Command27.click();
     EXPECT_EQ(port->written(),
         frameHead(1, true, 0x5A) + QByteArray::fromHex("10 011170") + font
@@ -68,7 +68,7 @@ TEST_F(FontDownload, LengthBytesAndProgressEvery1000Bytes)
 TEST_F(FontDownload, AStopEndsAtTheNextMarkWithoutTheEndMarker)
 {
     const QByteArray font = fontOf(70000);
-    Form2 &f = startFont(font);
+    Form2Probe &f = startFont(font);
     f.ZKYS.setText(QStringLiteral("1"));
     // The operator double-clicks the pause box while byte 1001 goes out.
     QObject::connect(&f.SM, &forms::TextBox::changed, &f, [&f] {
@@ -87,7 +87,7 @@ TEST_F(FontDownload, AFileThatShrinksDuringTheSendStopsItWithAClearText)
 {
     const QByteArray font = fontOf(3000);
     put(QStringLiteral("FONT.BIN"), font);
-    Form2 &f = start();
+    Form2Probe &f = start();
     window->session.link.setCHECK(QStringLiteral("N"));
     window->session.link.setCOMSET(QStringLiteral("9600,N"));
     f.Text3.setText(path(QStringLiteral("FONT.BIN")));
@@ -115,13 +115,14 @@ TEST_F(FontDownload, ChecksBeforeTheFirstByte)
 {
     const struct {
         const char *what;
-        std::function<void(Form2 &, FontDownload &)> set;
+        std::function<void(Form2Probe &, FontDownload &)> set;
         QString status;
     } cases[] = {
-        { "font code 999", [](Form2 &f, FontDownload &) { f.ZKLX.setText(QStringLiteral("999")); },
+        { "font code 999",
+            [](Form2Probe &f, FontDownload &) { f.ZKLX.setText(QStringLiteral("999")); },
             QString() },
         { "no font file",
-            [](Form2 &f, FontDownload &t) {
+            [](Form2Probe &f, FontDownload &t) {
                 QFile::remove(t.path(QStringLiteral("FONT.BIN")));
                 QFile::remove(t.path(QStringLiteral("j_q.bin")));
                 f.Text3.setText(t.path(QStringLiteral("FONT.BIN")));
@@ -129,7 +130,7 @@ TEST_F(FontDownload, ChecksBeforeTheFirstByte)
             texts::fontMissing },
     };
     for (const auto &c : cases) {
-        Form2 &f = startFont(fontOf(10));
+        Form2Probe &f = startFont(fontOf(10));
         c.set(f, *this);
         sm.clear();
         f.Command27.click();
@@ -145,7 +146,7 @@ TEST_F(FontDownload, ChecksBeforeTheFirstByte)
 
 TEST_F(FontDownload, ChoosingTheFileShowsItsLength)
 {
-    Form2 &f = startFont(fontOf(1234));
+    Form2Probe &f = startFont(fontOf(1234));
     dialogs.answerOpenFile(path(QStringLiteral("FONT.BIN")));
     f.Command26.click();
     ASSERT_FALSE(dialogs.asked().isEmpty());
@@ -166,7 +167,7 @@ TEST_F(FontDownload, ChoosingTheFileShowsItsLength)
 
 TEST_F(FontDownload, APathThatNamesNoFileBecomesTheFoldersClockFont)
 {
-    Form2 &f = startFont(fontOf(1));
+    Form2Probe &f = startFont(fontOf(1));
     f.Text3.setText(path(QStringLiteral("nothing.bin")));
     EXPECT_EQ(f.Text3.text(), folder() + QStringLiteral("j_q.bin"));
 }
@@ -174,7 +175,7 @@ TEST_F(FontDownload, APathThatNamesNoFileBecomesTheFoldersClockFont)
 // The sign folders come with "J_Q.BIN", the name the tooltips give.
 TEST_F(FontDownload, TheFoldersClockFontIsFoundInAnyLetterCase)
 {
-    Form2 &f = startFont(fontOf(1));
+    Form2Probe &f = startFont(fontOf(1));
     put(QStringLiteral("J_Q.BIN"), QByteArray::fromHex("0a0b0c"));
     f.Text3.setText(path(QStringLiteral("nothing.bin")));
     EXPECT_EQ(f.Text3.text(), folder() + QStringLiteral("J_Q.BIN"));

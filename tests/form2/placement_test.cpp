@@ -18,7 +18,7 @@ using Placement = SettingsWindowTest;
 TEST_F(Placement, TheWindowOpensInsideTheScreenAtStartUpAndAtEveryReload)
 {
     copyData();
-    Form2 &f = start();
+    Form2Probe &f = start();
     const QRect area = f.screen()->availableGeometry();
     EXPECT_TRUE(area.contains(f.frameGeometry()));
     window->SMCZ_Click();
@@ -32,7 +32,7 @@ TEST_F(Placement, TheWindowOpensInsideTheScreenAtStartUpAndAtEveryReload)
 TEST_F(Placement, EveryCaptionShowsWhole)
 {
     copyData();
-    Form2 &f = start();
+    Form2Probe &f = start();
     // Every area shown, the frames' captions grown by their menus' suffixes.
     window->SMCZ_Click();
     window->SZDSFSB_Click();
@@ -80,7 +80,7 @@ class Frame3Drop : public SettingsWindowTest, public ::testing::WithParamInterfa
 {
 protected:
     // A point of the window on `place`.
-    QPoint at(const Form2 &f, DropCase::Place place) const
+    QPoint at(const Form2Probe &f, DropCase::Place place) const
     {
         const QWidget *frame = f.Frame3.widget();
         const int captionRow = frame->contentsMargins().top() / 2;
@@ -102,7 +102,7 @@ TEST_P(Frame3Drop, UncoversTheTableOnlyWhenDroppedOnTheFrame)
 {
     const DropCase &c = GetParam();
     copyData();
-    Form2 &f = start();
+    Form2Probe &f = start();
     window->SMCZ_Click();
     ASSERT_TRUE(f.Text1.visible());
     ASSERT_TRUE(f.Frame3.visible());

@@ -19,11 +19,11 @@ protected:
     // The main window started, the settings window on a fake port, the link 9600 with mark and
     // space parity, address 1, the normal protocol.
     // With `onTheLine` the settings window keeps its real port.
-    Form2 &start(bool onTheLine = false)
+    Form2Probe &start(bool onTheLine = false)
     {
         window = std::make_unique<Form1Probe>();
         window->Form_Load();
-        Form2 &f = window->form2();
+        Form2Probe &f = window->form2();
         if (!onTheLine) {
             auto owned = std::make_unique<sim::FakePort>();
             port = owned.get();

@@ -12,7 +12,7 @@ using Window = SettingsWindowTest;
 
 TEST_F(Window, AtStartTheSendDelaysHoldTheirPresetsAndTheWindowCannotBeClosed)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("SETORVA參數設置"));
     EXPECT_EQ(f.CSYS.text(), QStringLiteral("100"));
     EXPECT_EQ(f.HCYS.text(), QStringLiteral("400"));
@@ -31,7 +31,7 @@ TEST_F(Window, AtStartTheSendDelaysHoldTheirPresetsAndTheWindowCannotBeClosed)
 
 TEST_F(Window, EveryAreaIsInPlaceAndTheLaterAreasWaitForTheirCommands)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     const struct {
         forms::CommandButton *button;
         const char *caption;
@@ -109,7 +109,7 @@ TEST_F(Window, EveryAreaIsInPlaceAndTheLaterAreasWaitForTheirCommands)
 
 TEST_F(Window, DelayEstimate)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     Form1Probe &w = *window;
     const struct {
         int board;
@@ -141,7 +141,7 @@ TEST_F(Window, DelayEstimate)
 
 TEST_F(Window, QuitWaitingEndsTheMainWindowsWait)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     window->Timer1.setInterval(10000);
     window->Timer1.setEnabled(true);
     f.Command24.click();
@@ -150,7 +150,7 @@ TEST_F(Window, QuitWaitingEndsTheMainWindowsWait)
 
 TEST_F(Window, TheWindowsWaitRunsOnItsOwnTimer)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     f.ys300ms();
     EXPECT_EQ(waited, QStringList({ "settings 300" }));
@@ -160,7 +160,7 @@ TEST_F(Window, TheWindowsWaitRunsOnItsOwnTimer)
 TEST_F(Window, BothSaveButtonsWriteThePlayFileWithTheWindowsBoxes)
 {
     for (const bool second : { false, true }) {
-        Form2 &f = start();
+        Form2Probe &f = start();
         f.CSYS.setText(second ? QStringLiteral("321") : QStringLiteral("123"));
         (second ? f.Command32 : f.Command30).click();
         QFile file(path(window->CONFIG));
@@ -206,7 +206,7 @@ TEST_F(Window, AccessCodeOfTheTimingDownload)
 TEST_F(Window, OpeningMenusShowTheirAreaAndLoadTheirTable)
 {
     put(QStringLiteral("TIME.TIM"), "Y_8_08:30/256_016_1/SEND    /001~002/01,\r\n");
-    Form2 &f = start();
+    Form2Probe &f = start();
     Form1Probe &w = *window;
     f.hide();
     f.CSYS.setText(QStringLiteral("typed"));
@@ -237,7 +237,7 @@ TEST_F(Window, OpeningMenusShowTheirAreaAndLoadTheirTable)
 
 TEST_F(Window, TheMenusCopyTheMainWindowsPortNumber)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     window->session.link.portNumber = 4;
     window->SMCZ.click();
     EXPECT_EQ(f.portNumber(), 4);

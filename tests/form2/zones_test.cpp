@@ -1,6 +1,7 @@
 // The zone view, picking and applying, the capacity calculator and the clock tools as the
 // operator reaches them in the window.
 #include "core/blocks/texts.h"
+#include "core/drawing/drawing_texts.h"
 #include "tests/form2/settings_fixture.h"
 
 #include <QTest>
@@ -10,7 +11,7 @@ namespace
 
 using Tools = SettingsWindowTest;
 
-void zoneExample(Form2 &f)
+void zoneExample(Form2Probe &f)
 {
     const char *values[] = { "240", "32", "1", "17", "8", "32", "9", "17", "30", "32" };
     forms::TextBox *boxes[] = { &f.LEDX, &f.LEDY, &f.FYQX0, &f.FYQY0, &f.FYQX1, &f.FYQY1, &f.ZXQX0,
@@ -21,7 +22,7 @@ void zoneExample(Form2 &f)
 
 TEST_F(Tools, ApplyingAZoneMovesTheAddressIntoItsRange)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     Form1Probe &w = *window;
     zoneExample(f);
     w.PH.setText(QStringLiteral("5"));
@@ -43,7 +44,7 @@ TEST_F(Tools, ApplyingAZoneMovesTheAddressIntoItsRange)
 
 TEST_F(Tools, DoubleClicksOnTheBoxes)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     zoneExample(f);
     QTest::mouseDClick(f.LEDY.widget(), Qt::LeftButton);
     EXPECT_EQ(window->TextLEN.text(), QStringLiteral("240"));
@@ -58,7 +59,7 @@ TEST_F(Tools, DoubleClicksOnTheBoxes)
 
 TEST_F(Tools, AZoneOfNoSizeLeavesTheMainWindowAsItIs)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     Form1Probe &w = *window;
     zoneExample(f);
     w.TextLEN.setText(QStringLiteral("128"));
@@ -75,10 +76,10 @@ TEST_F(Tools, AZoneOfNoSizeLeavesTheMainWindowAsItIs)
 
 TEST_F(Tools, ZoneViewDrawsBothZonesAndNamesThem)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     zoneExample(f);
     f.N20Y.setText(QStringLiteral("000"));
-    f.XY.setText(texts::pickFlipMode);
+    f.XY.setText(texts::previewModePageFlipZone);
     f.Command33.click();
     EXPECT_EQ(f.XY.text(), QString());
     EXPECT_EQ(window->TextLEN.text(), QStringLiteral("240"));
@@ -93,7 +94,7 @@ TEST_F(Tools, ZoneViewDrawsBothZonesAndNamesThem)
 
 TEST_F(Tools, PickingAZoneSetsTheModeWord)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     dialogs.answerYes();
     f.FYQXY_DblClick();
     EXPECT_EQ(f.XY.text(), QStringLiteral("FYQHBG"));
@@ -117,7 +118,7 @@ TEST_F(Tools, PickingAZoneSetsTheModeWord)
 
 TEST_F(Tools, MainZoneFirstCornerStaysAtOneOrMore)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     f.ZXQX0.setText(QString());
     EXPECT_EQ(f.ZXQX0.text(), QStringLiteral("001"));
     f.ZXQY0.setText(QStringLiteral("0"));
@@ -126,7 +127,7 @@ TEST_F(Tools, MainZoneFirstCornerStaysAtOneOrMore)
 
 TEST_F(Tools, CapacityInText1)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     Form1Probe &w = *window;
     zoneExample(f);
     w.Combo3.setListIndex(0);
@@ -155,7 +156,7 @@ TEST_F(Tools, CapacityInText1)
 
 TEST_F(Tools, DefaultClockPositionsForTheFontCode)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     forms::TextBox *xs[] = { &f.N20X, &f.N09X, &f.YUEX, &f.RIX, &f.XQX, &f.SFX, &f.MIAOX };
     auto texts = [&] {
         QStringList out;
@@ -176,7 +177,7 @@ TEST_F(Tools, DefaultClockPositionsForTheFontCode)
 
 TEST_F(Tools, ClockPreviewClearsTheDrawingAndDrawsInRed)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     Form1Probe &w = *window;
     w.TextLEN.setText(QStringLiteral("256"));
     w.TextWID.setText(QStringLiteral("32"));

@@ -26,7 +26,7 @@ TEST_F(Digits, CodesOfTheBoxUnderBothOptions)
         { QString(55, QLatin1Char('7')), true, QByteArray(55, '7') },
     };
     for (const auto &c : cases) {
-        Form2 &f = start();
+        Form2Probe &f = start();
         endWaitsAtOnce();
         dialogs.clear();
         f.SM.setText(c.text);
@@ -42,7 +42,7 @@ TEST_F(Digits, CodesOfTheBoxUnderBothOptions)
 
 TEST_F(Digits, PreambleWithTheProtocolFlag)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     window->session.link.XY = true;
     f.SM.setText(QStringLiteral("1"));
@@ -52,7 +52,7 @@ TEST_F(Digits, PreambleWithTheProtocolFlag)
 
 TEST_F(Digits, DoubleByteCharacterSendsNothingAndKeepsTheBox)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     f.SM.setText(QStringLiteral("12字3"));
     f.Command1.click();
     EXPECT_EQ(port->openCount(), 0);
@@ -65,7 +65,7 @@ TEST_F(Digits, DoubleByteCharacterSendsNothingAndKeepsTheBox)
 TEST_F(Digits, SendFailuresShowAMessageBox)
 {
     {
-        Form2 &f = start();
+        Form2Probe &f = start();
         port->refuseOpen();
         f.Command1.click();
         ASSERT_EQ(dialogs.asked().size(), 1);
@@ -74,7 +74,7 @@ TEST_F(Digits, SendFailuresShowAMessageBox)
         EXPECT_EQ(f.SM.text(), texts::settingsIdle);
     }
     {
-        Form2 &f = start();
+        Form2Probe &f = start();
         dialogs.clear();
         const transfer::LinkGuard::Hold other = window->linkGuard().take();
         f.Command1.click();
@@ -97,7 +97,7 @@ TEST_F(Digits, ReadBackShowsWhatArrived)
         { QByteArray::fromHex("00ff1020304050"), QStringLiteral("0,255,16,32,48,64,80,") },
     };
     for (const auto &c : cases) {
-        Form2 &f = start();
+        Form2Probe &f = start();
         endWaitsAtOnce();
         dialogs.clear();
         waited.clear();
@@ -116,7 +116,7 @@ TEST_F(Digits, ReadBackShowsWhatArrived)
 
 TEST_F(Digits, ReadBackPortFailureInTheBox)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     port->refuseOpen();
     f.Command2.click();
     EXPECT_EQ(f.SM.text(), texts::settingsPortError);
@@ -146,7 +146,7 @@ TEST_F(Digits, ContinuousReadSweepsUntilStopped)
         { "254~255", 4, { 254, 255, 254, 255 }, 2 },
     };
     for (const auto &c : cases) {
-        Form2 &f = start();
+        Form2Probe &f = start();
         endWaitsAtOnce();
         dialogs.clear();
         waited.clear();
@@ -179,7 +179,7 @@ TEST_F(Digits, ContinuousReadSweepsUntilStopped)
 
 TEST_F(Digits, ContinuousReadLogsEachAnswer)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     port->scriptReply(QByteArray::fromHex("55aa0105"), 3);
     port->scriptReply(QByteArray::fromHex("55aa0206"), 6);
@@ -196,7 +196,7 @@ TEST_F(Digits, ContinuousReadLogsEachAnswer)
 TEST_F(Digits, RangesWithoutAnEndAreRefused)
 {
     for (const char *answer : { "004~001", "1~4", "250~300", "abc~def" }) {
-        Form2 &f = start();
+        Form2Probe &f = start();
         dialogs.clear();
         window->session.link.COD = 9;
         dialogs.answerInput(QString::fromLatin1(answer));
@@ -210,7 +210,7 @@ TEST_F(Digits, RangesWithoutAnEndAreRefused)
 
 TEST_F(Digits, CancelledRangeReadsNothing)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     dialogs.cancelInput();
     f.Command3.click();
     EXPECT_EQ(port->openCount(), 0);

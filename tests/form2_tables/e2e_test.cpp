@@ -11,12 +11,12 @@ namespace
 class TablesOnTheLine : public SettingsWindowTest
 {
 protected:
-    Form2 *startOnTheLine()
+    Form2Probe *startOnTheLine()
     {
         controller = std::make_unique<sim::ControllerSimulator>(folder());
         if (!controller->start())
             return nullptr;
-        Form2 &f = start(true);
+        Form2Probe &f = start(true);
         window->TXK1.click();
         window->PH.setText(QStringLiteral("7"));
         window->session.link.XY = true;
@@ -28,10 +28,10 @@ protected:
 };
 
 #define START_ON_THE_LINE(f)                                                                       \
-    Form2 *f##Ptr = startOnTheLine();                                                              \
+    Form2Probe *f##Ptr = startOnTheLine();                                                         \
     if (!f##Ptr)                                                                                   \
         GTEST_SKIP() << "no pseudo-terminal: " << controller->error().toStdString();               \
-    Form2 &f = *f##Ptr
+    Form2Probe &f = *f##Ptr
 
 TEST_F(TablesOnTheLine, SegmentTableIsAnswered)
 {

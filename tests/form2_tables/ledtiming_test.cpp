@@ -37,7 +37,7 @@ void expectEndMarker(const sim::FakePort &port)
 
 TEST_F(LedTiming, DesignTableIsItsRecordAndNinetyNineDefaults)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     f.Frame1.setEnabled(true);
     ASSERT_TRUE(f.Command4.enabled());
@@ -66,7 +66,7 @@ TEST_F(LedTiming, RecordsOfTheWorkedLines)
         { "", QByteArray(), 0 },
     };
     for (const auto &c : cases) {
-        Form2 &f = start();
+        Form2Probe &f = start();
         endWaitsAtOnce();
         f.DS.setText(QString::fromLatin1(c.table));
         f.Command4.click();
@@ -81,7 +81,7 @@ TEST_F(LedTiming, RecordsOfTheWorkedLines)
 
 TEST_F(LedTiming, LinesAfterTheHundredthAreNotSent)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     QString table;
     for (int i = 1; i <= 120; ++i)
@@ -94,7 +94,7 @@ TEST_F(LedTiming, LinesAfterTheHundredthAreNotSent)
 
 TEST_F(LedTiming, TimingOffSendsTheOffRecords)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     f.DS.setText(QStringLiteral("bad"));
     f.Command8.click();
@@ -118,7 +118,7 @@ TEST_F(LedTiming, LinesThatGiveNoByteSendNothing)
         { "0___00:30_001-00\xe5\xad\x97\r\n", texts::refuseTimingChar.arg(1).arg(17) },
     };
     for (const auto &c : cases) {
-        Form2 &f = start();
+        Form2Probe &f = start();
         dialogs.clear();
         f.DS.setText(QString::fromUtf8(c.table));
         f.Command4.click();
@@ -131,7 +131,7 @@ TEST_F(LedTiming, LinesThatGiveNoByteSendNothing)
 
 TEST_F(LedTiming, BusyLineIsRefused)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     const transfer::LinkGuard::Hold other = window->linkGuard().take();
     for (forms::CommandButton *b : { &f.Command4, &f.Command8 }) {
         dialogs.clear();
@@ -144,7 +144,7 @@ TEST_F(LedTiming, BusyLineIsRefused)
 
 TEST_F(LedTiming, PortThatCannotOpenTakesTheFailurePath)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     port->refuseOpen();
     f.Command4.click();
     EXPECT_EQ(f.SM.text(), texts::settingsPortError);
@@ -154,7 +154,7 @@ TEST_F(LedTiming, PortThatCannotOpenTakesTheFailurePath)
 
 TEST_F(LedTiming, AddALineThroughThreeQuestions)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     f.DS.setText(QStringLiteral("0___00:30_001-001"));
     dialogs.cancelInput();
     dialogs.cancelInput();
@@ -178,7 +178,7 @@ TEST_F(LedTiming, AddALineThroughThreeQuestions)
 
 TEST_F(LedTiming, ClearAsksFirst)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     dialogs.answerNo();
     f.Command7.click();
     EXPECT_EQ(f.DS.text(), QStringLiteral("0___00:30_001-001\r\n"));
@@ -190,7 +190,7 @@ TEST_F(LedTiming, ClearAsksFirst)
 
 TEST_F(LedTiming, SaveThenLoadGivesTheSameText)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     const QString table = QStringLiteral("0___00:30_001-001\r\n1___08:15_010-012\r\n");
     f.DS.setText(table);
     dialogs.answerSaveFile(path(QStringLiteral("WEEK")));
@@ -209,7 +209,7 @@ TEST_F(LedTiming, SaveThenLoadGivesTheSameText)
 
 TEST_F(LedTiming, SaveCancelledWritesNothing)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     dialogs.cancelSaveFile();
     f.Command9.click();
     EXPECT_TRUE(QDir(folder()).entryList({ QStringLiteral("*.PLY") }, QDir::Files).isEmpty());

@@ -27,7 +27,7 @@ QByteArray designPayload(int entries, bool wide)
 
 TEST_F(Segments, DesignTableOneByteAPageWithTheControllerReply)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     f.Frame4.setEnabled(true);
     ASSERT_TRUE(f.Command23.enabled());
@@ -42,7 +42,7 @@ TEST_F(Segments, DesignTableOneByteAPageWithTheControllerReply)
 
 TEST_F(Segments, ChosenCountOfTwoHundredFiftySixWithTwoBytesAPage)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     f.Option2.setValue(true);
     f.xzfd.setText(QStringLiteral("256"));
@@ -57,7 +57,7 @@ TEST_F(Segments, ChosenCountOfTwoHundredFiftySixWithTwoBytesAPage)
 
 TEST_F(Segments, EmptyAndMissingLinesRepeatTheLineBefore)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     f.FD.setText(QStringLiteral("01:005-006\r\n02:007-008\r\n\r\n03:009-010\r\n"));
     f.Command23.click();
@@ -80,7 +80,7 @@ TEST_F(Segments, EraseWaitAndReplyWaitFromTheBoxes)
         { "", "0", { "main 100" } },
     };
     for (const auto &c : cases) {
-        Form2 &f = start();
+        Form2Probe &f = start();
         endWaitsAtOnce();
         waited.clear();
         sm.clear();
@@ -95,7 +95,7 @@ TEST_F(Segments, EraseWaitAndReplyWaitFromTheBoxes)
 
 TEST_F(Segments, WrongReplyNamesTheAnsweringAddress)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     endWaitsAtOnce();
     port->scriptReply(QByteArray::fromHex("000007"), 203);
     f.Command23.click();
@@ -116,7 +116,7 @@ TEST_F(Segments, TablesThatGiveNoByteSendNothing)
         { "01:   -001\r\n", true, texts::refusePageField.arg(1).arg(texts::startPageField) },
     };
     for (const auto &c : cases) {
-        Form2 &f = start();
+        Form2Probe &f = start();
         endWaitsAtOnce();
         dialogs.clear();
         f.FD.setText(QString::fromLatin1(c.table));
@@ -131,7 +131,7 @@ TEST_F(Segments, TablesThatGiveNoByteSendNothing)
 
 TEST_F(Segments, EraseWaitTheTimerCannotHoldSendsNothing)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     f.bak1.setText(QStringLiteral("999"));
     f.Command23.click();
     EXPECT_EQ(port->openCount(), 0);
@@ -140,7 +140,7 @@ TEST_F(Segments, EraseWaitTheTimerCannotHoldSendsNothing)
 
 TEST_F(Segments, BusyLineIsRefused)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     const transfer::LinkGuard::Hold other = window->linkGuard().take();
     f.Command23.click();
     EXPECT_EQ(port->openCount(), 0);
@@ -150,7 +150,7 @@ TEST_F(Segments, BusyLineIsRefused)
 
 TEST_F(Segments, ClearAsksFirst)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     const QString before = f.FD.text();
     dialogs.answerNo();
     f.Command25.click();
@@ -163,7 +163,7 @@ TEST_F(Segments, ClearAsksFirst)
 
 TEST_F(Segments, SaveThenLoadGivesTheSameText)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     const struct {
         const char *box;
         QByteArray file;
@@ -192,13 +192,13 @@ TEST_F(Segments, SaveThenLoadGivesTheSameText)
     }
     const auto &save = dialogs.asked().first();
     EXPECT_EQ(save.title, texts::segmentSaveTitle);
-    EXPECT_EQ(save.file.fileName, texts::segmentSaveName);
+    EXPECT_EQ(save.file.fileName, texts::segmentFile);
     EXPECT_EQ(save.file.defaultExt, QStringLiteral("PLY"));
 }
 
 TEST_F(Segments, LoadCancelledOrEmptyKeepsTheBox)
 {
-    Form2 &f = start();
+    Form2Probe &f = start();
     const QString before = f.FD.text();
     dialogs.cancelOpenFile();
     f.Command19.click();

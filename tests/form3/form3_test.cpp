@@ -16,7 +16,7 @@ TEST_F(PlayList, TreeOfPlayFilesAndTheirTexts)
     putPlayFile(QStringLiteral("B.RGY"), "file:LED01");
     put(QStringLiteral("C.RGY"), "0\r\n0256\r\n");
     start();
-    Form3 &f = list();
+    Form3Probe &f = list();
     ASSERT_EQ(f.Tree1.rootCount(), 3);
     EXPECT_EQ(f.Tree1.rootText(0), QStringLiteral("B.RGY"));
     EXPECT_EQ(f.Tree1.childText(0, 0), QStringLiteral("LED01.RTF"));
@@ -25,7 +25,7 @@ TEST_F(PlayList, TreeOfPlayFilesAndTheirTexts)
     EXPECT_EQ(f.Tree1.rootText(2), QStringLiteral("CONFIG.RGY"));
     EXPECT_EQ(f.Tree1.childText(2, 0), QStringLiteral("SEND.RTF"));
     EXPECT_EQ(f.Tree1.widget()->width(), 185);
-    EXPECT_EQ(f.Tree1.toolTipText(), form3texts::treeTip);
+    EXPECT_EQ(f.Tree1.toolTipText(), texts::playListTreeTip);
     QStringList menus;
     for (QAction *a : f.menuBar()->actions())
         menus << a->text();
@@ -42,7 +42,7 @@ TEST_F(PlayList, TreeOfPlayFilesAndTheirTexts)
 TEST_F(PlayList, ClosingUnloadsAndTheNextShowingReadsTheFolderAgain)
 {
     startWithData();
-    Form3 &f = list();
+    Form3Probe &f = list();
     ASSERT_EQ(f.Tree1.rootCount(), 1);
     f.close();
     EXPECT_EQ(window->STFORM3.text(), QStringLiteral("START"));
@@ -56,7 +56,7 @@ TEST_F(PlayList, DoubleClickQuestions)
     putPlayFile(QStringLiteral("B.RGY"), "FILE:OTHER");
     put(QStringLiteral("OTHER.RTF"), dataFile(QStringLiteral("SEND.RTF")));
     Form1Probe &w = start();
-    Form3 &f = list();
+    Form3Probe &f = list();
 
     // The current play file's own text: loaded again each time, without a question.
     ASSERT_TRUE(selectTextOf(QStringLiteral("CONFIG.RGY")));
@@ -95,7 +95,7 @@ TEST_F(PlayList, DoubleClickQuestions)
 TEST_F(PlayList, CommandsWithoutASelectionDoNothing)
 {
     startWithData();
-    Form3 &f = list();
+    Form3Probe &f = list();
     f.Tree1.treeWidget()->clearSelection();
     for (forms::MenuItem *item : { &f.CMMBFWJ, &f.OPEN1, &f.CMMWD, &f.DEL1, &f.DELALL })
         item->click();
@@ -111,7 +111,7 @@ TEST_F(PlayList, RenamingTheCurrentPlayFileIsFollowed)
     putPlayFile(QStringLiteral("CUR.RGY"), "FILE:SEND");
     put(QStringLiteral("PLAYNAME.LED"), "CUR.RGY\r\n");
     Form1Probe &w = start();
-    Form3 &f = list();
+    Form3Probe &f = list();
     ASSERT_TRUE(selectRoot(QStringLiteral("CUR.RGY")));
     dialogs.answerInput(QStringLiteral("B.RGY"));
     f.CMMBFWJ.click();
@@ -151,7 +151,7 @@ TEST_F(PlayList, RenamingATextKeepsItsPageSettings)
     put(QStringLiteral("TAKEN.RTF"), "mine");
     putPlayFile(QStringLiteral("CONFIG.RGY"), "FILE:A");
     Form1Probe &w = start();
-    Form3 &f = list();
+    Form3Probe &f = list();
     ASSERT_TRUE(selectTextOf(QStringLiteral("CONFIG.RGY")));
     dialogs.answerInput(QStringLiteral("TAKEN.RTF"));
     f.CMMWD.click();
@@ -178,7 +178,7 @@ TEST_F(PlayList, DeleteRules)
     for (const char *n : { "A.RTF", "A.SET", "AB.SET", "A.xh" })
         put(QString::fromLatin1(n), "x");
     start();
-    Form3 &f = list();
+    Form3Probe &f = list();
 
     ASSERT_TRUE(selectRoot(QStringLiteral("SEND.RGY")));
     f.DEL1.click();
@@ -216,7 +216,7 @@ TEST_F(PlayList, DeleteAllTextsLeavesTheBackupsAndTheDefaultText)
     put(QStringLiteral("A.RTF"), "x");
     put(QStringLiteral("A.SET"), "x");
     Form1Probe &w = start();
-    Form3 &f = list();
+    Form3Probe &f = list();
     ASSERT_TRUE(selectTextOf(QStringLiteral("CONFIG.RGY")));
     dialogs.answerYes();
     f.DELALL.click();
@@ -245,7 +245,7 @@ TEST_F(PlayList, DeleteAllTextsLeavesTheBackupsAndTheDefaultText)
 TEST_F(PlayList, NewTextAsksAndRefusesTheTemplateName)
 {
     Form1Probe &w = startWithData();
-    Form3 &f = list();
+    Form3Probe &f = list();
     dialogs.answerYes();
     dialogs.answerInput(QStringLiteral("send.rtf"));
     f.XJWD.click();
@@ -279,7 +279,7 @@ TEST_F(PlayList, LoadTextOnlyUnderTheCurrentPlayFile)
     copyData();
     putPlayFile(QStringLiteral("B.RGY"), "FILE:SEND");
     start();
-    Form3 &f = list();
+    Form3Probe &f = list();
     ASSERT_TRUE(selectTextOf(QStringLiteral("B.RGY")));
     f.OPEN1.click();
     EXPECT_EQ(

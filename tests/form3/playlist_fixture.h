@@ -12,7 +12,7 @@ protected:
         copyData();
         return start();
     }
-    Form3 &list()
+    Form3Probe &list()
     {
         window->showForm3();
         return window->form3();
@@ -20,7 +20,7 @@ protected:
     // Selects the entry of that text: a root, or the entry below root `root`.
     bool selectRoot(const QString &name)
     {
-        Form3 &f = list();
+        Form3Probe &f = list();
         for (int i = 0; i < f.Tree1.rootCount(); ++i) {
             if (f.Tree1.rootText(i) == name)
                 return f.Tree1.select(i);
@@ -29,7 +29,7 @@ protected:
     }
     bool selectTextOf(const QString &playFile)
     {
-        Form3 &f = list();
+        Form3Probe &f = list();
         for (int i = 0; i < f.Tree1.rootCount(); ++i) {
             if (f.Tree1.rootText(i) == playFile)
                 return f.Tree1.select(i, 0);

@@ -13,7 +13,7 @@ namespace
 class FlashLayout : public FlashWindowTest
 {
 protected:
-    Form4 &switchOn()
+    Form4Probe &switchOn()
     {
         Form1Probe &w = startWithMovie();
         w.FLASHPLAY.click();
@@ -50,7 +50,7 @@ protected:
 // the others: the Flash window is neither, so the main window comes in front of it.
 TEST_F(FlashLayout, IsAnOrdinaryWindowOfItsOwn)
 {
-    Form4 &f = switchOn();
+    Form4Probe &f = switchOn();
     EXPECT_TRUE(f.isWindow());
     EXPECT_EQ(f.windowType(), Qt::Window);
     EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -61,7 +61,7 @@ TEST_F(FlashLayout, IsAnOrdinaryWindowOfItsOwn)
 
 TEST_F(FlashLayout, OpensInsideTheScreenOffTheMainWindowsPreview)
 {
-    Form4 &f = switchOn();
+    Form4Probe &f = switchOn();
     const QWidget *preview = window->Picture1.widget();
     const QRect shown(preview->mapToGlobal(QPoint(0, 0)), preview->size());
     EXPECT_FALSE(f.frameGeometry().intersects(shown));
@@ -71,7 +71,7 @@ TEST_F(FlashLayout, OpensInsideTheScreenOffTheMainWindowsPreview)
 // Heads a single blank apart in the caption stand apart on the screen, each over its box.
 TEST_F(FlashLayout, EachColumnHeadStandsOverItsBox)
 {
-    Form4 &f = switchOn();
+    Form4Probe &f = switchOn();
     EXPECT_EQ(f.Label1.caption(),
         QStringLiteral("總幕數    開始幕 結束幕     X起點 Y起點  寬 度   高 度 "));
     QWidget *label = f.Label1.widget();
@@ -95,7 +95,7 @@ TEST_F(FlashLayout, EachColumnHeadStandsOverItsBox)
 
 TEST_F(FlashLayout, EveryCaptionShowsWhole)
 {
-    Form4 &f = switchOn();
+    Form4Probe &f = switchOn();
     EXPECT_EQ(captionfit::cutCaptions(f), QStringList());
     EXPECT_GE(f.frameGeometry().width(),
         forms::titleFrameWidth(f.windowTitle(), f.windowHandle()->frameMargins()));

@@ -74,7 +74,7 @@ TEST_P(FlashWindowPointer, IsTheHourglassWhileThePlayerStarts)
 
     w.FLASHPLAY.click();
     ASSERT_NE(w.loadedForm4(), nullptr);
-    Form4 &f = *w.loadedForm4();
+    Form4Probe &f = *w.loadedForm4();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.movieError().isEmpty(), c.player == PointerCase::Plays);
     EXPECT_EQ(hourglassAtFactory, QList<bool> { true });

@@ -68,7 +68,7 @@ TEST_F(FlashSend, FramesFollowTheTextPagesWithTheNextPagesText)
         GTEST_SKIP() << "no pseudo-terminal: " << controller->error().toStdString();
     Form1Probe &w = *wp;
     ASSERT_GT(w.desk.starttab.pageStart(2), 1);
-    Form4 &f = *w.loadedForm4();
+    Form4Probe &f = *w.loadedForm4();
     f.DQM.setText(QStringLiteral("3"));
     f.JSM.setText(QStringLiteral("4"));
     f.XSXXX.setText(QStringLiteral("8"));

@@ -51,7 +51,7 @@ TEST(FirstFrameIndex, IsTheStartFrameFromZeroHeldWithinTheSteps)
 class FlashWindow : public FlashWindowTest
 {
 protected:
-    Form4 &switchOn(Form1Probe &w)
+    Form4Probe &switchOn(Form1Probe &w)
     {
         w.TextLEN.setText(QStringLiteral("64"));
         w.TextWID.setText(QStringLiteral("32"));
@@ -68,7 +68,7 @@ TEST_F(FlashWindow, FirstSwitchOnWithoutSettingsFileLoadsLoveSwfAtTheSignsSize)
     EXPECT_EQ(w.FLASHPLAY.caption(), texts::flashOff);
     EXPECT_TRUE(w.FLASHPLAY.enabled());
     EXPECT_EQ(w.loadedForm4(), nullptr);
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     EXPECT_EQ(w.FLASHPLAY.caption(), QStringLiteral("FLASHˇ"));
     EXPECT_TRUE(w.flashMode());
     EXPECT_TRUE(f.isVisible());
@@ -94,7 +94,7 @@ TEST_F(FlashWindow, FirstSwitchOnWithoutSettingsFileLoadsLoveSwfAtTheSignsSize)
 TEST_F(FlashWindow, FrameRangeSetsTheCaption)
 {
     Form1Probe &w = startWithMovie();
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     f.DQM.setText(QStringLiteral("5"));
     f.JSM.setText(QStringLiteral("3"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("FLASH SHOW FRAME=-1"));
@@ -109,13 +109,13 @@ TEST_F(FlashWindow, FrameRangeSetsTheCaption)
 TEST_F(FlashWindow, BackAndForwardShowTheFrameInTheStartBox)
 {
     Form1Probe &w = startWithMovie(3);
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     const struct {
-        void (Form4::*step)();
+        void (Form4Probe::*step)();
         const char *dqm;
-    } steps[] = { { &Form4::Command6_Click, "2" }, { &Form4::Command6_Click, "3" },
-        { &Form4::Command6_Click, "3" }, { &Form4::Command5_Click, "2" },
-        { &Form4::Command5_Click, "1" }, { &Form4::Command5_Click, "1" } };
+    } steps[] = { { &Form4Probe::Command6_Click, "2" }, { &Form4Probe::Command6_Click, "3" },
+        { &Form4Probe::Command6_Click, "3" }, { &Form4Probe::Command5_Click, "2" },
+        { &Form4Probe::Command5_Click, "1" }, { &Form4Probe::Command5_Click, "1" } };
     for (const auto &s : steps) {
         (f.*s.step)();
         EXPECT_EQ(f.DQM.text(), QString::fromUtf8(s.dqm));
@@ -130,7 +130,7 @@ TEST_F(FlashWindow, BackAndForwardShowTheFrameInTheStartBox)
 TEST_F(FlashWindow, SaveWritesTheNineLinesAndTheNextLoadReadsThem)
 {
     Form1Probe &w = startWithMovie();
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     f.DQM.setText(QStringLiteral("2"));
     f.JSM.setText(QStringLiteral("5"));
     f.XSXXX.setText(QStringLiteral("16"));
@@ -149,7 +149,7 @@ TEST_F(FlashWindow, SaveWritesTheNineLinesAndTheNextLoadReadsThem)
     EXPECT_EQ(w.loadedForm4(), nullptr);
     put(QStringLiteral("flash1.fla"),
         (folder() + QStringLiteral("B.SWF")).toUtf8() + "\r\n3\r\n\r\n7\r\n4\r\n9\r\n1\r\n99\r\n");
-    Form4 &again = switchOn(w);
+    Form4Probe &again = switchOn(w);
     EXPECT_EQ(movie->movie(), folder() + QStringLiteral("B.SWF"));
     EXPECT_EQ(again.ZMS.text(), QStringLiteral("3"));
     EXPECT_EQ(again.DQM.text(), QStringLiteral("3"));
@@ -167,7 +167,7 @@ TEST_F(FlashWindow, ShortSettingsFileLeavesTheOtherBoxes)
 {
     put(QStringLiteral("flash1.fla"), "B.SWF\r\n4\r\n");
     Form1Probe &w = startWithMovie();
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     EXPECT_EQ(movie->movie(), QStringLiteral("B.SWF"));
     EXPECT_EQ(f.DQM.text(), QStringLiteral("4"));
     EXPECT_EQ(f.JSM.text(), QStringLiteral("0"));
@@ -177,7 +177,7 @@ TEST_F(FlashWindow, ShortSettingsFileLeavesTheOtherBoxes)
 TEST_F(FlashWindow, FailedSaveSaysSoAndKeepsTheOldFile)
 {
     Form1Probe &w = startWithMovie();
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("flash1.fla")));
     f.Command9_Click();
     ASSERT_FALSE(dialogs.asked().isEmpty());
@@ -189,7 +189,7 @@ TEST_F(FlashWindow, FailedSaveSaysSoAndKeepsTheOldFile)
 TEST_F(FlashWindow, SwitchOffHidesAndKeepsTheWindow)
 {
     Form1Probe &w = startWithMovie();
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     f.DQM.setText(QStringLiteral("3"));
     w.FLASHPLAY.click();
     EXPECT_EQ(w.FLASHPLAY.caption(), texts::flashOff);
@@ -204,7 +204,7 @@ TEST_F(FlashWindow, SwitchOffHidesAndKeepsTheWindow)
 TEST_F(FlashWindow, CancelKeepsTheMovieAndAChosenMovieLoads)
 {
     Form1Probe &w = startWithMovie();
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     dialogs.cancelOpenFile();
     f.Command1_Click();
     const auto &asked = dialogs.asked().back();
@@ -225,7 +225,7 @@ TEST_F(FlashWindow, CancelKeepsTheMovieAndAChosenMovieLoads)
 TEST_F(FlashWindow, ChoosingThePresetMovieLoadsIt)
 {
     Form1Probe &w = startWithMovie();
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     const QString preset = folder() + QStringLiteral("LOVE.SWF");
     movie->setMovie(preset, boxFrames(4, { 64, 32 }));
     dialogs.answerOpenFile(folder() + QStringLiteral("B.SWF"));
@@ -241,7 +241,7 @@ TEST_F(FlashWindow, ChoosingThePresetMovieLoadsIt)
 TEST_F(FlashWindow, UnreadableMovieSaysWhyAndSendsNoFrames)
 {
     Form1Probe &w = startWithMovie();
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     const QString bad = folder() + QStringLiteral("BAD.SWF");
     dialogs.answerOpenFile(bad);
     f.Command1_Click();
@@ -273,7 +273,7 @@ TEST_F(FlashWindow, MissingLoveSwfIsNamedInTheCaption)
         movie = player.get();
         return player;
     });
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     EXPECT_EQ(f.windowTitle(),
         QStringLiteral("FLASH SHOW: ")
             + forms::movieErrorText(
@@ -284,7 +284,7 @@ TEST_F(FlashWindow, MissingLoveSwfIsNamedInTheCaption)
 TEST_F(FlashWindow, CopyAtX16KeepsThePictureLeftOfIt)
 {
     Form1Probe &w = startWithMovie();
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     Canvas &canvas = w.Picture1.canvas();
     ASSERT_EQ(canvas.width(), 64);
     ASSERT_EQ(canvas.height(), 32);
@@ -313,7 +313,7 @@ TEST_F(FlashWindow, CopyAtX16KeepsThePictureLeftOfIt)
 TEST_F(FlashWindow, HelpBackgroundAndSizeFromTheSign)
 {
     Form1Probe &w = startWithMovie();
-    Form4 &f = switchOn(w);
+    Form4Probe &f = switchOn(w);
     f.Label2_Click();
     EXPECT_EQ(dialogs.asked().back().title, QStringLiteral("請 閱 讀 ..."));
     EXPECT_EQ(dialogs.asked().back().prompt, texts::flashHelp);

@@ -128,7 +128,7 @@ TEST(Dialogs, ScopedDialogsRestoreTheRealOnes)
     EXPECT_NE(dynamic_cast<forms::QtDialogs *>(&forms::dialogs()), nullptr);
 }
 
-TEST(QtDialogs, NameFiltersFromTheOriginalFilter)
+TEST(QtDialogs, NameFiltersFromDescriptionPatternPairs)
 {
     const struct {
         const char *filter;
@@ -342,7 +342,7 @@ TEST(FontDialog, FacesStartWithTheWindowsNamesThenTheInstalledFamilies)
     EXPECT_EQ(faces->currentItem()->text(), QStringLiteral("標楷體"));
 }
 
-TEST(FontDialog, TheEffectsColoursOfTheWindowsDialog)
+TEST(FontDialog, TheColourListHoldsTheSixteenStandardColours)
 {
     const auto &colours = forms::effectColours();
     ASSERT_EQ(colours.size(), 16);

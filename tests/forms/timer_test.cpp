@@ -32,7 +32,7 @@ struct TimerTest : ::testing::Test {
         EXPECT_FALSE(watchdogFired) << "a wait did not end";
         forms::setQuitting(false);
     }
-    // The window's tick handler of the original: it disables its timer.
+    // A window's tick handler: it disables its timer.
     void disableOnTick()
     {
         QObject::connect(&timer, &forms::FormTimer::tick, [this] {

@@ -3,6 +3,7 @@
 // scheduled send reads from a fired line.
 #include "core/lang/codepage.h"
 #include "core/lang/numbers.h"
+#include "core/lang/textfile.h"
 #include "core/pagerec/page_record.h"
 #include "core/timing/scheduled_entry.h"
 #include "core/timing/timing_file.h"
@@ -20,8 +21,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 namespace
 {
-
-const QString kLineEnd = QStringLiteral("\r\n");
 
 // A Monday at midnight, a Wednesday afternoon and the last second of a Sunday.
 const QDateTime kMoments[] = {
@@ -184,7 +183,7 @@ void unblockOver(const QString &table, const QString &first, bool dueNow)
             std::abort();
         return;
     }
-    if (!out.isEmpty() && !out.endsWith(kLineEnd))
+    if (!out.isEmpty() && !out.endsWith(textfile::lineEnd))
         std::abort();
     const QStringList before = tableLines(table);
     const QStringList after = tableLines(out);
@@ -223,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::writeFile(QStringLiteral("TIME.TIM"), fuzz::bytes(data, size)));
     if (!table)
         return 0;
-    if (!table->isEmpty() && !table->endsWith(kLineEnd))
+    if (!table->isEmpty() && !table->endsWith(textfile::lineEnd))
         std::abort();
     if (timing::joinTable(timing::splitTable(*table)) != *table)
         std::abort();

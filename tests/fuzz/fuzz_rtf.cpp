@@ -1,4 +1,4 @@
-// The rich-text reader: RTF as the editor of the original platform writes it, or plain text.
+// The rich-text reader: RTF as the Windows rich-text control writes it, or plain text.
 #include "core/richtext/rtfreader.h"
 #include "core/richtext/rtfwriter.h"
 #include "tests/fuzz/fuzz_support.h"

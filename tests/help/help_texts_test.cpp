@@ -8,18 +8,18 @@ namespace
 
 TEST(HelpTexts, TwoBoxesOfTenAndEightLinesEachEndedByCrLf)
 {
-    ASSERT_EQ(help::kHelpLines1.size(), 10);
-    ASSERT_EQ(help::kHelpLines2.size(), 8);
-    EXPECT_EQ(help::kHelpTitle1, QString::fromUtf8("請 閱 讀 1/2..."));
-    EXPECT_EQ(help::kHelpTitle2, QString::fromUtf8("請 閱 讀 2/2 ..."));
+    ASSERT_EQ(texts::helpLines1.size(), 10);
+    ASSERT_EQ(texts::helpLines2.size(), 8);
+    EXPECT_EQ(texts::helpTitle1, QString::fromUtf8("請 閱 讀 1/2..."));
+    EXPECT_EQ(texts::helpTitle2, QString::fromUtf8("請 閱 讀 2/2 ..."));
 
-    const QString first = help::helpBoxText(help::kHelpLines1);
+    const QString first = texts::helpBoxText(texts::helpLines1);
     EXPECT_TRUE(first.startsWith(QString::fromUtf8(
         "LED系統設置參數打開保存在文件操作下；顯示的文字打開保存在文字操作下;\r\n0,如果")));
     EXPECT_TRUE(first.endsWith(
         QString::fromUtf8("8,系統自帶的[CONFIG.RGY,SEND.RTF,SEND.SET]文件不要刪掉;\r\n")));
     EXPECT_EQ(first.count(QStringLiteral("\r\n")), 10);
-    const QString second = help::helpBoxText(help::kHelpLines2);
+    const QString second = texts::helpBoxText(texts::helpLines2);
     EXPECT_TRUE(second.startsWith(QString::fromUtf8("9,如要連發FLASH(.SWF文件)")));
     EXPECT_TRUE(second.endsWith(QString::fromUtf8(
         "16,點X0,Y0選中翻頁或主顯區后,在預覽框點左鍵為開始X0,Y0 松開為結束X1,Y1;\r\n")));
@@ -46,19 +46,19 @@ TEST(HelpTexts, TheLinesThatEndInBlanksKeepThem)
         { 2, 6, "15,編輯工具下[畫表格]可在文字上畫線條和框框;" },
     };
     for (const auto &c : cases) {
-        const QStringList &lines = c.box == 1 ? help::kHelpLines1 : help::kHelpLines2;
+        const QStringList &lines = c.box == 1 ? texts::helpLines1 : texts::helpLines2;
         EXPECT_EQ(lines.at(c.line), QString::fromUtf8(c.text)) << c.box << '/' << c.line;
     }
 }
 
 TEST(HelpTexts, OutsideToolCommandLines)
 {
-    EXPECT_EQ(help::kPaintOldCommand, QStringLiteral("pbrush.exe CLR.BMP"));
-    EXPECT_EQ(help::kPaintCommand, QStringLiteral("MSPAINT.EXE CLR.BMP"));
-    EXPECT_EQ(help::kWriteCommand, QStringLiteral("WRITE.exe "));
-    EXPECT_EQ(help::kNotepadCommand, QStringLiteral("notepad.exe "));
-    EXPECT_EQ(help::kCalcCommand, QStringLiteral("CALC.exe "));
-    EXPECT_EQ(help::kDruxCommand, QStringLiteral("DRUX.exe "));
+    EXPECT_EQ(texts::paintOldCommand, QStringLiteral("pbrush.exe CLR.BMP"));
+    EXPECT_EQ(texts::paintCommand, QStringLiteral("MSPAINT.EXE CLR.BMP"));
+    EXPECT_EQ(texts::writeCommand, QStringLiteral("WRITE.exe "));
+    EXPECT_EQ(texts::notepadCommand, QStringLiteral("notepad.exe "));
+    EXPECT_EQ(texts::calcCommand, QStringLiteral("CALC.exe "));
+    EXPECT_EQ(texts::druxCommand, QStringLiteral("DRUX.exe "));
 }
 
 } // namespace

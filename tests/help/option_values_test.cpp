@@ -24,10 +24,10 @@ using help::MinColours;
 
 TEST(ExtraDotsDialog, TextsOfTheDialog)
 {
-    EXPECT_EQ(help::kExtraDotsPrompt,
+    EXPECT_EQ(texts::extraDotsPrompt,
         QString::fromUtf8(
             "如字體大點,須增加預覽框的點數[長(X),高(Y)]點;  如[01,02] 01=長+1點,02=高+2點;"));
-    EXPECT_EQ(help::kExtraDotsTitle, QString::fromUtf8("加點數(X,Y)"));
+    EXPECT_EQ(texts::extraDotsTitle, QString::fromUtf8("加點數(X,Y)"));
     const ExtraDots start = help::extraDotsBeforeAsking({ QString(), QStringLiteral("03") });
     EXPECT_EQ(start, (ExtraDots { QStringLiteral("00"), QStringLiteral("03") }));
     EXPECT_EQ(help::extraDotsDefaultAnswer(start), QStringLiteral("00,03"));
@@ -65,8 +65,8 @@ TEST(ExtraDotsDialog, AnswersGiveThePlayFileLinesAndTheCaption)
 TEST(MinColourDialog, TextsOfTheDialog)
 {
     EXPECT_EQ(
-        help::kMinColourPrompt, QString::fromUtf8("輸入可顯示的顏色值(R/G/B)(3位):(001~255)):"));
-    EXPECT_EQ(help::kMinColourTitle, QString::fromUtf8("最小顏色值"));
+        texts::minColourPrompt, QString::fromUtf8("輸入可顯示的顏色值(R/G/B)(3位):(001~255)):"));
+    EXPECT_EQ(texts::minColourTitle, QString::fromUtf8("最小顏色值"));
     EXPECT_EQ(help::minColoursDefaultAnswer(
                   { QStringLiteral("040"), QStringLiteral("041"), QStringLiteral("042") }),
         QStringLiteral("R=040/G=041/B=042"));

@@ -28,17 +28,17 @@ TEST_P(PlayFileRoundTrip, GivesTheSameBytes)
 {
     copyData();
     put(QStringLiteral("J_Q.BIN"), "font");
-    const QByteArray original
+    const QByteArray given
         = GetParam() ? playFile(unusualLines()) : dataFile(QStringLiteral("CONFIG.RGY"));
-    put(QStringLiteral("CONFIG.RGY"), original);
+    put(QStringLiteral("CONFIG.RGY"), given);
     Form1Probe &w = start();
     w.SAVEPLAY1();
     EXPECT_TRUE(w.SAVEPLAY());
-    EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), original);
+    EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), given);
     EXPECT_EQ(dialogs.beeps(), 3);
     put(QStringLiteral("CONFIG.RGY"), "");
     w.form2().Command32_Click();
-    EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), original);
+    EXPECT_EQ(contents(QStringLiteral("CONFIG.RGY")), given);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayFileRoundTrip, ::testing::Values(false, true),
@@ -72,7 +72,7 @@ TEST_F(WindowTest, ReaderAppliesEveryLineToItsControl)
     EXPECT_EQ(w.session.options.inv_flag, 1);
     EXPECT_TRUE(w.xy55aa.checked());
     EXPECT_EQ(w.Text2.text(), QStringLiteral("9"));
-    Form2 &s = w.form2();
+    Form2Probe &s = w.form2();
     EXPECT_EQ(s.CSYS.text(), QStringLiteral("250"));
     EXPECT_TRUE(s.ytck.value());
     EXPECT_FALSE(s.dnck.value());

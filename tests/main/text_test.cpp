@@ -5,6 +5,9 @@
 #include <QTextEdit>
 #include <functional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -289,5 +292,95 @@ TEST_F(TextFiles, AStemWithAFolderPartIsNeitherLoadedNorWritten)
     EXPECT_EQ(dialogs.prompts(), QStringList { texts::textSaveFailed });
     EXPECT_EQ(contents(QStringLiteral("sub/T.RTF")), dataFile(kRtf));
 }
+
+// A text file the editor cannot read. It is named with its cause in the status line at every
+// load, and the text save says that it keeps the file as it is, rather than blaming the play
+// file.
+struct RefusedTextCase {
+    const char *name;
+    // Puts what stands as SEND.RTF; false when the machine cannot make it.
+    std::function<bool(const QString &)> make;
+    const char *cause; // part of the reader's words on the file
+};
+
+void PrintTo(const RefusedTextCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+bool sized(qint64 bytes, const QString &at)
+{
+    QFile f(at);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.resize(bytes);
+}
+
+class RefusedText : public TextFiles, public ::testing::WithParamInterface<RefusedTextCase>
+{
+};
+
+TEST_P(RefusedText, IsNamedAtEveryLoadAndTheSaveKeepsItWhole)
+{
+    copyData();
+    const QString file = path(kRtf);
+    ASSERT_TRUE(QFile::remove(file));
+    if (!GetParam().make(file))
+        GTEST_SKIP() << "a file root can read cannot be made unreadable";
+    struct stat before;
+    ASSERT_EQ(::lstat(QFile::encodeName(file).constData(), &before), 0);
+    Form1Probe &w = start();
+
+    const QString status = w.status();
+    ASSERT_TRUE(status.startsWith(texts::textNotLoaded)) << status.toStdString();
+    const QString refusal = status.mid(texts::textNotLoaded.size());
+    EXPECT_TRUE(refusal.contains(file)) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QLatin1String(GetParam().cause))) << refusal.toStdString();
+    EXPECT_EQ(w.Rich1.text(), QStringLiteral("\r\n\r\n"));
+
+    EXPECT_FALSE(w.BCWB_Click());
+    dialogs.answerSaveFile(path(QStringLiteral("LED02.RGY")));
+    w.BCBFWJ.click();
+    EXPECT_EQ(dialogs.prompts(),
+        (QStringList { texts::textFileNotWritten + refusal, texts::savePlayTitle,
+            texts::textFileNotWritten + refusal }));
+    struct stat after;
+    ASSERT_EQ(::lstat(QFile::encodeName(file).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    // Loaded again, by the load command and as the new play file's text.
+    dialogs.clear();
+    dialogs.answerOpenFile(file);
+    w.DRWB_Click();
+    EXPECT_EQ(w.status(), texts::textNotLoaded + refusal);
+    EXPECT_EQ(dialogs.prompts().value(1), texts::cannotReadFile + file);
+    dialogs.answerInput(QStringLiteral("LED03.RGY"));
+    w.XJWJ.click();
+    EXPECT_EQ(w.status(),
+        texts::newPlayStatus + folder() + QStringLiteral("LED03.RGY  ") + texts::textNotLoaded
+            + refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedText,
+    ::testing::Values(RefusedTextCase { "Of17MB",
+                          [](const QString &at) { return sized(17 << 20, at); }, "is larger than" },
+        RefusedTextCase { "Of195MB", [](const QString &at) { return sized(qint64(195) << 20, at); },
+            "is larger than" },
+        RefusedTextCase { "Fifo",
+            [](const QString &at) {
+                return ::mkfifo(QFile::encodeName(at).constData(), 0644) == 0;
+            },
+            "is no regular file" },
+        RefusedTextCase {
+            "Folder", [](const QString &at) { return QDir().mkdir(at); }, "is no regular file" },
+        RefusedTextCase { "Unreadable",
+            [](const QString &at) {
+                return ::geteuid() != 0 && sized(100, at)
+                    && QFile::setPermissions(at, QFileDevice::WriteOwner);
+            },
+            "Permission denied" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -220,9 +220,9 @@ TEST(SwfRewrite, InsertsTheScriptBeforeTheFirstFrameEnds)
     for (const auto &c : cases) {
         kxtest::TestMovie movie = kxtest::movingBox();
         movie.version = c.version;
-        const QByteArray original = kxtest::writeSwf(movie);
+        const QByteArray given = kxtest::writeSwf(movie);
         for (const bool compressed : { false, true }) {
-            const SwfPrepared prepared = prepareMovie(compressed ? toCws(original) : original);
+            const SwfPrepared prepared = prepareMovie(compressed ? toCws(given) : given);
             ASSERT_EQ(prepared.error, MovieError::None) << c.version;
             EXPECT_EQ(prepared.info.version, c.version);
             const QByteArray &out = prepared.bytes;
@@ -231,10 +231,10 @@ TEST(SwfRewrite, InsertsTheScriptBeforeTheFirstFrameEnds)
             const QByteArray body = compressed ? inflateCws(out) : out.mid(8);
             EXPECT_EQ(lengthField(out), quint32(body.size() + 8));
 
-            const QByteArray originalBody = original.mid(8);
-            const qsizetype at = firstShowFrame(originalBody);
+            const QByteArray givenBody = given.mid(8);
+            const qsizetype at = firstShowFrame(givenBody);
             ASSERT_GT(at, 0);
-            EXPECT_EQ(body, originalBody.left(at) + controlActionTag() + originalBody.mid(at))
+            EXPECT_EQ(body, givenBody.left(at) + controlActionTag() + givenBody.mid(at))
                 << c.version << (compressed ? " CWS" : " FWS");
             // The movie itself is still whole and readable.
             const SwfRead again = readSwf(out);
@@ -248,11 +248,11 @@ TEST(SwfRewrite, MovieWithoutFramesGetsTheScriptBeforeItsEnd)
 {
     kxtest::TestMovie movie = kxtest::movingBox();
     movie.places.clear();
-    const QByteArray original = kxtest::writeSwf(movie);
-    const SwfPrepared prepared = prepareMovie(original);
+    const QByteArray given = kxtest::writeSwf(movie);
+    const SwfPrepared prepared = prepareMovie(given);
     ASSERT_EQ(prepared.error, MovieError::None);
     const QByteArray endTag("\0\0", 2);
-    EXPECT_EQ(prepared.bytes.mid(8), original.mid(8).chopped(2) + controlActionTag() + endTag);
+    EXPECT_EQ(prepared.bytes.mid(8), given.mid(8).chopped(2) + controlActionTag() + endTag);
 }
 
 namespace
@@ -415,8 +415,8 @@ TEST(SwfRewrite, ServesAWholeMovieWhateverFollowsItsTags)
 
 TEST(SwfRewrite, CompressesAsQtDoes)
 {
-    const QByteArray original = toCws(kxtest::writeSwf(kxtest::movingBox()));
-    const QByteArray out = prepareMovie(original).bytes;
+    const QByteArray given = toCws(kxtest::writeSwf(kxtest::movingBox()));
+    const QByteArray out = prepareMovie(given).bytes;
     ASSERT_FALSE(out.isEmpty());
     EXPECT_EQ(out.mid(8), qCompress(inflateCws(out)).mid(4));
 }

@@ -141,20 +141,20 @@ TEST_F(PlayFileTest, WriterFormReadsAndWritesBackByteForByte)
     QList<QByteArray> lines = typicalLines();
     lines[8] = "FILE:" + big5("節目一");
     lines[14] = big5("\\\\招牌電腦\\共享\\");
-    const QByteArray original = writerForm(lines);
-    put(QStringLiteral("CONFIG.RGY"), original);
+    const QByteArray given = writerForm(lines);
+    put(QStringLiteral("CONFIG.RGY"), given);
 
     const Lines values = playfile::readPlayFile(path(QStringLiteral("CONFIG.RGY")));
     EXPECT_EQ(values[8], QString::fromUtf8("FILE:節目一"));
     const QString config1 = playfile::mainBlockAfterRead(values, {});
     const QString config2 = playfile::settingsBlockAfterRead(values);
     EXPECT_TRUE(config2.startsWith(QLatin1String("100\r\n400\r\n")));
-    EXPECT_EQ(playfile::playFileBytes(config1, config2), original);
+    EXPECT_EQ(playfile::playFileBytes(config1, config2), given);
 
     QString error;
     ASSERT_TRUE(playfile::savePlayFile(path(QStringLiteral("COPY.RGY")), config1, config2, &error))
         << error.toStdString();
-    EXPECT_EQ(contents(QStringLiteral("COPY.RGY")), original);
+    EXPECT_EQ(contents(QStringLiteral("COPY.RGY")), given);
 }
 
 TEST_F(PlayFileTest, MissingLinesTakeTheirDefaultOrStayAbsent)
@@ -342,9 +342,9 @@ TEST_F(PlayFileTest, FailedSaveLeavesTheOldFileWhole)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "needs a user without root rights: root writes into a read-only folder";
-    const QByteArray original = writerForm(typicalLines());
+    const QByteArray before = writerForm(typicalLines());
     QDir(m_dir.path()).mkdir(QStringLiteral("ro"));
-    put(QStringLiteral("ro/CONFIG.RGY"), original);
+    put(QStringLiteral("ro/CONFIG.RGY"), before);
     QFile::setPermissions(
         path(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QString error;
@@ -354,7 +354,7 @@ TEST_F(PlayFileTest, FailedSaveLeavesTheOldFileWhole)
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(saved);
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(contents(QStringLiteral("ro/CONFIG.RGY")), original);
+    EXPECT_EQ(contents(QStringLiteral("ro/CONFIG.RGY")), before);
     EXPECT_EQ(QDir(path(QStringLiteral("ro"))).entryList(QDir::Files | QDir::Hidden),
         QStringList { "CONFIG.RGY" });
 }

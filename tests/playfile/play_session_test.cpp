@@ -63,11 +63,11 @@ TEST_P(SessionRoundTrip, GivesTheFileBack)
     lines[14] = big5("\\\\招牌電腦\\共享\\");
     const QByteArray files[]
         = { dataFile(QStringLiteral("CONFIG.RGY")), writerForm(unusualLines()), writerForm(lines) };
-    const QByteArray &original = files[GetParam()];
-    ASSERT_NE(original, QByteArray("<missing>"));
-    const Session s = readBytes(original);
+    const QByteArray &given = files[GetParam()];
+    ASSERT_NE(given, QByteArray("<missing>"));
+    const Session s = readBytes(given);
     EXPECT_EQ(playfile::sessionLines(s).size(), playfile::kLineCount);
-    EXPECT_EQ(writtenBytes(s), original);
+    EXPECT_EQ(writtenBytes(s), given);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SessionRoundTrip, ::testing::Values(0, 1, 2));

@@ -62,4 +62,34 @@ TEST(ChannelTest, NameMessageIsAlwaysTheName)
     }
 }
 
+// The play-list window's messages are the words the main window reads, byte for byte, and
+// each parses back to its command.
+TEST(ChannelTest, CommandMessagesAreTheWordsAndParseBack)
+{
+    const struct {
+        Command command;
+        const char *name;
+        const char *text;
+    } cases[] = {
+        { Command::NewPlayFile, "", "NEWRGY" },
+        { Command::LoadText, "", "LOADRTF" },
+        { Command::SaveTextAs, "", "SAVERTF" },
+        { Command::SavePlayFileAs, "", "SAVERGY" },
+        { Command::WritePlayFile, "", "WRITERGY" },
+        { Command::NewText, "LED01.RTF", "NEWRTFLED01.RTF" },
+        { Command::NewText, "", "NEWRTF" },
+        { Command::OpenPlayFile, "NEWRGY.RGY", "/NEWRGY.RGY" },
+        { Command::OpenText, "SAVERTF.RTF", "/SAVERTF.RTF" },
+        { Command::None, "", "" },
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString text = playlist::commandMessage(c.command, name);
+        EXPECT_EQ(text, QString::fromLatin1(c.text));
+        const auto r = playlist::parseChannel(text);
+        EXPECT_EQ(r.command, c.command) << c.text;
+        EXPECT_EQ(r.name, name) << c.text;
+    }
+}
+
 } // namespace

@@ -410,6 +410,13 @@ TEST_F(EmptyLineTest, TypingIntoAnEmptyLineKeepsTheLineEndBefore)
                 typeX(rt, caret);
             },
             true },
+        { "Return, then x",
+            [&typeX](RichText &rt, int caret) {
+                rt.setSelection(caret, 0);
+                rt.insertLineEnd();
+                typeX(rt, caret);
+            },
+            true },
     };
     const struct {
         int caret;
@@ -437,6 +444,103 @@ TEST_F(EmptyLineTest, TypingIntoAnEmptyLineKeepsTheLineEndBefore)
         }
     }
 }
+
+// --- Return ------------------------------------------------------------------------------------
+
+struct LineEndCase {
+    const char *name;
+    int caret;
+    int selected;
+    bool boldCaret; // bold set on the caret before Return
+    // After Return and "x": each line's text (one formatting throughout) and line end.
+    struct Line {
+        QString text;
+        int colour;
+        int lineEnd;
+        const char *lineEndStyle = "";
+        const char *style = "";
+    };
+    std::vector<Line> lines;
+};
+
+void PrintTo(const LineEndCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LineEndTest : public CodePageTest, public ::testing::WithParamInterface<LineEndCase>
+{
+};
+
+// Red "A" with a green line end, blue "BC" with a blue one, an empty green line, yellow "D".
+// The new line starts in the formatting at the caret, text typed there takes it, and every
+// other line keeps its own line end, in the document and in the file written from it.
+TEST_P(LineEndTest, ReturnStartsTheNewLineInTheFormattingAtTheCaret)
+{
+    const LineEndCase &c = GetParam();
+    RichText rt;
+    rt.loadBytes("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255\\blue0;"
+                 "\\red0\\green0\\blue255;\\red255\\green255\\blue0;}"
+                 "\\cf1 A\\cf2\\par\\cf3 BC\\par\\cf2\\par\\cf4 D}");
+    ASSERT_EQ(rt.text(), QStringLiteral("A\r\nBC\r\n\r\nD"));
+    rt.setSelection(c.caret, c.selected);
+    if (c.boldCaret) {
+        SelectionAttributes bold;
+        bold.bold = true;
+        rt.setSelectionAttributes(bold);
+    }
+    rt.insertLineEnd();
+    EXPECT_EQ(rt.selStart(), c.caret + 2);
+    EXPECT_EQ(rt.selLength(), 0);
+    rt.replaceSelection(QStringLiteral("x"));
+
+    RichContent want;
+    want.paragraphs.clear();
+    for (const LineEndCase::Line &l : c.lines) {
+        RichParagraph p { {}, attrs(l.lineEnd, kMing, 12, l.lineEndStyle) };
+        if (!l.text.isEmpty())
+            p.runs.push_back(RichRun { l.text, attrs(l.colour, kMing, 12, l.style) });
+        want.paragraphs.push_back(p);
+    }
+    const QByteArray written = rt.toRtf();
+    EXPECT_TRUE(rt.content() == want) << written.constData();
+    EXPECT_TRUE(readRtf(written, QStringLiteral("CP950")).content == want) << written.constData();
+}
+
+constexpr int kNone = 0;
+const LineEndCase kLineEndCases[] = {
+    { "AtTheEndOfTheText", 10, 0, false,
+        { { "A", kRed, kGreen }, { "BC", kBlue, kBlue }, { "", kNone, kGreen },
+            { "D", kYellow, kYellow }, { "x", kYellow, kYellow } } },
+    { "WithBoldSetOnTheCaret", 10, 0, true,
+        { { "A", kRed, kGreen }, { "BC", kBlue, kBlue }, { "", kNone, kGreen },
+            { "D", kYellow, kYellow, "b" }, { "x", kYellow, kYellow, "b", "b" } } },
+    { "OnAnEmptyLine", 7, 0, false,
+        { { "A", kRed, kGreen }, { "BC", kBlue, kBlue }, { "", kNone, kGreen },
+            { "x", kGreen, kGreen }, { "D", kYellow, kYellow } } },
+    { "AtTheEndOfALine", 5, 0, false,
+        { { "A", kRed, kGreen }, { "BC", kBlue, kBlue }, { "x", kBlue, kBlue },
+            { "", kNone, kGreen }, { "D", kYellow, kYellow } } },
+    { "InsideALine", 4, 0, false,
+        { { "A", kRed, kGreen }, { "B", kBlue, kBlue }, { "xC", kBlue, kBlue },
+            { "", kNone, kGreen }, { "D", kYellow, kYellow } } },
+    // The line left empty takes the formatting of the text it held; the line end above stays.
+    { "AtTheStartOfALine", 3, 0, false,
+        { { "A", kRed, kGreen }, { "", kNone, kBlue }, { "xBC", kBlue, kBlue },
+            { "", kNone, kGreen }, { "D", kYellow, kYellow } } },
+    { "AtTheStartOfTheText", 0, 0, false,
+        { { "", kNone, kRed }, { "xA", kRed, kGreen }, { "BC", kBlue, kBlue },
+            { "", kNone, kGreen }, { "D", kYellow, kYellow } } },
+    { "AtTheStartOfALineAfterAnEmptyOne", 9, 0, false,
+        { { "A", kRed, kGreen }, { "BC", kBlue, kBlue }, { "", kNone, kGreen },
+            { "", kNone, kYellow }, { "xD", kYellow, kYellow } } },
+    // The selection goes, and the line end takes the formatting that typing over it would.
+    { "OverASelection", 4, 5, false,
+        { { "A", kRed, kGreen }, { "B", kBlue, kYellow }, { "xD", kYellow, kYellow } } },
+};
+
+INSTANTIATE_TEST_SUITE_P(, LineEndTest, ::testing::ValuesIn(kLineEndCases),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // --- files --------------------------------------------------------------------------------------
 

@@ -175,15 +175,15 @@ TEST_P(RoundTripTest, WriteThenReadGivesTheSameTextAndAttributes)
     cp::setSystemCodePage(QLatin1String(GetParam()));
     QRandomGenerator rng(77);
     for (int round = 0; round < 200; ++round) {
-        RichText original;
-        buildRandom(original, rng);
-        const QByteArray rtf = original.toRtf();
+        RichText built;
+        buildRandom(built, rng);
+        const QByteArray rtf = built.toRtf();
         RichText copy;
         ASSERT_TRUE(copy.loadBytes(rtf));
-        ASSERT_EQ(copy.text(), original.text()) << rtf.constData();
-        ASSERT_TRUE(copy.content() == original.content()) << rtf.constData();
-        for (int p = 1; p <= original.length(); ++p)
-            ASSERT_EQ(copy.attributesAt(p), original.attributesAt(p)) << "at " << p;
+        ASSERT_EQ(copy.text(), built.text()) << rtf.constData();
+        ASSERT_TRUE(copy.content() == built.content()) << rtf.constData();
+        for (int p = 1; p <= built.length(); ++p)
+            ASSERT_EQ(copy.attributesAt(p), built.attributesAt(p)) << "at " << p;
         ASSERT_EQ(copy.toRtf(), rtf);
     }
 }

@@ -85,7 +85,7 @@ private:
     QList<PortEvent> m_events;
     QList<Scripted> m_scripted;
     QByteArray m_input;
-    serial::PortSettings m_settings; // the original control starts at 9600,N,8,1
+    serial::PortSettings m_settings; // 9600,N,8,1 until set
     bool m_open = false;
     bool m_refuseOpen = false;
     bool m_refuseSettings = false;

@@ -2,6 +2,9 @@
 // The main window as the tests drive it. Its controls and state are its own; the tests reach
 // them through this class, a friend of the window, that makes public what they use.
 #include "main/mainwindow/form1.h"
+#include "tests/support/form2_probe.h"
+#include "tests/support/form3_probe.h"
+#include "tests/support/form4_probe.h"
 
 struct Form1Probe : Form1 {
     using Form1::AAA;
@@ -49,8 +52,6 @@ struct Form1Probe : Form1 {
     using Form1::FLASHPLAY;
     using Form1::FLASHPLAY_Click;
     using Form1::Form1;
-    using Form1::form2;
-    using Form1::form3;
     using Form1::Form_KeyDown;
     using Form1::Form_MouseMove;
     using Form1::Frame1;
@@ -84,7 +85,6 @@ struct Form1Probe : Form1 {
     using Form1::Label4_Click;
     using Form1::Label6;
     using Form1::LCWD_Click;
-    using Form1::loadedForm4;
     using Form1::mainBlockValues;
     using Form1::MNUCRM;
     using Form1::MNUCSM;
@@ -180,4 +180,20 @@ struct Form1Probe : Form1 {
     using Form1::zdzi;
     using Form1::zdzi_Click;
     using Form1::ZWSZ;
+
+    // The other windows are made as their probes, so that the tests reach theirs too.
+    Form2Probe &form2() { return static_cast<Form2Probe &>(Form1::form2()); }
+    Form3Probe &form3() { return static_cast<Form3Probe &>(Form1::form3()); }
+    Form4Probe *loadedForm4() const { return static_cast<Form4Probe *>(Form1::loadedForm4()); }
+
+private:
+    std::unique_ptr<Form2> makeForm2() override
+    {
+        return std::make_unique<Form2Probe>(*this, session);
+    }
+    std::unique_ptr<Form3> makeForm3() override { return std::make_unique<Form3Probe>(*this); }
+    std::unique_ptr<Form4> makeForm4(std::unique_ptr<forms::MoviePlayer> player) override
+    {
+        return std::make_unique<Form4Probe>(*this, std::move(player));
+    }
 };

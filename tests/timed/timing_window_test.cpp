@@ -1,6 +1,7 @@
 // The settings window's timing table: the run on a fake clock, with the main window's
 // scheduled send answering each hand-over (the folder has no text file, so nothing is sent),
 // and the table's commands.
+#include "core/lang/textfile.h"
 #include "core/timing/timing_texts.h"
 #include "tests/main/window_fixture.h"
 
@@ -9,22 +10,21 @@
 namespace
 {
 
-const QString kCrLf = QStringLiteral("\r\n");
 // A Tuesday.
 const QDate kTuesday(2024, 3, 5);
 
 QString table(const QStringList &lines)
 {
-    return lines.join(kCrLf) + kCrLf;
+    return lines.join(textfile::lineEnd) + textfile::lineEnd;
 }
 
 class TimingRun : public WindowTest
 {
 protected:
-    Form2 &settings()
+    Form2Probe &settings()
     {
         Form1Probe &w = start();
-        Form2 &f = w.form2();
+        Form2Probe &f = w.form2();
         QObject::connect(&f.SEND, &forms::TextBox::changed, [this, &w, &f] {
             if (f.SEND.text() == texts::handOverSend) {
                 fired.append(w.status());
@@ -36,7 +36,7 @@ protected:
     }
 
     // Starts the run at `now`; it stops at its first pause between passes.
-    void runAt(Form2 &f, const QDateTime &now)
+    void runAt(Form2Probe &f, const QDateTime &now)
     {
         f.setTimingClock([now] { return now; });
         QTimer::singleShot(0, &f, [&f] {
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(TimingRun, DefaultTableFiresTheDueLinesInTurnAndBlocksEach)
 {
-    Form2 &f = settings();
+    Form2Probe &f = settings();
     runAt(f, QDateTime(kTuesday, QTime(10, 0)));
     EXPECT_EQ(fired, QStringList({ texts::timingDesignLines[0], texts::timingDesignLines[1] }));
     EXPECT_EQ(f.TIMING.text(),
@@ -98,7 +98,7 @@ TEST_F(TimingRun, OnlyTheDueLineFiresAndChanges)
             { shortLine, earlyN } },
         { "a minute early", { early }, QTime(8, 59, 59), {}, { early } },
     };
-    Form2 &f = settings();
+    Form2Probe &f = settings();
     for (const Case &c : cases) {
         fired.clear();
         f.TIMING.setText(table(c.lines));
@@ -110,11 +110,11 @@ TEST_F(TimingRun, OnlyTheDueLineFiresAndChanges)
 
 TEST_F(TimingRun, EditDuringTheHandOverSurvives)
 {
-    Form2 &f = settings();
+    Form2Probe &f = settings();
     const QString added = QStringLiteral("typed while the entry went out");
     duringHandOver = [&] {
         if (fired.size() == 1)
-            f.TIMING.setText(f.TIMING.text() + added + kCrLf);
+            f.TIMING.setText(f.TIMING.text() + added + textfile::lineEnd);
     };
     f.TIMING.setText(table({ QStringLiteral("Y_8_09:00/256_016_1/SEND    /003~003/00,") }));
     runAt(f, QDateTime(kTuesday, QTime(10, 0)));
@@ -124,7 +124,7 @@ TEST_F(TimingRun, EditDuringTheHandOverSurvives)
 
 TEST_F(TimingRun, StopDuringAHandOverEndsAfterIt)
 {
-    Form2 &f = settings();
+    Form2Probe &f = settings();
     duringHandOver = [&] { f.Command15.click(); };
     f.setTimingClock([] { return QDateTime(kTuesday, QTime(10, 0)); });
     f.Command15.click();
@@ -167,7 +167,7 @@ TEST_F(TimingTable, UnblockCases)
                 QStringLiteral("Y_2_09:15/256_016_1/SEND    /003~003/00,") } },
         { "cancel twice: nothing", nullptr, false, { n1, n2 }, { n1, n2 } },
     };
-    Form2 &f = settings();
+    Form2Probe &f = settings();
     for (const Case &c : cases) {
         f.TIMING.setText(table(c.before));
         if (c.first)
@@ -189,14 +189,14 @@ TEST_F(TimingTable, UnblockCases)
 
 TEST_F(TimingTable, SaveThenLoadGivesTheSameTable)
 {
-    Form2 &f = settings();
+    Form2Probe &f = settings();
     const QString text = table({ texts::timingDesignLines[0], QStringLiteral("中文 note") });
     f.TIMING.setText(text);
     dialogs.answerSaveFile(path(QStringLiteral("WEEK")));
     f.Command12.click();
     EXPECT_EQ(contents(QStringLiteral("WEEK.TIM")), cp::encode(text));
     f.Command16.click();
-    EXPECT_EQ(f.TIMING.text(), texts::timingSampleLine + kCrLf);
+    EXPECT_EQ(f.TIMING.text(), texts::timingSampleLine + textfile::lineEnd);
     dialogs.answerOpenFile(path(QStringLiteral("WEEK.TIM")));
     f.Command13.click();
     EXPECT_EQ(f.TIMING.text(), text);
@@ -220,11 +220,11 @@ TEST_F(TimingTable, MenuShowsTheFrameWithTimeTim)
 
 TEST_F(TimingTable, HelpShowsItsSixLines)
 {
-    Form2 &f = settings();
+    Form2Probe &f = settings();
     f.Label12_Click();
     const auto &q = dialogs.asked().back();
     EXPECT_EQ(q.title, texts::timingHelpTitle);
-    EXPECT_EQ(q.prompt, texts::timingHelpLines.join(kCrLf) + kCrLf);
+    EXPECT_EQ(q.prompt, texts::timingHelpLines.join(textfile::lineEnd) + textfile::lineEnd);
 }
 
 } // namespace

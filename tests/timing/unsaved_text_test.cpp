@@ -60,78 +60,83 @@ TEST_F(UnsavedText, RecoveryNameIsTheFirstFreeOneOfTheStem)
     }
 }
 
-TEST_F(UnsavedText, EveryRecoveryNameTakenGivesNone)
+TEST_F(UnsavedText, AnEntryOfTheNameIsPassedOverAndNeverFollowed)
 {
-    put(QStringLiteral("A_UNSAVED.RTF"));
-    for (int n = 2; n <= timing::kMaxRecoveryFiles; ++n)
-        put(QStringLiteral("A_UNSAVED%1.RTF").arg(n));
-    EXPECT_EQ(timing::recoveryFilePath(folder(), QStringLiteral("A")), std::nullopt);
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("elsewhere.rtf"));
+    ASSERT_TRUE(QFile::link(target, path(QStringLiteral("send_unsaved.rtf"))));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("SEND_UNSAVED2.RTF")));
+    EXPECT_EQ(timing::recoveryFilePath(folder(), QStringLiteral("SEND")),
+        path(QStringLiteral("SEND_UNSAVED3.RTF")));
+    const KeptText kept = timing::keepUnsavedText(folder(), QStringLiteral("SEND"), "{\\rtf1 x}");
+    EXPECT_TRUE(kept.kept);
+    EXPECT_FALSE(QFile::exists(target));
 }
 
-TEST_F(UnsavedText, GoesToItsTextFileElseToARecoveryFile)
+// Only a recovery file is written: never the text file, never an earlier recovery file.
+TEST_F(UnsavedText, GoesIntoTheFirstFreeRecoveryFileOnly)
 {
     const QByteArray rtf = "{\\rtf1 typed}";
     struct Case {
         const char *name;
-        std::function<void(UnsavedText &)> prepare;
-        bool loaded;
-        KeptText::Where where;
+        QStringList there; // files holding "old"
         const char *holder; // the file that holds the text afterwards
     };
     const Case cases[] = {
-        { "its own file, in the folder's case",
-            [](UnsavedText &t) { t.put(QStringLiteral("send.rtf")); }, true,
-            KeptText::Where::TextFile, "send.rtf" },
-        { "its own file, still to be made", [](UnsavedText &) {}, true, KeptText::Where::TextFile,
-            "SEND.RTF" },
-        // A text the editor could not read is not written over.
-        { "file the editor could not load",
-            [](UnsavedText &t) { t.put(QStringLiteral("SEND.RTF")); }, false,
-            KeptText::Where::RecoveryFile, "SEND_UNSAVED.RTF" },
-        { "file that cannot be written",
-            [](UnsavedText &t) { ASSERT_TRUE(QDir(t.folder()).mkdir(QStringLiteral("SEND.RTF"))); },
-            true, KeptText::Where::RecoveryFile, "SEND_UNSAVED.RTF" },
-        { "an earlier recovery stays",
-            [](UnsavedText &t) {
-                ASSERT_TRUE(QDir(t.folder()).mkdir(QStringLiteral("SEND.RTF")));
-                t.put(QStringLiteral("SEND_UNSAVED.RTF"));
-            },
-            true, KeptText::Where::RecoveryFile, "SEND_UNSAVED2.RTF" },
+        { "empty folder", {}, "SEND_UNSAVED.RTF" },
+        { "beside its text file", { "SEND.RTF", "send.set" }, "SEND_UNSAVED.RTF" },
+        { "an earlier recovery stays", { "SEND.RTF", "SEND_UNSAVED.RTF" }, "SEND_UNSAVED2.RTF" },
     };
     for (const Case &c : cases) {
-        for (const QString &name :
-            QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            ASSERT_TRUE(QFile::remove(path(name)) || QDir(path(name)).removeRecursively());
-        c.prepare(*this);
-        const QStringList before = QDir(folder()).entryList(QDir::Files);
-        const KeptText kept
-            = timing::keepUnsavedText(folder(), QStringLiteral("SEND"), c.loaded, rtf);
-        EXPECT_EQ(kept.where, c.where) << c.name;
-        EXPECT_EQ(contents(QString::fromUtf8(c.holder)), rtf) << c.name;
-        for (const QString &name : before) {
-            if (name != QString::fromUtf8(c.holder))
-                EXPECT_EQ(contents(name), QByteArray("old")) << c.name << " " << name.toStdString();
+        QTemporaryDir dir;
+        const QString at = dir.path() + QLatin1Char('/');
+        for (const QString &name : c.there) {
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.name;
+            f.write("old");
         }
-        if (c.where == KeptText::Where::TextFile) {
-            EXPECT_EQ(kept.textFile, path(QString::fromUtf8(c.holder))) << c.name;
-            EXPECT_EQ(timing::keptTextStatus(kept), QString()) << c.name;
-        } else {
-            EXPECT_EQ(kept.recoveryFile, path(QString::fromUtf8(c.holder))) << c.name;
-            EXPECT_EQ(timing::keptTextStatus(kept),
-                texts::unsavedTextRecovered(kept.textFile, kept.recoveryFile))
-                << c.name;
+        const KeptText kept = timing::keepUnsavedText(at, QStringLiteral("SEND"), rtf);
+        const QString holder = dir.filePath(QString::fromUtf8(c.holder));
+        EXPECT_TRUE(kept.kept) << c.name;
+        EXPECT_EQ(kept.recoveryFile, holder) << c.name;
+        QFile written(holder);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(written.readAll(), rtf) << c.name;
+        const QStringList names = QDir(at).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(names.size(), c.there.size() + 1)
+            << c.name << " " << names.join(' ').toStdString();
+        for (const QString &name : c.there) {
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.name;
+            EXPECT_EQ(f.readAll(), QByteArray("old")) << c.name << " " << name.toStdString();
         }
+        EXPECT_EQ(timing::keptTextStatus(kept), texts::unsavedTextRecovered(holder)) << c.name;
     }
+}
+
+TEST_F(UnsavedText, EveryNameTakenGivesNoneAndIsSaid)
+{
+    put(QStringLiteral("SEND_UNSAVED.RTF"));
+    for (int n = 2; n <= timing::kMaxRecoveryFiles; ++n)
+        put(QStringLiteral("SEND_UNSAVED%1.RTF").arg(n));
+    EXPECT_EQ(timing::recoveryFilePath(folder(), QStringLiteral("SEND")), std::nullopt);
+    const KeptText kept = timing::keepUnsavedText(folder(), QStringLiteral("SEND"), "{\\rtf1 x}");
+    EXPECT_FALSE(kept.kept);
+    EXPECT_EQ(kept.recoveryFile, QString());
+    EXPECT_EQ(timing::keptTextStatus(kept),
+        texts::unsavedTextNotKept(texts::noFreeRecoveryName(
+            path(QStringLiteral("SEND_UNSAVED.RTF")), QStringLiteral("SEND_UNSAVED99.RTF"))));
+    EXPECT_EQ(contents(QStringLiteral("SEND_UNSAVED.RTF")), QByteArray("old"));
 }
 
 TEST_F(UnsavedText, AFolderThatTakesNothingIsSaid)
 {
     const QString gone = folder() + QStringLiteral("gone/");
-    const KeptText kept = timing::keepUnsavedText(gone, QStringLiteral("SEND"), true, "{\\rtf1 x}");
-    EXPECT_EQ(kept.where, KeptText::Where::Nowhere);
-    EXPECT_EQ(kept.textFile, gone + QStringLiteral("SEND.RTF"));
-    EXPECT_EQ(
-        timing::keptTextStatus(kept), texts::unsavedTextNotKept(gone + QStringLiteral("SEND.RTF")));
+    const KeptText kept = timing::keepUnsavedText(gone, QStringLiteral("SEND"), "{\\rtf1 x}");
+    EXPECT_FALSE(kept.kept);
+    EXPECT_EQ(kept.recoveryFile, gone + QStringLiteral("SEND_UNSAVED.RTF"));
+    EXPECT_TRUE(kept.error.contains(kept.recoveryFile)) << kept.error.toStdString();
+    EXPECT_EQ(timing::keptTextStatus(kept), texts::unsavedTextNotKept(kept.error));
 }
 
 } // namespace

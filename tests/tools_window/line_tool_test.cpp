@@ -33,8 +33,8 @@ TEST_P(LineTool, DragDrawsTheStyleInTheColourBox)
     drag({ 2, 3 }, { 10, 6 });
     for (const auto &d : c.dots)
         EXPECT_EQ(dot(d.x, d.y), d.colour) << d.x << "," << d.y;
-    EXPECT_TRUE(exists(drawing::kBeforePicture));
-    EXPECT_TRUE(exists(drawing::kAfterPicture));
+    EXPECT_TRUE(exists(texts::toolBeforePicture));
+    EXPECT_TRUE(exists(texts::toolAfterPicture));
     EXPECT_EQ(w.PX0.text(), QStringLiteral("2"));
     EXPECT_EQ(w.PY0.text(), QStringLiteral("3"));
     EXPECT_EQ(w.PX1.text(), QStringLiteral("10"));
@@ -62,13 +62,13 @@ TEST_F(ToolsTest, OpeningTheToolShowsTheFrameInDrawingMode)
     ASSERT_TRUE(w.HBG.enabled());
     w.HBG.click();
     EXPECT_TRUE(w.Frame2.visible());
-    EXPECT_EQ(w.form2().previewMouseMode(), drawing::kModeDraw);
+    EXPECT_EQ(w.form2().previewMouseMode(), texts::previewModeDraw);
     EXPECT_EQ(w.Command3.caption(), QStringLiteral("保存1"));
     EXPECT_EQ(w.AAA, 0);
     EXPECT_EQ(dialogs.beeps(), 1);
     w.Command2.click();
     EXPECT_FALSE(w.Frame2.visible());
-    EXPECT_EQ(w.form2().previewMouseMode(), drawing::kModeDraw);
+    EXPECT_EQ(w.form2().previewMouseMode(), texts::previewModeDraw);
 }
 
 TEST_F(ToolsTest, ColourBoxGivesTheShapesColour)
@@ -92,7 +92,7 @@ TEST_F(ToolsTest, RightButtonOnThePreviewOnlyBeeps)
     EXPECT_EQ(dialogs.beeps(), 2);
     EXPECT_EQ(w.AAA, 255);
     EXPECT_EQ(dot(2, 2), 0);
-    EXPECT_FALSE(exists(drawing::kBeforePicture));
+    EXPECT_FALSE(exists(texts::toolBeforePicture));
 }
 
 TEST_F(ToolsTest, WithTheFrameClosedADragDrawsNothing)
@@ -102,7 +102,7 @@ TEST_F(ToolsTest, WithTheFrameClosedADragDrawsNothing)
     w.Command2_Click();
     drag({ 2, 3 }, { 10, 3 });
     EXPECT_EQ(dot(2, 3), 0);
-    EXPECT_FALSE(exists(drawing::kAfterPicture));
+    EXPECT_FALSE(exists(texts::toolAfterPicture));
 }
 
 TEST_F(ToolsTest, CornerEditsMoveTheShapeAfterARelease)
@@ -142,7 +142,7 @@ TEST_F(ToolsTest, CornerEditWithoutTheBeforePictureRedrawsNothing)
     Form1Probe &w = startSign();
     w.HBG_Click();
     drag({ 2, 2 }, { 6, 2 });
-    ASSERT_TRUE(QFile::remove(path(drawing::kBeforePicture)));
+    ASSERT_TRUE(QFile::remove(path(texts::toolBeforePicture)));
     w.PX1.setText(QStringLiteral("9"));
     EXPECT_EQ(dot(2, 2), kRed);
     EXPECT_EQ(dot(8, 2), 0);
@@ -187,7 +187,7 @@ struct ZoneCase {
     const QString &mode;
     const char *colour;
     int colourValue;
-    forms::TextBox Form2::*x0, Form2::*y0, Form2::*x1, Form2::*y1;
+    forms::TextBox Form2Probe::*x0, Form2Probe::*y0, Form2Probe::*x1, Form2Probe::*y1;
 };
 
 class ZonePicking : public ToolsTest, public ::testing::WithParamInterface<ZoneCase>
@@ -198,7 +198,7 @@ TEST_P(ZonePicking, DragWritesTheZoneBoxesOfTheSettingsWindow)
 {
     const ZoneCase &c = GetParam();
     Form1Probe &w = startSign();
-    Form2 &f = w.form2();
+    Form2Probe &f = w.form2();
     f.setPreviewMouseMode(c.mode);
     w.showZonePicking(QString::fromUtf8(c.colour));
     EXPECT_TRUE(w.Frame2.visible());
@@ -212,8 +212,8 @@ TEST_P(ZonePicking, DragWritesTheZoneBoxesOfTheSettingsWindow)
     EXPECT_EQ(dot(63, 31), c.colourValue);
     EXPECT_EQ(dot(63, 16), c.colourValue);
     EXPECT_EQ(dot(20, 20), 0);
-    EXPECT_TRUE(exists(drawing::kBeforePicture));
-    EXPECT_TRUE(exists(drawing::kAfterPicture));
+    EXPECT_TRUE(exists(texts::toolBeforePicture));
+    EXPECT_TRUE(exists(texts::toolAfterPicture));
 
     // A corner edit writes all four boxes again.
     w.PX1DEC.click();
@@ -225,16 +225,17 @@ TEST_P(ZonePicking, DragWritesTheZoneBoxesOfTheSettingsWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ZonePicking,
-    ::testing::Values(ZoneCase { "PageFlip", drawing::kModePageFlipZone, "65280", kGreen,
-                          &Form2::FYQX0, &Form2::FYQY0, &Form2::FYQX1, &Form2::FYQY1 },
-        ZoneCase { "Main", drawing::kModeMainZone, "255", kRed, &Form2::ZXQX0, &Form2::ZXQY0,
-            &Form2::ZXQX1, &Form2::ZXQY1 }),
+    ::testing::Values(
+        ZoneCase { "PageFlip", texts::previewModePageFlipZone, "65280", kGreen, &Form2Probe::FYQX0,
+            &Form2Probe::FYQY0, &Form2Probe::FYQX1, &Form2Probe::FYQY1 },
+        ZoneCase { "Main", texts::previewModeMainZone, "255", kRed, &Form2Probe::ZXQX0,
+            &Form2Probe::ZXQY0, &Form2Probe::ZXQX1, &Form2Probe::ZXQY1 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ToolsTest, AZoneModeTakesABoxWhateverTheStyle)
 {
     Form1Probe &w = startSign();
-    w.form2().setPreviewMouseMode(drawing::kModeMainZone);
+    w.form2().setPreviewMouseMode(texts::previewModeMainZone);
     w.showZonePicking(QStringLiteral("255"));
     w.HTX.setText(QStringLiteral(" "));
     drag({ 8, 8 }, { 15, 15 });
@@ -245,14 +246,14 @@ TEST_F(ToolsTest, AZoneModeTakesABoxWhateverTheStyle)
 TEST_F(ToolsTest, OtherModeWordsLeaveTheZoneBoxes)
 {
     Form1Probe &w = startSign();
-    Form2 &f = w.form2();
+    Form2Probe &f = w.form2();
     const QString before = f.FYQX0.text();
     w.showZonePicking(QStringLiteral("255"));
     f.setPreviewMouseMode(QStringLiteral("XY"));
     drag({ 8, 8 }, { 15, 15 });
     EXPECT_EQ(f.FYQX0.text(), before);
     EXPECT_EQ(dot(8, 8), 0);
-    EXPECT_FALSE(exists(drawing::kBeforePicture));
+    EXPECT_FALSE(exists(texts::toolBeforePicture));
 }
 
 TEST_F(ToolsTest, SnapshotRingSavesAndStepsBack)

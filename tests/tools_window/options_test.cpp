@@ -16,8 +16,8 @@ TEST_F(ToolsTest, ExtraDotsGoToTheCaptionAndThePlayFile)
     dialogs.answerInput(QStringLiteral("01,02"));
     w.ADD1D.click();
     ASSERT_EQ(dialogs.asked().size(), 1);
-    EXPECT_EQ(dialogs.asked()[0].prompt, help::kExtraDotsPrompt);
-    EXPECT_EQ(dialogs.asked()[0].title, help::kExtraDotsTitle);
+    EXPECT_EQ(dialogs.asked()[0].prompt, texts::extraDotsPrompt);
+    EXPECT_EQ(dialogs.asked()[0].title, texts::extraDotsTitle);
     EXPECT_EQ(dialogs.asked()[0].preset, QStringLiteral("00,00"));
     EXPECT_EQ(w.session.options.add_x.text(), QStringLiteral("01"));
     EXPECT_EQ(w.session.options.add_y.text(), QStringLiteral("02"));
@@ -52,8 +52,8 @@ TEST_F(ToolsTest, MinimumColoursTakeTheirFixedPlaces)
     ASSERT_TRUE(w.BZRGB.enabled());
     dialogs.answerInput(QStringLiteral("R=001/G=002/B=003"));
     w.BZRGB.click();
-    EXPECT_EQ(dialogs.asked()[0].prompt, help::kMinColourPrompt);
-    EXPECT_EQ(dialogs.asked()[0].title, help::kMinColourTitle);
+    EXPECT_EQ(dialogs.asked()[0].prompt, texts::minColourPrompt);
+    EXPECT_EQ(dialogs.asked()[0].title, texts::minColourTitle);
     EXPECT_EQ(dialogs.asked()[0].preset, QStringLiteral("R=040/G=040/B=040"));
     const QByteArray file = contents(QStringLiteral("CONFIG.RGY"));
     EXPECT_EQ(playLine(file, 11), "001");

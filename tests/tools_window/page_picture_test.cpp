@@ -20,8 +20,8 @@ TEST_F(ToolsTest, ShownPictureBecomesThePagesPicture)
     ASSERT_TRUE(w.BCTP.enabled());
     w.BCTP.click();
     ASSERT_EQ(dialogs.asked().size(), 1);
-    EXPECT_EQ(dialogs.asked()[0].prompt, drawing::kBmpNamePrompt);
-    EXPECT_EQ(dialogs.asked()[0].title, drawing::kBmpNameTitle);
+    EXPECT_EQ(dialogs.asked()[0].prompt, texts::bmpNamePrompt);
+    EXPECT_EQ(dialogs.asked()[0].title, texts::bmpNameTitle);
     EXPECT_EQ(dialogs.asked()[0].preset, QStringLiteral("P7"));
     ASSERT_TRUE(exists(QStringLiteral("P7.BMP")));
     QImage saved(path(QStringLiteral("P7.BMP")));
@@ -29,7 +29,7 @@ TEST_F(ToolsTest, ShownPictureBecomesThePagesPicture)
     EXPECT_EQ(saved.pixelColor(3, 2), QColor(255, 0, 0));
     EXPECT_EQ(w.LabBMP.caption(), QStringLiteral("P7.BMP"));
     EXPECT_EQ(w.desk.readRecord(7)->bmpName(), QStringLiteral("P7      "));
-    EXPECT_EQ(w.status(), drawing::kBmpSavedStatus + w.PPATH + QStringLiteral("P7.BMP"));
+    EXPECT_EQ(w.status(), texts::bmpSavedStatus + w.PPATH + QStringLiteral("P7.BMP"));
     EXPECT_EQ(w.cy.text(), QStringLiteral("7"));
 }
 
@@ -45,7 +45,7 @@ TEST_F(ToolsTest, CancelOrARefusedNameSavesNothing)
     w.BCTP1_Click();
     dialogs.answerInput(QStringLiteral("../P2"));
     w.BCTP_Click();
-    EXPECT_EQ(dialogs.prompts().mid(2, 1), QStringList { drawing::kBmpNameTooLong });
+    EXPECT_EQ(dialogs.prompts().mid(2, 1), QStringList { texts::bmpNameTooLong });
     EXPECT_EQ(dialogs.prompts().size(), 5);
     EXPECT_FALSE(exists(QStringLiteral(".BMP")));
     EXPECT_FALSE(exists(QStringLiteral("ABCDEFGHI.BMP")));
@@ -96,7 +96,7 @@ TEST_F(ToolsTest, LitPictureNeedsTheBlankTemplate)
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("CLR.BMP"))));
     dialogs.answerInput(QStringLiteral("P1"));
     w.BCTP1_Click();
-    EXPECT_EQ(dialogs.prompts().last(), drawing::kTemplateMissing);
+    EXPECT_EQ(dialogs.prompts().last(), texts::bmpTemplateMissing);
     EXPECT_FALSE(exists(QStringLiteral("P1.BMP")));
 }
 

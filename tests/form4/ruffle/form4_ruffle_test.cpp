@@ -72,7 +72,7 @@ TEST_F(Form4Ruffle, CopiesTheShownFrameIntoThePreview)
     w.TextLEN.setText(QStringLiteral("160"));
     w.TextWID.setText(QStringLiteral("80"));
     w.FLASHPLAY.click();
-    Form4 &f = *w.loadedForm4();
+    Form4Probe &f = *w.loadedForm4();
     ASSERT_TRUE(f.movieError().isEmpty()) << f.movieError().toStdString();
     EXPECT_TRUE(browserMapped());
     EXPECT_EQ(f.ZMS.text(), QStringLiteral("10"));
@@ -140,7 +140,7 @@ TEST_P(UnloadablePlayer, IsNamedInTheWindowAndTheRestWorks)
         [&library](QWidget *parent) { return forms::makeMoviePlayer(parent, library); });
     w.Form_Load();
     w.FLASHPLAY.click();
-    Form4 &f = *w.loadedForm4();
+    Form4Probe &f = *w.loadedForm4();
     EXPECT_EQ(f.movieError(), why);
     EXPECT_EQ(f.windowTitle(), texts::flashCaption + QStringLiteral(": ") + why);
     EXPECT_EQ(f.ZMS.text(), QStringLiteral("0"));

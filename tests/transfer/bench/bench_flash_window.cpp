@@ -151,7 +151,7 @@ public:
         windowbench::setUpFastSend(w, kBoardRedGreen, kLength, kHeight, kBaud);
         w.cy.setText(QStringLiteral("1"));
         w.FLASHPLAY.click();
-        Form4 *flash = w.loadedForm4();
+        Form4Probe *flash = w.loadedForm4();
         if (!flash)
             return QStringLiteral("the Flash window did not open");
         if (!flash->movieError().isEmpty())
@@ -200,7 +200,7 @@ public:
 private:
     sim::ControllerSimulator m_controller;
     std::unique_ptr<Form1Probe> m_window;
-    Form4 *m_flash = nullptr;
+    Form4Probe *m_flash = nullptr;
 };
 
 // A frame's share of a send: the difference of the best sends of many and of few frames.
