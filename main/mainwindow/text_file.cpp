@@ -134,7 +134,7 @@ void Form1::LCWD_Click()
 // name.
 void Form1::DRWB_Click()
 {
-    if (walkBusy())
+    if (walkBusy() || refuseReloadWhileBusy())
         return;
     forms::FileDialogRequest request;
     request.title = texts::loadTitle;
@@ -174,7 +174,7 @@ void Form1::DRWB_Click()
 // next save writes the imported text under it.
 void Form1::DRTXT_Click()
 {
-    if (walkBusy())
+    if (walkBusy() || refuseReloadWhileBusy())
         return;
     forms::FileDialogRequest request;
     request.title = texts::importTitle;

@@ -214,6 +214,8 @@ const IntrusionCase kIntrusions[] = {
     { "NewPlayFileMenu", [](Form1Probe &w) { w.XJWJ.click(); } },
     { "OpenPlayFileMenu", [](Form1Probe &w) { w.DKBFWJ.click(); } },
     { "SavePlayFileAsMenu", [](Form1Probe &w) { w.BCBFWJ.click(); } },
+    { "LoadTextMenu", [](Form1Probe &w) { w.DRWB.click(); } },
+    { "ImportPlainTextMenu", [](Form1Probe &w) { w.DRTXT.click(); } },
     { "ChannelNewPlayFile", [](Form1Probe &w) { w.RGYRTF.setText(QStringLiteral("NEWRGY")); } },
     { "ChannelWritePlayFile", [](Form1Probe &w) { w.RGYRTF.setText(QStringLiteral("WRITERGY")); } },
     { "ChannelLoadText", [](Form1Probe &w) { w.RGYRTF.setText(QStringLiteral("LOADRTF")); } },

@@ -40,6 +40,7 @@ struct Form1Probe : Form1 {
     using Form1::desk;
     using Form1::DKBFWJ;
     using Form1::DRTP;
+    using Form1::DRTXT;
     using Form1::DRTXT_Click;
     using Form1::DRWB;
     using Form1::DRWB_Click;
