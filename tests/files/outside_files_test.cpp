@@ -10,14 +10,18 @@
 #include "core/playfile/play_file.h"
 #include "core/richtext/richtext.h"
 #include "tests/support/print_qstring.h"
+#include "tests/support/small_disk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace
@@ -48,6 +52,19 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     void fifo(const QString &name) { ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)), 0644), 0); }
+    // A socket bound to the name: an entry that cannot be opened at all.
+    void socketFile(const QString &name)
+    {
+        const QByteArray native = QFile::encodeName(path(name));
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(fd);
+    }
     void link(const QString &target, const QString &name)
     {
         ASSERT_TRUE(QFile::link(path(target), path(name)));
@@ -73,6 +90,7 @@ TEST_F(OutsideFiles, TheBoundedReaderTakesOnlyWholeRegularFilesWithinTheBound)
     put("plain", "12345");
     link("plain", "link");
     fifo("fifo");
+    socketFile("socket");
     ASSERT_TRUE(QDir(m_base).mkdir("folder"));
     sized("large", 6);
     const struct {
@@ -84,6 +102,8 @@ TEST_F(OutsideFiles, TheBoundedReaderTakesOnlyWholeRegularFilesWithinTheBound)
         { "link", Links::Follow, ReadProblem::None },
         { "link", Links::Refuse, ReadProblem::Link },
         { "fifo", Links::Follow, ReadProblem::NotRegular },
+        { "socket", Links::Follow, ReadProblem::NotRegular },
+        { "socket", Links::Refuse, ReadProblem::NotRegular },
         { "folder", Links::Follow, ReadProblem::NotRegular },
         { "large", Links::Follow, ReadProblem::TooLarge },
         { "missing", Links::Follow, ReadProblem::Missing },
@@ -155,6 +175,7 @@ TEST_F(OutsideFiles, ACopyOutOfTheShareTakesNoLinkNoFifoAndNothingTooLarge)
     put("outside", "secret");
     link("outside", "TAVLOX.RGY");
     fifo("TAVLOX.TXT");
+    socketFile("TAVLOX.BMP");
     sized("TAVLOX.RTF", 11);
     files::CopyRules rules;
     rules.source = Links::Refuse;
@@ -165,6 +186,7 @@ TEST_F(OutsideFiles, ACopyOutOfTheShareTakesNoLinkNoFifoAndNothingTooLarge)
     } cases[] = {
         { "TAVLOX.RGY", CopyProblem::SourceLink },
         { "TAVLOX.TXT", CopyProblem::SourceNotRegular },
+        { "TAVLOX.BMP", CopyProblem::SourceNotRegular },
         { "TAVLOX.RTF", CopyProblem::SourceTooLarge },
         { "TAVLOX.SET", CopyProblem::SourceMissing },
     };
@@ -216,6 +238,26 @@ TEST_F(OutsideFiles, AFileThatChangedSinceItWasLookedAtIsNotCopied)
         CopyProblem::SourceChanged);
     EXPECT_FALSE(QFile::exists(path("copy2")));
     EXPECT_EQ(content("copy"), "{\\rtf1 whole}");
+}
+
+// A copy onto a disk that fills up says so, and leaves the old file and no part of the new.
+TEST_F(OutsideFiles, ACopyOntoAFullDiskIsNoRoom)
+{
+    testing_support::SmallDisk disk(1);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.skipReason();
+    sized("BIG.BMP", 2 << 20);
+    QFile old(disk.path() + "BIG.BMP");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_EQ(old.write("old"), 3);
+    old.close();
+    const files::CopyOutcome copy = files::copyFile(path("BIG.BMP"), disk.path() + "BIG.BMP");
+    EXPECT_EQ(copy.problem, CopyProblem::NoRoom) << copy.error.toStdString();
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({ "BIG.BMP" }));
+    QFile kept(disk.path() + "BIG.BMP");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
 }
 
 // A save killed between creating its temporary file and the rename leaves the temporary file;
