@@ -4,6 +4,8 @@
 #include "core/lang/codepage.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/print_qstring.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/special_files.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -104,19 +106,6 @@ struct WatchBench {
     static void makeFifo(const QString &path)
     {
         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    }
-    // A socket bound to the path: an entry that cannot be opened at all.
-    static void makeSocket(const QString &path)
-    {
-        const QByteArray native = QFile::encodeName(path);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
-        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        ::close(fd);
     }
     // A sparse file of `size` bytes: the size is all the watcher may look at.
     static void putSized(const QString &path, qint64 size)
@@ -605,10 +594,10 @@ TEST_F(WatchPass, ShareFilesThatAreNoPlainFilesAreRefused)
             PassEnd::NoStamp },
         { "TAVLOX.RTF", [](WatchBench &, const QString &p) { makeFifo(p); }, kWatchNotRegular,
             PassEnd::Incomplete },
-        { "TAVLOX.TXT", [](WatchBench &, const QString &p) { makeSocket(p); }, kWatchNotRegular,
-            PassEnd::NoStamp },
-        { "TAVLOX.RGY", [](WatchBench &, const QString &p) { makeSocket(p); }, kWatchNotRegular,
-            PassEnd::Incomplete },
+        { "TAVLOX.TXT", [](WatchBench &, const QString &p) { testing_support::makeSocket(p); },
+            kWatchNotRegular, PassEnd::NoStamp },
+        { "TAVLOX.RGY", [](WatchBench &, const QString &p) { testing_support::makeSocket(p); },
+            kWatchNotRegular, PassEnd::Incomplete },
         { "P2.BMP", [](WatchBench &, const QString &p) { makeFifo(p); }, kWatchNotRegular,
             PassEnd::PictureFailed },
         { "P2.BMP", [](WatchBench &, const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); },
@@ -668,7 +657,7 @@ TEST_F(WatchPass, TheReplyIsWrittenIntoNoShareEntryButAPlainStampFile)
             kWatchNotRegularNotWritten },
         { "a FIFO", [](WatchBench &, const QString &p) { makeFifo(p); },
             kWatchNotRegularNotWritten },
-        { "a socket", [](WatchBench &, const QString &p) { makeSocket(p); },
+        { "a socket", [](WatchBench &, const QString &p) { testing_support::makeSocket(p); },
             kWatchNotRegularNotWritten },
         { "2 GB", [](WatchBench &, const QString &p) { putSized(p, qint64(2) << 30); },
             kWatchTooLargeNotWritten },
@@ -722,6 +711,59 @@ TEST_F(WatchPass, ASignFolderThatCannotBeWrittenIsNoMissingStamp)
     ASSERT_TRUE(QDir(sign).mkdir("TAVLOX.TXT"));
     EXPECT_EQ(pass(), PassEnd::NoStamp);
     EXPECT_EQ(log, QStringList({ sign + "TAVLOX.TXT" + l(kWatchWriteError) }));
+}
+
+// A disk that fills up under a copy, past the count before the pull (another writer took the
+// room meanwhile): the picture that does not fit stays in the share, and a reply that does not
+// fit into the share is kept here; each says why.
+TEST_F(WatchPass, ADiskThatFillsUpUnderTheCopySaysSo)
+{
+    const struct {
+        const char *what;
+        bool shareOnTheDisk; // else the sign folder
+        PassEnd end;
+        std::function<QString(const WatchBench &)> status;
+    } cases[] = {
+        { "the sign PC's disk", false, PassEnd::PictureFailed,
+            [](const WatchBench &t) {
+                return t.share + "P2.BMP" + l(kWatchNoRoom) + l(kWatchNotSent);
+            } },
+        { "the share's disk", true, PassEnd::ReplyNotWritten,
+            [](const WatchBench &t) {
+                return t.share + "TAVLOX.TXT" + l(kWatchNoRoomNotWritten);
+            } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::SmallDisk disk(1);
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.skipReason();
+        WatchBench t;
+        t.setUp();
+        t.settings.freeBytes = [](const QString &) { return std::optional<qint64>(1 << 30); };
+        if (c.shareOnTheDisk) {
+            for (const QString &name : t.shareFiles())
+                ASSERT_TRUE(QFile::rename(t.share + name, disk.path() + name));
+            t.share = disk.path();
+            // Another writer fills the share while the sender works.
+            t.relmos = [&t] {
+                QFile fill(t.share + "FILL");
+                ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+                const QByteArray block(4096, 'x');
+                while (fill.write(block) == block.size() && fill.flush()) { }
+                t.answer("SEND LED OK...\r\n");
+            };
+        } else {
+            t.sign = disk.path();
+            putSized(t.share + "P2.BMP", 2 << 20);
+        }
+        EXPECT_EQ(t.pass(), c.end);
+        EXPECT_EQ(t.log.last(), c.status(t)) << t.log.join('\n').toStdString();
+        EXPECT_EQ(t.bytes(t.share + "TAVLOX.TXT"), QByteArray(kRequest) + "\r\n");
+        // No part of a copy is left behind.
+        for (const QString &name : QDir(disk.path()).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(name.endsWith(".tmp")) << name.toStdString();
+    }
 }
 
 // Share entries named like pictures but with folders in their names, a control character or

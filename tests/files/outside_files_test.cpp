@@ -4,6 +4,7 @@
 #include "core/canvas/bmp_file.h"
 #include "core/fileread/bounded_read.h"
 #include "core/files/atomicfile.h"
+#include "core/files/diskspace.h"
 #include "core/lang/textfile.h"
 #include "core/layout/page_start_table.h"
 #include "core/pagerec/page_settings_file.h"
@@ -11,6 +12,7 @@
 #include "core/richtext/richtext.h"
 #include "tests/support/print_qstring.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/special_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,19 +54,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     void fifo(const QString &name) { ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)), 0644), 0); }
-    // A socket bound to the name: an entry that cannot be opened at all.
-    void socketFile(const QString &name)
-    {
-        const QByteArray native = QFile::encodeName(path(name));
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
-        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        ::close(fd);
-    }
+    void socketFile(const QString &name) { testing_support::makeSocket(path(name)); }
     void link(const QString &target, const QString &name)
     {
         ASSERT_TRUE(QFile::link(path(target), path(name)));
@@ -258,6 +248,22 @@ TEST_F(OutsideFiles, ACopyOntoAFullDiskIsNoRoom)
     QFile kept(disk.path() + "BIG.BMP");
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old"));
+}
+
+TEST_F(OutsideFiles, TheRoomLeftOnADisk)
+{
+    EXPECT_EQ(files::freeBytes(path("missing/")), std::nullopt);
+    testing_support::SmallDisk disk(8);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.skipReason();
+    const std::optional<qint64> empty = files::freeBytes(disk.path());
+    ASSERT_TRUE(empty);
+    EXPECT_GT(*empty, qint64(7) << 20);
+    EXPECT_LE(*empty, qint64(8) << 20);
+    ASSERT_TRUE(files::writeFileAtomically(disk.path() + "FILL", QByteArray(3 << 20, 'x')));
+    const std::optional<qint64> filled = files::freeBytes(disk.path());
+    ASSERT_TRUE(filled);
+    EXPECT_LE(*filled, *empty - (qint64(3) << 20));
 }
 
 // A save killed between creating its temporary file and the rename leaves the temporary file;
