@@ -151,7 +151,10 @@ AutoSender::Result AutoSender::Form_Load()
     CONFIG = texts::playFile;
     setCaption(texts::captionPrefix + PPATH + CONFIG);
     const PlayLines lines = readPlayLines(playfile::playFilePath(PPATH, CONFIG), CONFIG);
-    applySession(playSession(lines, m_session));
+    // A file that cannot be read, or ends before its baud line, gives no port and no baud
+    // rate to show: what the reading rule fills in for them is the file's name or another
+    // line's text.
+    applySession(playSession(lines, m_session), lines.present >= playfile::line::PortSettings);
 
     Result result;
     if (const std::optional<QString> problem = playProblem(lines, CONFIG)) {
@@ -181,11 +184,13 @@ AutoSender::Result AutoSender::Form_Load()
     return result;
 }
 
-void AutoSender::applySession(const session::Session &read)
+void AutoSender::applySession(const session::Session &read, bool linkRead)
 {
     m_session = read;
     if (const std::optional<int> page = scrollPageOf(m_session.page))
         setScrollBar(*page);
+    if (!linkRead)
+        return;
     const QString &drux = m_session.link.DRUX();
     showStatus(texts::baudStatus + drux);
     setCaption(

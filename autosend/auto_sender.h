@@ -76,9 +76,9 @@ public:
 private:
     void showStatus(const QString &text);
     void setCaption(const QString &text);
-    // The session into the run: the page bar moves to the page, the status box and the
-    // caption show the baud text.
-    void applySession(const session::Session &read);
+    // The session into the run: the page bar moves to the page; when the play file held the
+    // baud line (`linkRead`), the status box and the caption show the port and the baud text.
+    void applySession(const session::Session &read, bool linkRead);
 
     // False when the text file exists but could not be read; the status box says why.
     bool READPLAY();

@@ -1,6 +1,7 @@
 #include "autosend/play_lines.h"
 
 #include "autosend/texts.h"
+#include "core/files/programfolder.h"
 #include "core/lang/numbers.h"
 #include "core/playfile/line_rules.h"
 
@@ -135,6 +136,10 @@ std::optional<QString> playProblem(const PlayLines &lines, const QString &config
         return bad(ln::CurrentPage, QStringLiteral("PAGE 1-255"));
     if (!lang::toByte(lang::val(lines.line(ln::Address))))
         return bad(ln::Address, QStringLiteral("ADDRESS 0-255"));
+    // A stem with a folder in it would send another folder's text, or blank pages.
+    if (const std::optional<QString> stem = playfile::stemFromLine(lines.line(ln::TextFile));
+        stem && !files::isPlainName(*stem + QStringLiteral(".RTF")))
+        return bad(ln::TextFile, QStringLiteral("A PLAIN FILE NAME"));
     return std::nullopt;
 }
 

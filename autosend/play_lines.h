@@ -61,8 +61,8 @@ std::optional<int> scrollPageOf(const QString &page);
 // a file that cannot be read or ends before line 10, a board type outside 0..9, a length
 // outside 8..9999 dots, a height outside 1..999 dots (a file from a share folder may name a
 // sign no window would write, and its picture would be allocated before the port is opened),
-// a port number below 1, a page outside 1..255 and an
-// address that is no byte. Nothing when the play file may be sent.
+// a port number below 1, a page outside 1..255, an address that is no byte and a text stem
+// that is no plain file name. Nothing when the play file may be sent.
 std::optional<QString> playProblem(const PlayLines &lines, const QString &config);
 
 } // namespace autosend

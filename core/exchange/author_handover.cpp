@@ -33,6 +33,41 @@ QString lastWrittenStamp(const QString &programFolder)
     return file ? file->stamp : QString();
 }
 
+// The status text for a file that did not reach the share folder.
+QString copyFailureText(const files::CopyOutcome &copy, const QString &name)
+{
+    const bool inShare = copy.problem == files::CopyProblem::DestinationLink
+        || copy.problem == files::CopyProblem::DestinationNotRegular;
+    switch (refusalOf(copy.problem)) {
+    case Refusal::Link:
+        return text(kShareLinkNotWritten).arg(name);
+    case Refusal::NotRegular:
+        return text(inShare ? kShareNotRegularNotWritten : kFileNotRegular).arg(name);
+    case Refusal::StillBeingWritten:
+        return text(kFileChanging).arg(name);
+    case Refusal::NoRoom:
+        return text(kShareNoRoom).arg(name);
+    default:
+        break;
+    }
+    return text(kCopyFailed).arg(name);
+}
+
+// The status text for the share's stamp file that no reply can come through.
+QString unreadableReplyText(Refusal refusal)
+{
+    const QString name = QLatin1String(kStampFile);
+    switch (refusal) {
+    case Refusal::Link:
+        return text(kShareLinkNotRead).arg(name);
+    case Refusal::NotRegular:
+        return text(kShareNotRegularNotRead).arg(name);
+    default:
+        break;
+    }
+    return text(kShareTooLargeNotRead).arg(name);
+}
+
 } // namespace
 
 std::optional<QString> shareFolderAnswer(const QString &answer)
@@ -107,10 +142,8 @@ HandOverResult handOver(const QString &programFolder, const QString &sharePath,
         copied = copy.ok();
         if (copied)
             result.copied << names[i];
-        else if (copy.problem == files::CopyProblem::DestinationLink)
-            window.showStatus(text(kShareLinkNotWritten).arg(names[i]));
         else
-            window.showStatus(text(kCopyFailed).arg(names[i]));
+            window.showStatus(copyFailureText(copy, names[i]));
     }
     pages.reopenPageSettings();
     if (!copied) {
@@ -134,10 +167,14 @@ HandOverResult handOver(const QString &programFolder, const QString &sharePath,
             fromShare.source = files::Links::Refuse;
             fromShare.maxBytes = files::bound::kPlayFile;
             const files::CopyOutcome copy = files::copyFile(*shared, replyCopy, fromShare);
-            if (copy.ok())
+            if (copy.ok()) {
                 reply = readStampFile(replyCopy);
-            else if (copy.problem == files::CopyProblem::SourceLink)
-                window.showStatus(text(kShareLinkNotRead).arg(QLatin1String(kStampFile)));
+            } else if (lasting(refusalOf(copy.problem))) {
+                state.retstamp.clear();
+                window.showStatus(unreadableReplyText(refusalOf(copy.problem)));
+                result.end = HandOverEnd::ReplyRefused;
+                return result;
+            }
         }
         state.retstamp = reply ? reply->stamp : QString();
         // A line 1 that is no stamp is a file caught while another program writes it.

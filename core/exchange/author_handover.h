@@ -25,9 +25,18 @@ inline constexpr char kCancelled[] = "網絡傳送已取消!";
 inline constexpr char kFileMissing[] = "[%1]不存在,未傳送!";
 inline constexpr char kFileNotWritten[] = "[%1]寫入失敗,未傳送!";
 inline constexpr char kCopyFailed[] = "[%1]傳送到共享目錄失敗!";
-// A link in the share where an exchange file belongs: another PC may point it anywhere.
+// A file that does not reach the share, for each cause: in the program folder no regular file
+// or changed while it was copied; in the share a link (another PC may point it anywhere), an
+// entry that is no regular file, or a full disk.
+inline constexpr char kFileNotRegular[] = "[%1]不是普通文件,未傳送!";
+inline constexpr char kFileChanging[] = "[%1]正在寫入,未傳送!";
 inline constexpr char kShareLinkNotWritten[] = "共享目錄中的[%1]是鏈接,未傳送!";
+inline constexpr char kShareNotRegularNotWritten[] = "共享目錄中的[%1]不是普通文件,未傳送!";
+inline constexpr char kShareNoRoom[] = "共享目錄空間不足,[%1]未傳送!";
+// The share's stamp file that cannot hold a reply any more: the wait for it ends.
 inline constexpr char kShareLinkNotRead[] = "共享目錄中的[%1]是鏈接,未讀取!";
+inline constexpr char kShareNotRegularNotRead[] = "共享目錄中的[%1]不是普通文件,未讀取!";
+inline constexpr char kShareTooLargeNotRead[] = "共享目錄中的[%1]太大,未讀取!";
 // %1: the share folder as typed.
 inline constexpr char kShareEmpty[] = "未輸入網絡共享目錄!";
 inline constexpr char kShareWindowsName[] = "共享目錄[%1]是Windows網絡名,請輸入已掛載的目錄路徑!";
@@ -68,6 +77,7 @@ enum class HandOverEnd {
     Refused, // share folder unusable, an exchange file missing, the stamp not written
     CopyFailed, // a file did not reach the share folder; the stamp was not handed over
     Superseded, // the share holds another stamp: "發送失敗T!,請重發..."
+    ReplyRefused, // the share's stamp file became a link, no regular file or too large
     Cancelled,
     Quitting, // the program is ending; nothing more is shown
 };
@@ -83,7 +93,9 @@ struct HandOverResult {
 // the share's stamp file (through the reply copy TAVLOXRET.TXT) until the watcher answers the
 // stamp. The request is never copied again, so it cannot overwrite the watcher's reply. The
 // window's stop flag, tested before every look at the share folder, abandons the wait; its
-// clock stamps the request.
+// clock stamps the request. A stamp file that is missing or changes while it is read is waited
+// for; one that has become an entry no reply can come through (a link, no regular file, a file
+// larger than any stamp file) ends the wait with its cause.
 HandOverResult handOver(const QString &programFolder, const QString &sharePath,
     HandOverState &state, services::WindowServices &window, const PageSettingsAccess &pages);
 

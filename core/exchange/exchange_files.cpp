@@ -1,5 +1,6 @@
 #include "core/exchange/exchange_files.h"
 
+#include "core/lang/codepage.h"
 #include "core/lang/textfile.h"
 
 #include <QDir>
@@ -57,14 +58,18 @@ QStringList replyLines(const QString &stamp)
     return { stamp, QLatin1String(kReplyOk), QString() };
 }
 
-std::optional<StampFile> readStampFile(const QString &path, files::Links links)
+std::optional<StampFile> readStampFile(
+    const QString &path, files::Links links, files::ReadProblem *problem)
 {
-    const auto lines = textfile::readAnsiLines(path, files::bound::kPlayFile, links);
-    if (!lines)
+    const files::ReadOutcome read = files::readBounded(path, files::bound::kPlayFile, links);
+    if (problem)
+        *problem = read.problem;
+    if (!read.ok())
         return std::nullopt;
+    const QStringList lines = textfile::splitLines(cp::decode(read.bytes));
     StampFile file;
-    file.stamp = lines->value(0);
-    file.line2 = lines->value(1);
+    file.stamp = lines.value(0);
+    file.line2 = lines.value(1);
     return file;
 }
 
@@ -81,16 +86,66 @@ SenderStatus readSenderStatus(const QString &path)
     return SenderStatus::NotYet;
 }
 
-QStringList pictureNames(const QString &folder)
+QStringList pictureNames(const QString &folder, PictureEntries entries)
 {
+    const QDir::Filters kinds = entries == PictureEntries::All
+        ? QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot
+        : QDir::Files | QDir::NoDotAndDotDot;
     QStringList names;
-    const QFileInfoList entries
-        = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        if (entry.fileName().endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-            names << entry.fileName();
+    for (const QString &name : QDir(folder).entryList(kinds, QDir::Name)) {
+        if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+            names << name;
     }
     return names;
+}
+
+Refusal refusalOf(files::CopyProblem problem)
+{
+    switch (problem) {
+    case files::CopyProblem::None:
+        return Refusal::None;
+    case files::CopyProblem::SourceLink:
+    case files::CopyProblem::DestinationLink:
+        return Refusal::Link;
+    case files::CopyProblem::SourceNotRegular:
+    case files::CopyProblem::DestinationNotRegular:
+        return Refusal::NotRegular;
+    case files::CopyProblem::SourceTooLarge:
+        return Refusal::TooLarge;
+    case files::CopyProblem::SourceChanged:
+        return Refusal::StillBeingWritten;
+    case files::CopyProblem::NoRoom:
+        return Refusal::NoRoom;
+    case files::CopyProblem::SourceMissing:
+    case files::CopyProblem::SourceUnreadable:
+    case files::CopyProblem::WriteFailed:
+        break;
+    }
+    return Refusal::Other;
+}
+
+Refusal refusalOf(files::ReadProblem problem)
+{
+    switch (problem) {
+    case files::ReadProblem::None:
+        return Refusal::None;
+    case files::ReadProblem::Link:
+        return Refusal::Link;
+    case files::ReadProblem::NotRegular:
+        return Refusal::NotRegular;
+    case files::ReadProblem::TooLarge:
+        return Refusal::TooLarge;
+    case files::ReadProblem::Missing:
+    case files::ReadProblem::Unreadable:
+        break;
+    }
+    return Refusal::Other;
+}
+
+bool lasting(Refusal refusal)
+{
+    return refusal == Refusal::Link || refusal == Refusal::NotRegular
+        || refusal == Refusal::TooLarge || refusal == Refusal::NotPlainName;
 }
 
 ShareFolder resolveShareFolder(const QString &sharePath, const QString &baseFolder)

@@ -5,6 +5,7 @@
 // same stamp file. The programs meet only through these files, so every name and line that
 // crosses between them is here, once.
 #include "core/fileread/bounded_read.h"
+#include "core/files/atomicfile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -49,24 +50,45 @@ QStringList requestLines(const QString &stamp);
 QStringList replyLines(const QString &stamp);
 
 // Lines 1 and 2 of a stamp file (line 2 "" when it has only one); nullopt when the file is
-// missing or cannot be read, or is a link under Links::Refuse (a stamp file in the share).
-// An empty file reads as an empty line 1.
+// missing or cannot be read, or is a link under Links::Refuse (a stamp file in the share),
+// and then `problem`, when given, says why. An empty file reads as an empty line 1.
 struct StampFile {
     QString stamp;
     QString line2;
     bool isReply() const { return line2 == QLatin1String(kReplyOk); }
 };
-std::optional<StampFile> readStampFile(
-    const QString &path, files::Links links = files::Links::Follow);
+std::optional<StampFile> readStampFile(const QString &path,
+    files::Links links = files::Links::Follow, files::ReadProblem *problem = nullptr);
 
 // What line 1 of the sender status file says. A file that is missing, empty or cannot be read
 // (the sender may be replacing it just now) says nothing yet.
 enum class SenderStatus { NotYet, Sent, Failed };
 SenderStatus readSenderStatus(const QString &path);
 
-// The pictures of a folder: its plain files whose names end in ".bmp" in any letter case,
-// sorted by name.
-QStringList pictureNames(const QString &folder);
+// The pictures of a folder: the names of its entries that end in ".bmp" in any letter case,
+// sorted by name. Of the program folder only its files count (links to files too), and no
+// hidden one; of a share every entry of such a name counts (a link, a FIFO, a folder, a name
+// starting with "." or one that is no plain name), so that one that cannot be taken is named,
+// not passed over.
+enum class PictureEntries { Files, All };
+QStringList pictureNames(const QString &folder, PictureEntries entries = PictureEntries::Files);
+
+// Why an entry of the share is not taken, or a file of the hand-over is not written: one set
+// of causes, which the watcher and the main program each name in their own texts.
+enum class Refusal {
+    None,
+    Link,
+    NotRegular, // a folder, a FIFO, a socket, a device
+    TooLarge, // larger than any file of its kind
+    NotPlainName, // a name with a folder in it, a control character or one the code page lacks
+    StillBeingWritten, // changed since the first look, or while it was copied
+    NoRoom, // the disk that takes the copy is full
+    Other, // missing, unreadable, or a write that failed for another reason
+};
+Refusal refusalOf(files::CopyProblem problem);
+Refusal refusalOf(files::ReadProblem problem);
+// Whether waiting cannot help: the entry stays what it is until somebody replaces it.
+bool lasting(Refusal refusal);
 
 // The share folder as the play file holds it (line 15), made a folder path of this system.
 // "/" and "\" both separate folders and a trailing one may be left out; a relative path is

@@ -58,25 +58,65 @@ files::CopyOutcome pushToShare(const QString &source, const QString &destination
     return files::copyFile(source, destination, rules);
 }
 
+// A name of the share as the status box shows it: a control character as "?".
+QString shownName(const QString &name)
+{
+    QString shown = name;
+    for (QChar &c : shown) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char('?');
+    }
+    return shown;
+}
+
+// The text that follows the name of a share entry that is not taken.
+const char *notReadText(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::Link:
+        return kWatchLinkRefused;
+    case Refusal::NotRegular:
+        return kWatchNotRegular;
+    case Refusal::TooLarge:
+        return kWatchTooLarge;
+    case Refusal::NotPlainName:
+        return kWatchNotPlainName;
+    case Refusal::StillBeingWritten:
+        return kWatchChanging;
+    case Refusal::NoRoom:
+        return kWatchNoRoom;
+    case Refusal::None:
+    case Refusal::Other:
+        break;
+    }
+    return kWatchCopyError;
+}
+
+// The text that follows the share's stamp file when the reply is not written into it.
+const char *notWrittenText(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::Link:
+        return kWatchLinkNotWritten;
+    case Refusal::NotRegular:
+        return kWatchNotRegularNotWritten;
+    case Refusal::TooLarge:
+        return kWatchTooLargeNotWritten;
+    case Refusal::NoRoom:
+        return kWatchNoRoomNotWritten;
+    default:
+        break;
+    }
+    return kWatchWriteError;
+}
+
 // The status text of a pull that failed.
 QString pullFailureText(
     const files::CopyOutcome &copy, const QString &sharePath, const QString &name)
 {
-    switch (copy.problem) {
-    case files::CopyProblem::SourceLink:
-        return sharePath + name + latin(kWatchLinkRefused);
-    case files::CopyProblem::SourceNotRegular:
-        return sharePath + name + latin(kWatchNotRegular);
-    case files::CopyProblem::SourceTooLarge:
-        return sharePath + name + latin(kWatchTooLarge);
-    case files::CopyProblem::SourceChanged:
-        return sharePath + name + latin(kWatchChanging);
-    case files::CopyProblem::SourceMissing:
+    if (copy.problem == files::CopyProblem::SourceMissing)
         return sharePath + name + latin(kWatchFileMissing);
-    default:
-        break;
-    }
-    return sharePath + name + latin(kWatchCopyError);
+    return sharePath + name + latin(notReadText(refusalOf(copy.problem)));
 }
 
 // Waits until the sender has written its answer. Sent only for "SEND LED OK...", which the
@@ -182,18 +222,20 @@ PassEnd awaitSenderAndReply(const QString &signFolder, const QString &sharePath,
 
     const QString signStamp = files::resolve(signFolder, kStamp);
     std::optional<StampFile> current;
-    // A link in place of the share's stamp file is not read; the reply is kept here and not
-    // written into the share either.
-    bool shareLink = false;
+    // A share's stamp file that has become a link, a folder or a FIFO, or has grown beyond any
+    // stamp file, stays so: the wait ends, and the reply is kept here and not written into it.
+    Refusal refused = Refusal::None;
     for (;;) {
         window.pump();
-        const auto found = files::findFileNoCase(share.folder, kStamp);
-        if (found && QFileInfo(*found).isSymLink()) {
-            shareLink = true;
-            break;
+        if (const auto found = files::findFileNoCase(share.folder, kStamp)) {
+            files::ReadProblem problem = files::ReadProblem::None;
+            if ((current = readStampFile(*found, files::Links::Refuse, &problem)))
+                break;
+            if (lasting(refusalOf(problem))) {
+                refused = refusalOf(problem);
+                break;
+            }
         }
-        if (found && (current = readStampFile(*found, files::Links::Refuse)))
-            break;
         if (window.stopRequested())
             return PassEnd::Stopped;
         if (!window.wait(settings.shareRetryMs))
@@ -209,13 +251,15 @@ PassEnd awaitSenderAndReply(const QString &signFolder, const QString &sharePath,
         window.showStatus(signFolder + latin(kLastStampFile) + latin(kWatchWriteError));
         return PassEnd::ReplyNotWritten;
     }
-    if (!shareLink && current->stamp != newstamp)
+    if (refused != Refusal::None) {
+        window.showStatus(sharePath + kStamp + latin(notWrittenText(refused)));
+        return PassEnd::ReplyNotWritten;
+    }
+    if (current->stamp != newstamp)
         return PassEnd::Superseded;
     const files::CopyOutcome reply = pushToShare(signStamp, files::resolve(share.folder, kStamp));
     if (!reply.ok()) {
-        window.showStatus(sharePath + kStamp
-            + latin(reply.problem == files::CopyProblem::DestinationLink ? kWatchLinkNotWritten
-                                                                         : kWatchWriteError));
+        window.showStatus(sharePath + kStamp + latin(notWrittenText(refusalOf(reply.problem))));
         return PassEnd::ReplyNotWritten;
     }
     window.showStatus(latin(kWatchReplied));
@@ -259,9 +303,13 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
         window.showStatus(sharePath + kStamp + latin(kWatchNoStamp));
         return PassEnd::NoStamp;
     }
-    const files::CopyOutcome stampCopy = pullFromShare(*sharedStamp, signStamp, std::nullopt);
+    // The first look at the stamp file: the request is taken only when the stamp file is still
+    // this file after the settling pause, so a stamp being written is not answered half read.
+    const std::optional<files::FileLook> stampLook
+        = files::lookAt(*sharedStamp, files::Links::Refuse);
+    const files::CopyOutcome stampCopy = pullFromShare(*sharedStamp, signStamp, stampLook);
     if (!stampCopy.ok()) {
-        // The sign folder that cannot take the copy (a full disk) is no missing stamp file.
+        // The sign folder that cannot take the copy is no missing stamp file.
         if (stampCopy.problem == files::CopyProblem::WriteFailed)
             window.showStatus(signFolder + kStamp + latin(kWatchWriteError));
         else if (stampCopy.problem == files::CopyProblem::SourceMissing
@@ -274,13 +322,21 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
     const auto request = readStampFile(signStamp);
     if (!request)
         return PassEnd::NoStamp;
-    // A reply is no request: the files it answered have been sent, and their pictures have
-    // left the share.
-    if (request->stamp.isEmpty() || request->isReply())
-        return PassEnd::NothingNew;
     const QString &newstamp = request->stamp;
     const auto last = readStampFile(files::resolve(signFolder, latin(kLastStampFile)));
-    if ((last && last->stamp == newstamp) || newstamp == state.failedStamp)
+    if (last && last->stamp == newstamp)
+        return PassEnd::NothingNew;
+    // A reply is no request: the files it answered have been sent, and their pictures have
+    // left the share.
+    if (request->isReply())
+        return PassEnd::NothingNew;
+    // Anything else than a stamp as the main program writes it is no request: a stamp file
+    // caught while it is written, or one of another program.
+    if (!parseHandOverStamp(newstamp)) {
+        window.showStatus(sharePath + kStamp + latin(kWatchNoStampForm));
+        return PassEnd::NoStamp;
+    }
+    if (newstamp == state.failedStamp)
         return PassEnd::NothingNew;
 
     window.showStatus(latin(kWatchNewInfo));
@@ -298,15 +354,51 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
             pull.look = files::lookAt(*pull.source, files::Links::Refuse);
         dataFiles << pull;
     }
+    // A picture is named in the page records, so only a plain name can be one; any other entry
+    // of a picture's name stays in the share, and since no page can name it the message is
+    // whole without it.
     QList<Pull> pictures;
-    for (const QString &picture : pictureNames(share.folder))
+    for (const QString &picture : pictureNames(share.folder, PictureEntries::All)) {
+        if (!files::isPlainName(picture)) {
+            window.showStatus(sharePath + shownName(picture) + latin(kWatchNotPlainName));
+            continue;
+        }
         pictures << Pull { picture, share.folder + picture,
             files::lookAt(share.folder + picture, files::Links::Refuse) };
+    }
+
+    // What the pull would put on the disk, counted before anything is pulled. A file beyond
+    // the bound of its kind is refused on its own and never copied.
+    if (pictures.size() > kMostPictures) {
+        window.showStatus(latin(kWatchTooManyPictures).arg(pictures.size()).arg(kMostPictures));
+        return PassEnd::TooLarge;
+    }
+    qint64 incoming = 0;
+    for (const QList<Pull> *group : { &dataFiles, &pictures }) {
+        for (const Pull &pull : *group) {
+            if (pull.look && pull.look->size <= shareBound(pull.name))
+                incoming += pull.look->size;
+        }
+    }
+    const std::optional<qint64> room
+        = settings.freeBytes ? settings.freeBytes(signFolder) : std::nullopt;
+    if (room && *room - incoming < kLeastFreeBytes) {
+        constexpr qint64 mb = qint64(1) << 20;
+        window.showStatus(latin(kWatchHandOverTooLarge)
+                              .arg((incoming + mb - 1) / mb)
+                              .arg(std::max<qint64>(*room, 0) / mb));
+        return PassEnd::TooLarge;
+    }
+
     if (settings.settleMs > 0) {
         if (!window.wait(settings.settleMs))
             return PassEnd::Quitting;
         if (window.stopRequested())
             return PassEnd::Stopped;
+    }
+    if (files::lookAt(*sharedStamp, files::Links::Refuse) != stampLook) {
+        window.showStatus(sharePath + kStamp + latin(kWatchChanging) + latin(kWatchNotSent));
+        return PassEnd::Incomplete;
     }
 
     QString notArrived;
@@ -339,7 +431,7 @@ PassEnd watchPass(const QString &signFolder, const QString &sharePath, WatchStat
     // A picture leaves the share only once its copy is whole in the sign folder.
     for (const Pull &picture : pictures) {
         const files::CopyOutcome copy = pullFromShare(
-            *picture.source, files::resolve(signFolder, picture.name), picture.look);
+            *picture.source, *files::plainNamePath(signFolder, picture.name), picture.look);
         if (!copy.ok()) {
             window.showStatus(
                 pullFailureText(copy, sharePath, picture.name) + latin(kWatchNotSent));

@@ -4,10 +4,12 @@
 // folder, starts the automatic sender, waits for its answer in RET.TXT and writes the reply
 // into the share's stamp file. The window runs the passes once a second and hands in its
 // status box, its waits, its stop flag and the sender's process.
+#include "core/files/diskspace.h"
 #include "core/services/window_services.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace exchange
 {
@@ -31,13 +33,31 @@ inline constexpr char kWatchShareEmpty[] = "NO LED INFO PATH! (LINE 15 OF CONFIG
 inline constexpr char kWatchShareWindows[]
     = " IS A WINDOWS SHARE NAME! GIVE THE FOLDER THE SHARE IS MOUNTED ON";
 inline constexpr char kWatchShareOwn[] = " IS THE SIGN FOLDER!";
-// A share file that is not taken (after the folder and the file name).
+// A share entry that is not taken, one text for each cause (after the folder and the name).
 inline constexpr char kWatchLinkRefused[] = "  IS A LINK, NOT READ!";
 inline constexpr char kWatchNotRegular[] = "  IS NO REGULAR FILE, NOT READ!";
 inline constexpr char kWatchTooLarge[] = "  IS TOO LARGE, NOT READ!";
+inline constexpr char kWatchNotPlainName[] = "  IS NO PLAIN NAME, NOT READ!";
 inline constexpr char kWatchChanging[] = "  IS STILL BEING WRITTEN, NOT READ!";
-// The reply is not written into a share file that is a link.
+inline constexpr char kWatchNoRoom[] = "  IS TOO LARGE FOR THE DISK, NOT READ!";
+// A stamp file whose line 1 is no hand-over stamp is no request.
+inline constexpr char kWatchNoStampForm[] = "  HOLDS NO HAND-OVER STAMP, NOT READ!";
+// The share's stamp file that the reply is not written into, for each cause.
 inline constexpr char kWatchLinkNotWritten[] = "  IS A LINK, NOT WRITTEN!";
+inline constexpr char kWatchNotRegularNotWritten[] = "  IS NO REGULAR FILE, NOT WRITTEN!";
+inline constexpr char kWatchTooLargeNotWritten[] = "  IS TOO LARGE, NOT WRITTEN!";
+inline constexpr char kWatchNoRoomNotWritten[] = "  IS TOO LARGE FOR THE DISK, NOT WRITTEN!";
+// A hand-over refused whole, before anything is pulled. %1: its megabytes (rounded up), %2:
+// those free on the sign PC's disk (rounded down); or %1: its pictures, %2: the most it may hold.
+inline constexpr char kWatchHandOverTooLarge[]
+    = "NEW LED INFO OF %1 MB TOO LARGE FOR THE DISK (%2 MB FREE), NOT READ!";
+inline constexpr char kWatchTooManyPictures[]
+    = "NEW LED INFO OF %1 PICTURES, MORE THAN %2, NOT READ!";
+
+// The most a hand-over may bring: it must leave this much room on the sign PC's disk, and it
+// may hold this many pictures.
+inline constexpr qint64 kLeastFreeBytes = qint64(64) << 20;
+inline constexpr int kMostPictures = 1024;
 
 // The status text for a share folder the watch cannot start with (empty, a Windows share name,
 // the sign folder itself), "" when the watch can start. A folder that is not there yet is no
@@ -75,6 +95,8 @@ struct WatchSettings {
     // meanwhile is still being written (a copy over the old one in place) and is taken at a
     // later pass, when it has stayed as it is.
     int settleMs = 1000;
+    // The room left on the disk of a folder (files::freeBytes); nothing when it is not known.
+    std::function<std::optional<qint64>(const QString &folder)> freeBytes = files::freeBytes;
 };
 
 // How long the sender takes to send the message of an exchange play file over its line:
@@ -85,10 +107,14 @@ qint64 relmosSendEstimateMs(const QString &playFilePath);
 qint64 relmosTimeoutMs(const QString &playFilePath, const WatchSettings &settings);
 
 enum class PassEnd {
-    NoStamp, // the share holds no readable stamp file, or it cannot be taken
+    NoStamp, // the share holds no readable stamp file, it cannot be taken, or its line 1 is no
+             // hand-over stamp
     NothingNew, // handled already, a reply, or a request that failed before
     Incomplete, // TAVLOX.RGY or TAVLOX.RTF did not arrive, a file could not be copied, was
-                // refused (a link, no regular file, too large) or was still being written
+                // refused (a link, no regular file, too large) or was still being written, or
+                // the stamp file changed during the settling pause
+    TooLarge, // the hand-over would leave too little room on the disk or holds too many
+              // pictures: nothing was pulled
     PictureFailed, // a picture could not be copied; it stays in the share
     StatusNotWritten, // RET.TXT could not be prepared, so the sender was not started
     RelmosNotStarted,

@@ -37,15 +37,20 @@ void fail(ReadProblem what, ReadProblem *problem, QString *error, const QString 
         *error = text;
 }
 
+// The entry at `native`; a link is looked at itself under Links::Refuse.
+bool statEntry(const QByteArray &native, Links links, struct stat *st)
+{
+    return (links == Links::Refuse ? ::lstat(native.constData(), st)
+                                   : ::stat(native.constData(), st))
+        == 0;
+}
+
 } // namespace
 
 std::optional<FileLook> lookAt(const QString &path, Links links)
 {
     struct stat st;
-    const QByteArray native = QFile::encodeName(path);
-    const int r = links == Links::Refuse ? ::lstat(native.constData(), &st)
-                                         : ::stat(native.constData(), &st);
-    if (r != 0)
+    if (!statEntry(QFile::encodeName(path), links, &st))
         return std::nullopt;
     return lookOf(st);
 }
@@ -88,10 +93,16 @@ int openRegularFile(const QString &path, Links links, int extraFlags, FileLook *
     const int fd = ::open(native.constData(), flags);
     if (fd < 0) {
         const int err = errno;
+        struct stat st;
         if (err == ENOENT || err == ENOTDIR)
             fail(ReadProblem::Missing, problem, error, readProblemText(ReadProblem::Missing, path));
         else if (err == ELOOP && links == Links::Refuse)
             fail(ReadProblem::Link, problem, error, readProblemText(ReadProblem::Link, path));
+        // A socket cannot be opened at all, a device node perhaps not by us: either is there,
+        // and is no file.
+        else if (statEntry(native, links, &st) && !S_ISREG(st.st_mode))
+            fail(ReadProblem::NotRegular, problem, error,
+                readProblemText(ReadProblem::NotRegular, path));
         else
             fail(ReadProblem::Unreadable, problem, error,
                 QStringLiteral("cannot read %1: %2").arg(path, causeText(err)));

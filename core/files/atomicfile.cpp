@@ -124,7 +124,7 @@ public:
             && ((old.st_mode & 0222) == 0
                 || (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0
                     && errno == EACCES))) {
-            setError(error, QStringLiteral("cannot write"), m_target, EACCES);
+            fail(error, QStringLiteral("cannot write"), EACCES);
             return false;
         }
         removeStaleTemporaries(m_target);
@@ -142,11 +142,11 @@ public:
                 return true;
             }
             if (errno != EEXIST) {
-                setError(error, QStringLiteral("cannot create a file beside"), m_target, errno);
+                fail(error, QStringLiteral("cannot create a file beside"), errno);
                 return false;
             }
         }
-        setError(error, QStringLiteral("cannot create a file beside"), m_target, EEXIST);
+        fail(error, QStringLiteral("cannot create a file beside"), EEXIST);
         return false;
     }
 
@@ -157,12 +157,12 @@ public:
     {
         struct stat now;
         if (::fstat(m_fd, &now) != 0) {
-            setError(error, QStringLiteral("cannot write"), m_target, errno);
+            fail(error, QStringLiteral("cannot write"), errno);
             return false;
         }
         if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
             if (::fchown(m_fd, old.st_uid, old.st_gid) != 0 && now.st_uid != old.st_uid) {
-                setError(error, QStringLiteral("cannot keep the owner of"), m_target, errno);
+                fail(error, QStringLiteral("cannot keep the owner of"), errno);
                 return false;
             }
         }
@@ -176,7 +176,7 @@ public:
     {
         if (writeAll(m_fd, data, size))
             return true;
-        setError(error, QStringLiteral("cannot write"), m_target, errno);
+        fail(error, QStringLiteral("cannot write"), errno);
         return false;
     }
 
@@ -189,17 +189,17 @@ public:
     bool commit(QString *error)
     {
         if (::fsync(m_fd) != 0) {
-            setError(error, QStringLiteral("cannot write"), m_target, errno);
+            fail(error, QStringLiteral("cannot write"), errno);
             return false;
         }
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0) {
-            setError(error, QStringLiteral("cannot write"), m_target, errno);
+            fail(error, QStringLiteral("cannot write"), errno);
             return false;
         }
         if (::rename(m_name.constData(), QFile::encodeName(m_target).constData()) != 0) {
-            setError(error, QStringLiteral("cannot replace"), m_target, errno);
+            fail(error, QStringLiteral("cannot replace"), errno);
             return false;
         }
         m_name.clear();
@@ -213,11 +213,21 @@ public:
         return true;
     }
 
+    // The disk (or the user's quota) was full: the cause of the last failure.
+    bool outOfRoom() const { return m_errno == ENOSPC || m_errno == EDQUOT; }
+
 private:
+    void fail(QString *error, const QString &what, int err)
+    {
+        m_errno = err;
+        setError(error, what, m_target, err);
+    }
+
     QString m_target;
     Links m_links;
     QByteArray m_name;
     int m_fd = -1;
+    int m_errno = 0;
 };
 
 } // namespace
@@ -283,7 +293,10 @@ CopyOutcome copyFile(const QString &source, const QString &destination, const Co
     CopyProblem createProblem = CopyProblem::WriteFailed;
     QString error;
     if (!tmp.create(&error, &createProblem))
-        return failed(createProblem, error);
+        return failed(tmp.outOfRoom() ? CopyProblem::NoRoom : createProblem, error);
+    const auto writeFailed = [&] {
+        return failed(tmp.outOfRoom() ? CopyProblem::NoRoom : CopyProblem::WriteFailed, error);
+    };
     char buf[65536];
     qint64 copied = 0;
     for (;;) {
@@ -302,7 +315,7 @@ CopyOutcome copyFile(const QString &source, const QString &destination, const Co
         if (copied > atOpen.size)
             return failed(CopyProblem::SourceChanged, changed);
         if (!tmp.write(buf, static_cast<size_t>(n), &error))
-            return failed(CopyProblem::WriteFailed, error);
+            return writeFailed();
     }
     // The file as it was opened, read to its end: no writer touched it meanwhile.
     const std::optional<FileLook> atEnd = lookAtOpen(in);
@@ -312,7 +325,7 @@ CopyOutcome copyFile(const QString &source, const QString &destination, const Co
         return failed(CopyProblem::WriteFailed,
             QStringLiteral("copy of %1 to %2 is incomplete").arg(source, destination));
     if (!tmp.commit(&error))
-        return failed(CopyProblem::WriteFailed, error);
+        return writeFailed();
     return out;
 }
 

@@ -45,6 +45,7 @@ enum class CopyProblem {
     SourceChanged,
     DestinationLink,
     DestinationNotRegular,
+    NoRoom, // the destination's disk or the user's quota is full
     WriteFailed,
 };
 

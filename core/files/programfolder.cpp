@@ -1,5 +1,7 @@
 #include "core/files/programfolder.h"
 
+#include "core/lang/codepage.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -40,7 +42,18 @@ bool isPlainName(const QString &name)
             || c.unicode() == 0x7F)
             return false;
     }
-    return true;
+    // A character the code page lacks comes back as "?", a byte that was no character (U+FFFD)
+    // as well.
+    return cp::decode(cp::encode(name)) == name;
+}
+
+std::optional<QString> plainNamePath(const QString &folder, const QString &name)
+{
+    if (!isPlainName(name))
+        return std::nullopt;
+    if (const auto found = findFileNoCase(folder, name))
+        return found;
+    return withSlash(folder) + name;
 }
 
 std::optional<QString> findFileNoCase(const QString &folder, const QString &name)

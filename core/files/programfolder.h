@@ -11,9 +11,16 @@ namespace files
 // The working folder now, ending in "/"; start-up keeps it as the program folder (PPATH).
 QString programFolder();
 
-// A name taken from a data file (a text stem, a picture name, a timing line) may name a file
-// of the folder only: not empty, not "." or "..", no "/" or "\", no control character.
+// A name taken from a data file or a share (a text stem, a picture name, a timing line) may
+// name a file of the folder only: not empty, not "." or "..", no "/" or "\", no control
+// character, and only characters the system code page holds, since the page records and the
+// play files store names in it.
 bool isPlainName(const QString &name);
+
+// The path of the plain name `name` in `folder`: the entry of that name in any letter case
+// (as findFileNoCase), else the folder joined with the name. nullopt for a name that is no
+// plain name; no "\" is ever taken for a folder separator here.
+std::optional<QString> plainNamePath(const QString &folder, const QString &name);
 
 // The path (folder + the entry's own name) of the entry of `folder` whose name equals `name`
 // without regard to letter case; an exact match wins over other spellings, and among several

@@ -5,7 +5,6 @@
 #include "core/lang/strings.h"
 #include "core/playfile/play_file.h"
 
-#include <QDir>
 #include <cmath>
 
 namespace playfile
@@ -143,12 +142,7 @@ QString decimalText(int n)
 std::optional<QString> stemFilePath(
     const QString &folder, const QString &stem, const QString &extension)
 {
-    const QString name = stem + extension;
-    if (!files::isPlainName(name))
-        return std::nullopt;
-    if (const auto existing = files::findFileNoCase(folder, name))
-        return existing;
-    return QDir(folder).filePath(name);
+    return files::plainNamePath(folder, stem + extension);
 }
 
 } // namespace playfile

@@ -292,6 +292,13 @@ TEST_F(Run, BadPlayFilesNeverOpenThePort)
             "TAVLOX.RGY LINE 5 ERROR: \"300\" (PAGE 1-255)" },
         { [](PlayFile &p) { p.address = QStringLiteral("256"); },
             "TAVLOX.RGY LINE 6 ERROR: \"256\" (ADDRESS 0-255)" },
+        // A text stem with a folder in it would send another folder's text, or blank pages.
+        { [](PlayFile &p) { p.textLine = QStringLiteral("FILE:../OUT"); },
+            "TAVLOX.RGY LINE 9 ERROR: \"FILE:../OUT\" (A PLAIN FILE NAME)" },
+        { [](PlayFile &p) { p.textLine = QStringLiteral("FILE:..\\..\\x"); },
+            "TAVLOX.RGY LINE 9 ERROR: \"FILE:..\\..\\x\" (A PLAIN FILE NAME)" },
+        { [](PlayFile &p) { p.textLine = QStringLiteral("FILE:SUB\\SEND"); },
+            "TAVLOX.RGY LINE 9 ERROR: \"FILE:SUB\\SEND\" (A PLAIN FILE NAME)" },
     };
     for (const auto &c : cases) {
         PlayFile play;
@@ -310,12 +317,23 @@ TEST_F(Run, BadPlayFilesNeverOpenThePort)
     }
 }
 
+// Without a play file, or with one that ends before its baud line, there is no port or baud
+// rate to show: the status box and the caption say only what is true.
 TEST_F(Run, AMissingPlayFileSendsNothing)
 {
     EXPECT_EQ(run().end, AutoSender::End::BadPlayFile);
     EXPECT_EQ(port.openCount(), 0);
-    EXPECT_EQ(statuses.last(), QStringLiteral("CAN NOT READ TAVLOX.RGY! "));
+    EXPECT_EQ(statuses, QStringList({ "CAN NOT READ TAVLOX.RGY! " }));
+    EXPECT_EQ(captions.last(),
+        QStringLiteral("[RELMOS]  AUTO SEND FILE NAME:") + folder.path() + "TAVLOX.RGY");
     EXPECT_EQ(folder.contents(QStringLiteral("RET.TXT")), QByteArray("SEND LED ERROR...\r\n"));
+
+    statuses.clear();
+    folder.putLines(QStringLiteral("TAVLOX.RGY"), PlayFile().lines().mid(0, 9));
+    EXPECT_EQ(run().end, AutoSender::End::BadPlayFile);
+    EXPECT_EQ(statuses, QStringList({ "TAVLOX.RGY ERROR: 9 LINES (10 NEEDED)" }));
+    EXPECT_EQ(captions.last(),
+        QStringLiteral("[RELMOS]  AUTO SEND FILE NAME:") + folder.path() + "TAVLOX.RGY");
 }
 
 // The exchange files come from a share: a FIFO in place of the play file or the text, or a text
@@ -434,34 +452,37 @@ TEST_F(Run, YellowBandsTurnRedYellowGreenFromTheTop)
             "00 01", "ff ff", "ff ff", "00 00" })); // green rows 0-3
 }
 
-TEST_F(Run, NamesFromTheExchangeFilesStayInTheSignFolder)
+// The page records come from the share: a picture named with a folder in it, here one and two
+// folders up in both spellings, reads nothing outside the sign folder, and the page is drawn
+// without it, as for a picture that is not there.
+TEST_F(Run, PictureNamesOfTheRecordsStayInTheSignFolder)
 {
-    // Page settings, a text and a picture one folder up, which names with a path would reach.
-    folder.putRecords(QStringLiteral("OUT.SET"), { record(5, 5, QStringLiteral("OUT")) });
-    folder.put(QStringLiteral("OUT.RTF"), "{\\rtf1 X}");
     QImage red(16, 2, QImage::Format_RGB32);
     red.fill(qRgb(255, 0, 0));
-    folder.putPicture(QStringLiteral("OUT.bmp"), red);
-
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("in")));
+    folder.putPicture(QStringLiteral("x.bmp"), red);
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("a/in")));
+    folder.putPicture(QStringLiteral("a/x.bmp"), red);
+    folder.putPicture(QStringLiteral("a/in/y.bmp"), red);
     PlayFile play;
-    play.textLine = QStringLiteral("FILE:../OUT");
+    play.page = QStringLiteral("4");
     QStringList lines = play.lines();
     while (lines.size() < 63)
         lines << QStringLiteral("0");
-    folder.putLines(QStringLiteral("in/TAVLOX.RGY"), lines);
-    // The shared page settings name a picture with a folder in it.
-    folder.putRecords(QStringLiteral("in/SEND.SET"), { record(0, 0, QStringLiteral("../OUT")) });
-    ASSERT_TRUE(QDir::setCurrent(folder.path(QStringLiteral("in"))));
+    folder.putLines(QStringLiteral("a/in/TAVLOX.RGY"), lines);
+    folder.putRecords(QStringLiteral("a/in/TAVLOX.SET"),
+        { record(0, 0, QStringLiteral("../x")), record(0, 0, QStringLiteral("..\\x")),
+            record(0, 0, QStringLiteral("..\\..\\x")), record(0, 0, QStringLiteral("y")) });
+    ASSERT_TRUE(QDir::setCurrent(folder.path(QStringLiteral("a/in"))));
 
     EXPECT_EQ(run().end, AutoSender::End::Sent);
-    EXPECT_EQ(sender->text().text(), QStringLiteral("\r\n\r\n"));
     const QList<PortEvent> writes = port.writes();
-    ASSERT_EQ(writes.size(), 3 + 1 + 1 + 1 + 1);
-    EXPECT_EQ(hex(writes[4].bytes), QStringLiteral("00")); // SEND.SET's record, not OUT.SET's
-    EXPECT_EQ(hex(writes[5].bytes), QStringLiteral("00 00 00 00"));
+    ASSERT_EQ(writes.size(), 3 + 1 + 4 + 4 + 1);
+    for (int i = 8; i < 11; ++i)
+        EXPECT_EQ(hex(writes[i].bytes), QStringLiteral("00 00 00 00")) << i;
+    // The sign folder's own picture is read.
+    EXPECT_EQ(hex(writes[11].bytes), QStringLiteral("ff ff ff ff"));
     EXPECT_FALSE(folder.exists(QStringLiteral("RET.TXT")));
-    EXPECT_TRUE(folder.exists(QStringLiteral("in/RET.TXT")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("a/in/RET.TXT")));
 }
 
 } // namespace

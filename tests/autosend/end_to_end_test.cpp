@@ -370,4 +370,34 @@ TEST_F(EndToEnd, APlayFileWithABadValueSendsNothing)
     EXPECT_EQ(statusFile(), QByteArray("SEND LED ERROR...\r\n"));
 }
 
+// No readable play file: the program says only that, and no port or baud rate it never read.
+TEST_F(EndToEnd, WithoutAPlayFileItSaysOnlyThat)
+{
+    START_CONTROLLER();
+    const Outcome out = run();
+    ASSERT_TRUE(out.finished);
+    EXPECT_EQ(out.exitCode, 1);
+    EXPECT_EQ(out.status, QStringList({ QStringLiteral("CAN NOT READ TAVLOX.RGY! ") }));
+    EXPECT_TRUE(controller->received().isEmpty());
+    EXPECT_EQ(statusFile(), QByteArray("SEND LED ERROR...\r\n"));
+}
+
+// A text stem with folders in it, as a play file from a share may hold: nothing is read from
+// there and nothing sent.
+TEST_F(EndToEnd, ATextStemWithAFolderSendsNothing)
+{
+    START_CONTROLLER();
+    PlayFile play;
+    play.textLine = QStringLiteral("FILE:..\\..\\x");
+    folder.putPlayFile(play);
+
+    const Outcome out = run();
+    ASSERT_TRUE(out.finished);
+    EXPECT_EQ(out.exitCode, 1);
+    EXPECT_EQ(out.status.last(),
+        QStringLiteral("TAVLOX.RGY LINE 9 ERROR: \"FILE:..\\..\\x\" (A PLAIN FILE NAME)"));
+    EXPECT_TRUE(controller->received().isEmpty());
+    EXPECT_EQ(statusFile(), QByteArray("SEND LED ERROR...\r\n"));
+}
+
 } // namespace

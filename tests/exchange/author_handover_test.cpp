@@ -3,12 +3,15 @@
 #include "core/files/atomicfile.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/print_qstring.h"
+#include "tests/support/small_disk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -59,6 +62,10 @@ struct AuthorBench {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
         ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    static void makeFifo(const QString &path)
+    {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     }
     static QByteArray bytes(const QString &path)
     {
@@ -172,28 +179,116 @@ TEST_F(HandOver, AFileThatFailsStopsBeforeTheStamp)
     EXPECT_EQ(result.copied, QStringList({ "TAVLOX.RGY", "TAVLOX.RTF", "TAVLOX.SET", "P1.BMP" }));
     EXPECT_EQ(
         bytes(share + "TAVLOX.TXT"), QByteArray("03-06-201210:00:00\r\nSEND LED OK!\r\n\r\n"));
-    EXPECT_EQ(log, QStringList({ "close SET", u(kCopyFailed).arg("p2.bmp"), "reopen SET" }));
+    EXPECT_EQ(log,
+        QStringList({ "close SET", u(kShareNotRegularNotWritten).arg("p2.bmp"), "reopen SET" }));
     EXPECT_TRUE(state.netstamp.isEmpty());
     EXPECT_TRUE(waits.isEmpty());
 }
 
-// The share's stamp file missing or unreadable for a while is waited for with a pause; the
-// request is not copied again, so it cannot overwrite a reply.
-TEST_F(HandOver, AShareThatCannotBeReadIsWaitedForWithAPause)
+// Every file that does not reach the share names its cause; the share keeps what it held.
+TEST_F(HandOver, EveryCopyThatFailsNamesItsCause)
+{
+    const struct {
+        const char *what;
+        std::function<void(AuthorBench &)> arrange;
+        const char *status;
+        const char *name;
+    } cases[] = {
+        { "a folder where the play file goes",
+            [](AuthorBench &t) { ASSERT_TRUE(QDir(t.share).mkdir("TAVLOX.RGY")); },
+            kShareNotRegularNotWritten, "TAVLOX.RGY" },
+        { "a FIFO where the stamp file goes",
+            [](AuthorBench &t) { makeFifo(t.share + "TAVLOX.TXT"); }, kShareNotRegularNotWritten,
+            "TAVLOX.TXT" },
+        { "a FIFO for the text in the program folder",
+            [](AuthorBench &t) {
+                QFile::remove(t.program + "TAVLOX.RTF");
+                makeFifo(t.program + "TAVLOX.RTF");
+            },
+            kFileNotRegular, "TAVLOX.RTF" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        AuthorBench t;
+        t.setUp();
+        c.arrange(t);
+        EXPECT_EQ(t.run().end, HandOverEnd::CopyFailed);
+        EXPECT_TRUE(t.log.contains(u(c.status).arg(c.name))) << t.log.join('\n').toStdString();
+        EXPECT_TRUE(t.waits.isEmpty());
+        EXPECT_FALSE(QFileInfo(t.share + "TAVLOX.TXT").isFile());
+    }
+}
+
+// A share on a disk that is full.
+TEST_F(HandOver, AFullShareSaysSo)
+{
+    testing_support::SmallDisk disk(1);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.skipReason();
+    share = disk.path();
+    put(program + "P1.BMP", QByteArray(2 << 20, 'B'));
+    EXPECT_EQ(run().end, HandOverEnd::CopyFailed);
+    EXPECT_TRUE(log.contains(u(kShareNoRoom).arg("P1.BMP"))) << log.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(share + "P1.BMP"));
+    EXPECT_FALSE(QFile::exists(share + "TAVLOX.TXT"));
+}
+
+// The share's stamp file missing for a while is waited for with a pause; the request is not
+// copied again, so it cannot overwrite a reply.
+TEST_F(HandOver, AMissingShareStampFileIsWaitedForWithAPause)
 {
     watcher = [this](int wait) {
-        if (wait == 0) {
+        if (wait == 0)
             QFile::remove(share + "TAVLOX.TXT");
-        } else if (wait == 2) {
-            ASSERT_TRUE(QDir(share).mkdir("TAVLOX.TXT"));
-        } else if (wait == 4) {
-            ASSERT_TRUE(QDir(share).rmdir("TAVLOX.TXT"));
+        else if (wait == 3)
             ASSERT_TRUE(files::writeAnsiLines(share + "TAVLOX.TXT", replyLines(state.netstamp)));
-        }
     };
     EXPECT_EQ(run().end, HandOverEnd::Sent);
-    EXPECT_EQ(waits, QList<int>({ 1000, 500, 500, 500, 500 }));
+    EXPECT_EQ(waits, QList<int>({ 1000, 500, 500, 500 }));
     EXPECT_EQ(log.last(), u(kSendOk));
+}
+
+// The share's stamp file turned, during the wait, into an entry no reply can come through: the
+// wait ends with its cause, and the entry is left as it is.
+TEST_F(HandOver, AShareStampFileThatCanHoldNoReplyEndsTheWait)
+{
+    const QString outside = programDir.path() + ".passwd";
+    put(outside, "root:x:0:0\r\n");
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;
+        const char *status;
+    } cases[] = {
+        { "a link", [&](const QString &p) { ASSERT_TRUE(QFile::link(outside, p)); },
+            kShareLinkNotRead },
+        { "a folder", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); },
+            kShareNotRegularNotRead },
+        { "a FIFO", [](const QString &p) { makeFifo(p); }, kShareNotRegularNotRead },
+        { "2 GB",
+            [](const QString &p) {
+                put(p, "03-07-201214:05:09\r\n");
+                ASSERT_EQ(::truncate(QFile::encodeName(p).constData(), qint64(2) << 30), 0);
+            },
+            kShareTooLargeNotRead },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        AuthorBench t;
+        t.setUp();
+        t.watcher = [&](int wait) {
+            if (wait == 0) {
+                QFile::remove(t.share + "TAVLOX.TXT");
+                c.make(t.share + "TAVLOX.TXT");
+            }
+        };
+        EXPECT_EQ(t.run().end, HandOverEnd::ReplyRefused);
+        EXPECT_EQ(t.log.last(), u(c.status).arg("TAVLOX.TXT"));
+        EXPECT_EQ(t.waits, QList<int>({ 1000 }));
+        EXPECT_TRUE(t.state.retstamp.isEmpty());
+        EXPECT_NE(bytes(t.program + "TAVLOXRET.TXT"), bytes(outside));
+    }
+    EXPECT_EQ(bytes(outside), QByteArray("root:x:0:0\r\n"));
+    QFile::remove(outside);
 }
 
 TEST_F(HandOver, AnotherStampInTheShareEndsTheWaitAndIsLeftAlone)
@@ -281,8 +376,9 @@ TEST(ShareFolderAnswer, BlankAnswersKeepTheFolder)
     EXPECT_EQ(shareFolderAnswer("\\\\LEDPC\\LED\\"), QString("\\\\LEDPC\\LED\\"));
 }
 
-// Links that another PC put into the share: the hand-over writes through none of them, and a
-// linked stamp file is not read for the reply.
+// Links that another PC put into the share: the hand-over writes through none of them (a
+// linked stamp file is not read for the reply either:
+// AShareStampFileThatCanHoldNoReplyEndsTheWait).
 TEST_F(HandOver, WritesThroughNoLinkInTheShare)
 {
     const QString outside = programDir.path() + ".passwd";
@@ -301,19 +397,6 @@ TEST_F(HandOver, WritesThroughNoLinkInTheShare)
         if (QByteArray(name) != "TAVLOX.TXT")
             EXPECT_FALSE(QFile::exists(t.share + "TAVLOX.TXT"));
     }
-
-    // The stamp file turned into a link while the hand-over waits for the reply.
-    watcher = [&](int wait) {
-        if (wait == 0) {
-            QFile::remove(share + "TAVLOX.TXT");
-            ASSERT_TRUE(QFile::link(outside, share + "TAVLOX.TXT"));
-        }
-    };
-    cancelAfterWaits = 2;
-    EXPECT_EQ(run().end, HandOverEnd::Cancelled);
-    EXPECT_TRUE(log.contains(u(kShareLinkNotRead).arg("TAVLOX.TXT")))
-        << log.join('\n').toStdString();
-    EXPECT_NE(bytes(program + "TAVLOXRET.TXT"), bytes(outside));
     QFile::remove(outside);
 }
 

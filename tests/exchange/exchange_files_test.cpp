@@ -149,7 +149,14 @@ TEST_F(StampFiles, PicturesArePlainFilesEndingInBmp)
         { "B.BMP", "a.bmp", "C.Bmp", "notes.txt", "BMP", "x.bmp.tmp", ".P.BMP.1234abcd.tmp" })
         put(path(name), "x");
     ASSERT_TRUE(QDir(dir.path()).mkdir("D.BMP"));
-    EXPECT_EQ(pictureNames(dir.path()), QStringList({ "B.BMP", "C.Bmp", "a.bmp" }));
+    put(path(".hidden.bmp"), "x");
+    put(path("x\\..\\y.bmp"), "x");
+    ASSERT_TRUE(QFile::link(path("gone"), path("E.bmp")));
+    EXPECT_EQ(pictureNames(dir.path()), QStringList({ "B.BMP", "C.Bmp", "a.bmp", "x\\..\\y.bmp" }));
+    // Of a share every entry of a picture's name, so that what cannot be taken is named.
+    EXPECT_EQ(pictureNames(dir.path(), PictureEntries::All),
+        QStringList(
+            { ".hidden.bmp", "B.BMP", "C.Bmp", "D.BMP", "E.bmp", "a.bmp", "x\\..\\y.bmp" }));
 }
 
 TEST_F(StampFiles, ShareFolderPaths)

@@ -1,15 +1,23 @@
 #include "core/exchange/exchange_files.h"
 #include "core/exchange/watcher_pass.h"
 #include "core/files/atomicfile.h"
+#include "core/lang/codepage.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/print_qstring.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/special_files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace
@@ -24,16 +32,18 @@ QString l(const char *text)
     return QString::fromLatin1(text);
 }
 
-// A share folder holding a complete request with three pictures, an empty sign folder, and a
-// sender that the test scripts: by default it answers "SEND LED OK..." as soon as it starts
-// and ends. The clock moves only with the waits.
+// A share folder holding a complete request with three pictures, an empty sign folder beside
+// it, and a sender that the test scripts: by default it answers "SEND LED OK..." as soon as it
+// starts and ends. The clock moves only with the waits.
 struct WatchBench {
     void setUp()
     {
-        ASSERT_TRUE(signDir.isValid());
-        ASSERT_TRUE(shareDir.isValid());
-        sign = signDir.path() + "/";
-        share = shareDir.path() + "/";
+        ASSERT_TRUE(baseDir.isValid());
+        base = baseDir.path() + "/";
+        ASSERT_TRUE(QDir(base).mkdir("sign"));
+        ASSERT_TRUE(QDir(base).mkdir("share"));
+        sign = base + "sign/";
+        share = base + "share/";
         put(share + "TAVLOX.TXT", QByteArray(kRequest) + "\r\n");
         put(share + "TAVLOX.RGY", "play file\r\n");
         put(share + "TAVLOX.RTF", "{\\rtf1 text}");
@@ -70,21 +80,48 @@ struct WatchBench {
         settings.settleMs = 0;
     }
 
-    ~WatchBench()
-    {
-        if (outside != QStringLiteral("<none>"))
-            QFile::remove(outside);
-    }
     // A file of the sign PC outside both folders, and a link to it at `path`.
     void linkOutside(const QString &path)
     {
-        outside = signDir.path() + "/../" + QFileInfo(signDir.path()).fileName() + ".passwd";
+        outside = base + "outside.passwd";
         put(outside, "root:x:0:0\r\n");
         ASSERT_TRUE(QFile::link(outside, path));
+    }
+    // Every file outside the sign folder in the folder that holds it and the share, with its
+    // content (of a large one its size). FIFOs and sockets are left out: they cannot be read.
+    QMap<QString, QByteArray> outsideTheSignFolder() const
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(base, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.startsWith(sign))
+                continue;
+            const qint64 size = QFileInfo(path).size();
+            files[path.mid(base.size())]
+                = size > (1 << 20) ? "<" + QByteArray::number(size) + " bytes>" : bytes(path);
+        }
+        return files;
     }
     static void makeFifo(const QString &path)
     {
         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    }
+    // A sparse file of `size` bytes: the size is all the watcher may look at.
+    static void putSized(const QString &path, qint64 size)
+    {
+        put(path, "BM");
+        ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), size), 0);
+    }
+    // Removes a file, a link, a FIFO or an empty folder.
+    static void removeEntry(const QString &path)
+    {
+        ::unlink(QFile::encodeName(path).constData());
+        ::rmdir(QFile::encodeName(path).constData());
+    }
+    QStringList signFiles() const
+    {
+        return QDir(sign).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
     static void put(const QString &path, const QByteArray &content)
     {
@@ -106,8 +143,8 @@ struct WatchBench {
     PassEnd pass() { return watchPass(sign, share, state, window, sender, settings); }
     QStringList shareFiles() const { return QDir(share).entryList(QDir::Files, QDir::Name); }
 
-    QTemporaryDir signDir, shareDir;
-    QString sign, share;
+    QTemporaryDir baseDir;
+    QString base, sign, share;
     QString outside = QStringLiteral("<none>");
     WatchState state;
     testing_support::FakeServices window;
@@ -557,12 +594,15 @@ TEST_F(WatchPass, ShareFilesThatAreNoPlainFilesAreRefused)
             PassEnd::NoStamp },
         { "TAVLOX.RTF", [](WatchBench &, const QString &p) { makeFifo(p); }, kWatchNotRegular,
             PassEnd::Incomplete },
-        { "TAVLOX.RTF",
-            [](WatchBench &t, const QString &p) {
-                // 200 MB, sparse: the size is all the watcher may look at.
-                t.put(p, "{\\rtf1 ");
-                ASSERT_EQ(::truncate(QFile::encodeName(p).constData(), 200 << 20), 0);
-            },
+        { "TAVLOX.TXT", [](WatchBench &, const QString &p) { testing_support::makeSocket(p); },
+            kWatchNotRegular, PassEnd::NoStamp },
+        { "TAVLOX.RGY", [](WatchBench &, const QString &p) { testing_support::makeSocket(p); },
+            kWatchNotRegular, PassEnd::Incomplete },
+        { "P2.BMP", [](WatchBench &, const QString &p) { makeFifo(p); }, kWatchNotRegular,
+            PassEnd::PictureFailed },
+        { "P2.BMP", [](WatchBench &, const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); },
+            kWatchNotRegular, PassEnd::PictureFailed },
+        { "TAVLOX.RTF", [](WatchBench &, const QString &p) { putSized(p, 200 << 20); },
             kWatchTooLarge, PassEnd::Incomplete },
     };
     for (const auto &c : cases) {
@@ -573,18 +613,26 @@ TEST_F(WatchPass, ShareFilesThatAreNoPlainFilesAreRefused)
         const QString shared = t.share + c.name;
         QFile::remove(shared);
         c.make(t, shared);
+        const auto before = t.outsideTheSignFolder();
         EXPECT_EQ(t.pass(), c.end);
         EXPECT_TRUE(t.log.join('\n').contains(t.share + c.name + l(c.status)))
             << t.log.join('\n').toStdString();
         EXPECT_TRUE(t.statusAtStart.isEmpty());
         if (t.outside != QStringLiteral("<none>")) {
-            EXPECT_EQ(t.bytes(t.outside), QByteArray("root:x:0:0\r\n"));
             for (const QString &name : QDir(t.sign).entryList(QDir::Files))
                 EXPECT_NE(t.bytes(t.sign + name), t.bytes(t.outside)) << name.toStdString();
         }
+        // The refused entry stays, and so does every file outside the sign folder but the
+        // pictures pulled before the refused one.
+        auto after = t.outsideTheSignFolder();
+        for (const char *picture : { "share/P1.BMP", "share/P2.BMP", "share/p3.bmp" }) {
+            if (!after.contains(picture) && before.contains(picture))
+                after[picture] = before.value(picture);
+        }
+        EXPECT_EQ(after, before);
 
         // The next hand-over, with plain files again, is taken.
-        QFile::remove(shared);
+        removeEntry(shared);
         t.put(shared,
             c.name == QByteArray("TAVLOX.TXT") ? QByteArray(kRequest) + "\r\n"
                                                : QByteArray("again"));
@@ -592,20 +640,46 @@ TEST_F(WatchPass, ShareFilesThatAreNoPlainFilesAreRefused)
     }
 }
 
-// The share's stamp file replaced by a link while the sender works: the reply is kept in the
-// sign folder and the request counts as handled, but nothing is written through the link.
-TEST_F(WatchPass, TheReplyIsNotWrittenThroughALink)
+// The share's stamp file turned, while the sender works, into an entry no reply can be written
+// into: a link, a folder, a FIFO, a file larger than any stamp file. The wait for it ends at
+// once, the reply is kept in the sign folder and the request counts as handled, and nothing is
+// written into the share.
+TEST_F(WatchPass, TheReplyIsWrittenIntoNoShareEntryButAPlainStampFile)
 {
-    relmos = [this] {
-        QFile::remove(share + "TAVLOX.TXT");
-        linkOutside(share + "TAVLOX.TXT");
-        answer("SEND LED OK...\r\n");
+    const struct {
+        const char *what;
+        std::function<void(WatchBench &, const QString &)> make;
+        const char *status;
+    } cases[] = {
+        { "a link", [](WatchBench &t, const QString &p) { t.linkOutside(p); },
+            kWatchLinkNotWritten },
+        { "a folder", [](WatchBench &, const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); },
+            kWatchNotRegularNotWritten },
+        { "a FIFO", [](WatchBench &, const QString &p) { makeFifo(p); },
+            kWatchNotRegularNotWritten },
+        { "a socket", [](WatchBench &, const QString &p) { testing_support::makeSocket(p); },
+            kWatchNotRegularNotWritten },
+        { "2 GB", [](WatchBench &, const QString &p) { putSized(p, qint64(2) << 30); },
+            kWatchTooLargeNotWritten },
     };
-    EXPECT_EQ(pass(), PassEnd::ReplyNotWritten);
-    EXPECT_EQ(log.last(), share + "TAVLOX.TXT" + l(kWatchLinkNotWritten));
-    EXPECT_EQ(bytes(outside), QByteArray("root:x:0:0\r\n"));
-    EXPECT_TRUE(QFileInfo(share + "TAVLOX.TXT").isSymLink());
-    EXPECT_EQ(bytes(sign + "TAVLOXB.TXT"), QByteArray(kRequest) + "\r\nSEND LED OK!\r\n\r\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WatchBench t;
+        t.setUp();
+        QMap<QString, QByteArray> before;
+        t.relmos = [&] {
+            QFile::remove(t.share + "TAVLOX.TXT");
+            c.make(t, t.share + "TAVLOX.TXT");
+            before = t.outsideTheSignFolder();
+            t.answer("SEND LED OK...\r\n");
+        };
+        EXPECT_EQ(t.pass(), PassEnd::ReplyNotWritten);
+        EXPECT_EQ(t.log.last(), t.share + "TAVLOX.TXT" + l(c.status));
+        EXPECT_TRUE(t.waits.isEmpty());
+        EXPECT_EQ(t.outsideTheSignFolder(), before);
+        EXPECT_EQ(
+            t.bytes(t.sign + "TAVLOXB.TXT"), QByteArray(kRequest) + "\r\nSEND LED OK!\r\n\r\n");
+    }
 }
 
 // A share file written over in place while the watcher looks: the first look and the copy after
@@ -637,6 +711,245 @@ TEST_F(WatchPass, ASignFolderThatCannotBeWrittenIsNoMissingStamp)
     ASSERT_TRUE(QDir(sign).mkdir("TAVLOX.TXT"));
     EXPECT_EQ(pass(), PassEnd::NoStamp);
     EXPECT_EQ(log, QStringList({ sign + "TAVLOX.TXT" + l(kWatchWriteError) }));
+}
+
+// A disk that fills up under a copy, past the count before the pull (another writer took the
+// room meanwhile): the picture that does not fit stays in the share, and a reply that does not
+// fit into the share is kept here; each says why.
+TEST_F(WatchPass, ADiskThatFillsUpUnderTheCopySaysSo)
+{
+    const struct {
+        const char *what;
+        bool shareOnTheDisk; // else the sign folder
+        PassEnd end;
+        std::function<QString(const WatchBench &)> status;
+    } cases[] = {
+        { "the sign PC's disk", false, PassEnd::PictureFailed,
+            [](const WatchBench &t) {
+                return t.share + "P2.BMP" + l(kWatchNoRoom) + l(kWatchNotSent);
+            } },
+        { "the share's disk", true, PassEnd::ReplyNotWritten,
+            [](const WatchBench &t) {
+                return t.share + "TAVLOX.TXT" + l(kWatchNoRoomNotWritten);
+            } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::SmallDisk disk(1);
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.skipReason();
+        WatchBench t;
+        t.setUp();
+        t.settings.freeBytes = [](const QString &) { return std::optional<qint64>(1 << 30); };
+        if (c.shareOnTheDisk) {
+            for (const QString &name : t.shareFiles())
+                ASSERT_TRUE(QFile::rename(t.share + name, disk.path() + name));
+            t.share = disk.path();
+            // Another writer fills the share while the sender works.
+            t.relmos = [&t] {
+                QFile fill(t.share + "FILL");
+                ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+                const QByteArray block(4096, 'x');
+                while (fill.write(block) == block.size() && fill.flush()) { }
+                t.answer("SEND LED OK...\r\n");
+            };
+        } else {
+            t.sign = disk.path();
+            putSized(t.share + "P2.BMP", 2 << 20);
+        }
+        EXPECT_EQ(t.pass(), c.end);
+        EXPECT_EQ(t.log.last(), c.status(t)) << t.log.join('\n').toStdString();
+        EXPECT_EQ(t.bytes(t.share + "TAVLOX.TXT"), QByteArray(kRequest) + "\r\n");
+        // No part of a copy is left behind.
+        for (const QString &name : QDir(disk.path()).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(name.endsWith(".tmp")) << name.toStdString();
+    }
+}
+
+// Share entries named like pictures but with folders in their names, a control character or
+// characters the code page lacks. The sign folder's own name rule would take "\" for a folder
+// separator and a leading one for the root; such an entry is no picture: it stays in the share,
+// is named, and the rest of the hand-over goes on, since no page can name it.
+TEST_F(WatchPass, PictureNamesThatAreNoPlainNamesStayInTheShare)
+{
+    const QString codePage = cp::systemCodePage();
+    cp::setSystemCodePage("CP950");
+    ASSERT_TRUE(QDir(base).mkdir("other"));
+    put(base + "other/rel.bmp", "BM earlier, outside");
+    put(sign + "OLD.BMP", "BM earlier, inside");
+    QString absolute = base + "abs.bmp";
+    absolute.replace('/', '\\');
+    const struct {
+        QString name;
+        QString shown;
+    } refused[] = {
+        { absolute, absolute },
+        { "x\\..\\..\\other\\rel.bmp", "x\\..\\..\\other\\rel.bmp" },
+        { "..\\other\\new.BMP", "..\\other\\new.BMP" },
+        { QString("a") + QChar(1) + "b.bmp", "a?b.bmp" },
+        { QString::fromUtf8("ก.bmp"), QString::fromUtf8("ก.bmp") },
+    };
+    for (const auto &r : refused)
+        put(share + r.name, "BM hostile");
+    const auto before = outsideTheSignFolder();
+
+    EXPECT_EQ(pass(), PassEnd::Replied);
+    for (const auto &r : refused)
+        EXPECT_TRUE(log.contains(share + r.shown + l(kWatchNotPlainName)))
+            << r.shown.toStdString() << "\n"
+            << log.join('\n').toStdString();
+    EXPECT_EQ(log.last(), l(kWatchReplied));
+
+    auto expected = before;
+    for (const char *picture : { "share/P1.BMP", "share/P2.BMP", "share/p3.bmp" })
+        expected.remove(picture);
+    expected["share/TAVLOX.TXT"] = QByteArray(kRequest) + "\r\nSEND LED OK!\r\n\r\n";
+    EXPECT_EQ(outsideTheSignFolder(), expected);
+    EXPECT_EQ(signFiles(),
+        QStringList({ "OLD.BMP", "P1.BMP", "P2.BMP", "RET.TXT", "TAVLOX.RGY", "TAVLOX.RTF",
+            "TAVLOX.SET", "TAVLOX.TXT", "TAVLOXB.TXT", "p3.bmp" }));
+    EXPECT_EQ(bytes(sign + "OLD.BMP"), QByteArray("BM earlier, inside"));
+    cp::setSystemCodePage(codePage);
+}
+
+// A stamp file whose line 1 is no hand-over stamp is no request: nothing is pulled, no sender
+// started, no reply written, and the status box says so; once the stamp is whole it is taken.
+TEST_F(WatchPass, AStampFileWithoutAStampIsNoRequest)
+{
+    const QByteArray stampFiles[] = { "03-07-20", "", "\r\n", "hello\r\n", "13-45-201299:99:99\r\n",
+        "03-07-2012 14:05:09\r\n", "03-07-201214:05:09x\r\n" };
+    for (const QByteArray &stamp : stampFiles) {
+        SCOPED_TRACE(stamp.toStdString());
+        WatchBench t;
+        t.setUp();
+        t.put(t.share + "TAVLOX.TXT", stamp);
+        const auto before = t.outsideTheSignFolder();
+        EXPECT_EQ(t.pass(), PassEnd::NoStamp);
+        EXPECT_EQ(t.log, QStringList({ t.share + "TAVLOX.TXT" + l(kWatchNoStampForm) }));
+        EXPECT_TRUE(t.statusAtStart.isEmpty());
+        EXPECT_EQ(t.outsideTheSignFolder(), before);
+        EXPECT_EQ(t.signFiles(), QStringList({ "TAVLOX.TXT" }));
+
+        t.put(t.share + "TAVLOX.TXT", QByteArray(kRequest) + "\r\n");
+        EXPECT_EQ(t.pass(), PassEnd::Replied);
+    }
+}
+
+// A stamp file still being written when it is first seen changes during the settling pause: it
+// is not taken, nothing is pulled, and the next pass, which finds it as it was, takes it.
+TEST_F(WatchPass, AStampFileIsTakenOnlyWhenItStaysAsItIsOverTheSettle)
+{
+    settings.settleMs = 1000;
+    put(share + "TAVLOX.TXT", kRequest);
+    const auto before = outsideTheSignFolder();
+    during = [this](int wait) {
+        if (wait == 0)
+            put(share + "TAVLOX.TXT", QByteArray(kRequest) + "\r\n");
+    };
+    EXPECT_EQ(pass(), PassEnd::Incomplete);
+    EXPECT_EQ(waits, QList<int>({ 1000 }));
+    EXPECT_EQ(log.last(), share + "TAVLOX.TXT" + l(kWatchChanging) + l(kWatchNotSent));
+    EXPECT_TRUE(statusAtStart.isEmpty());
+    auto written = before;
+    written["share/TAVLOX.TXT"] = QByteArray(kRequest) + "\r\n";
+    EXPECT_EQ(outsideTheSignFolder(), written);
+    EXPECT_EQ(signFiles(), QStringList({ "TAVLOX.TXT" }));
+
+    during = nullptr;
+    EXPECT_EQ(pass(), PassEnd::Replied);
+    EXPECT_EQ(bytes(share + "TAVLOX.TXT"), QByteArray(kRequest) + "\r\nSEND LED OK!\r\n\r\n");
+}
+
+// The files of a hand-over are counted from their first look, before anything is pulled: one
+// that would leave less than 64 MB on the sign PC's disk is refused whole, and a file beyond
+// the bound of its kind does not count, since it is never copied.
+TEST_F(WatchPass, AHandOverTooLargeForTheDiskIsRefusedWhole)
+{
+    constexpr qint64 MB = qint64(1) << 20;
+    // The data files' own bytes: "play file\r\n", "{\rtf1 text}", 30 bytes of page settings.
+    constexpr qint64 dataBytes = 11 + 12 + 30;
+    const struct {
+        const char *what;
+        std::function<void(WatchBench &)> arrange;
+        std::optional<qint64> free;
+        PassEnd end;
+        const char *status; // the last one; nullptr when the hand-over is taken
+    } cases[] = {
+        { "three 30 MB pictures on a 100 MB disk",
+            [](WatchBench &t) {
+                for (const char *name : { "P1.BMP", "P2.BMP", "p3.bmp" })
+                    putSized(t.share + name, 30 * MB);
+            },
+            100 * MB, PassEnd::TooLarge,
+            "NEW LED INFO OF 91 MB TOO LARGE FOR THE DISK (100 MB FREE), NOT READ!" },
+        { "four sparse 63 MB pictures, 300 MB free",
+            [](WatchBench &t) {
+                for (const char *name : { "P1.BMP", "P2.BMP", "p3.bmp", "P4.BMP" })
+                    putSized(t.share + name, 63 * MB);
+            },
+            300 * MB, PassEnd::TooLarge,
+            "NEW LED INFO OF 253 MB TOO LARGE FOR THE DISK (300 MB FREE), NOT READ!" },
+        { "a full disk", [](WatchBench &) {}, 0, PassEnd::TooLarge,
+            "NEW LED INFO OF 1 MB TOO LARGE FOR THE DISK (0 MB FREE), NOT READ!" },
+        { "one byte short", [](WatchBench &) {}, 64 * MB + dataBytes + 3 * 9 - 1, PassEnd::TooLarge,
+            "NEW LED INFO OF 1 MB TOO LARGE FOR THE DISK (64 MB FREE), NOT READ!" },
+        { "64 MB left", [](WatchBench &) {}, 64 * MB + dataBytes + 3 * 9, PassEnd::Replied,
+            nullptr },
+        { "a text beyond its bound",
+            [](WatchBench &t) { putSized(t.share + "TAVLOX.RTF", 200 * MB); }, 100 * MB,
+            PassEnd::Incomplete, nullptr },
+        { "room not known", [](WatchBench &) {}, std::nullopt, PassEnd::Replied, nullptr },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WatchBench t;
+        t.setUp();
+        c.arrange(t);
+        QStringList asked;
+        t.settings.freeBytes = [&](const QString &folder) {
+            asked << folder;
+            return c.free;
+        };
+        const auto before = t.outsideTheSignFolder();
+        EXPECT_EQ(t.pass(), c.end);
+        EXPECT_EQ(asked, QStringList({ t.sign }));
+        if (c.end == PassEnd::Incomplete)
+            EXPECT_TRUE(t.log.contains(t.share + "TAVLOX.RTF" + l(kWatchTooLarge)))
+                << t.log.join('\n').toStdString();
+        if (!c.status)
+            continue;
+        EXPECT_EQ(t.log, QStringList({ l(kWatchNewInfo), l(c.status) }));
+        EXPECT_TRUE(t.statusAtStart.isEmpty());
+        EXPECT_EQ(t.outsideTheSignFolder(), before);
+        EXPECT_EQ(t.signFiles(), QStringList({ "TAVLOX.TXT" }));
+
+        // The next proper hand-over is taken.
+        for (const QString &name : t.shareFiles()) {
+            if (name.endsWith(".BMP", Qt::CaseInsensitive))
+                t.put(t.share + name, "BM small");
+        }
+        t.put(t.share + "TAVLOX.TXT", "03-07-201214:06:00\r\n");
+        t.settings.freeBytes = [](const QString &) { return std::optional<qint64>(100 * MB); };
+        EXPECT_EQ(t.pass(), PassEnd::Replied);
+    }
+}
+
+TEST_F(WatchPass, AHandOverOfMoreThan1024PicturesIsRefusedWhole)
+{
+    // With the three of the bench, 1025 pictures.
+    for (int i = 0; i < 1022; ++i)
+        put(share + QString("X%1.BMP").arg(i), "BM");
+    const auto before = outsideTheSignFolder();
+    EXPECT_EQ(pass(), PassEnd::TooLarge);
+    EXPECT_EQ(log.last(), "NEW LED INFO OF 1025 PICTURES, MORE THAN 1024, NOT READ!");
+    EXPECT_EQ(outsideTheSignFolder(), before);
+    EXPECT_EQ(signFiles(), QStringList({ "TAVLOX.TXT" }));
+
+    // 1024 are not too many: the next check, here of a full disk, is reached.
+    QFile::remove(share + "X0.BMP");
+    settings.freeBytes = [](const QString &) { return std::optional<qint64>(0); };
+    EXPECT_EQ(pass(), PassEnd::TooLarge);
+    EXPECT_EQ(log.last(), "NEW LED INFO OF 1 MB TOO LARGE FOR THE DISK (0 MB FREE), NOT READ!");
 }
 
 } // namespace

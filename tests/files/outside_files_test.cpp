@@ -4,20 +4,26 @@
 #include "core/canvas/bmp_file.h"
 #include "core/fileread/bounded_read.h"
 #include "core/files/atomicfile.h"
+#include "core/files/diskspace.h"
 #include "core/lang/textfile.h"
 #include "core/layout/page_start_table.h"
 #include "core/pagerec/page_settings_file.h"
 #include "core/playfile/play_file.h"
 #include "core/richtext/richtext.h"
 #include "tests/support/print_qstring.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/special_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace
@@ -48,6 +54,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     void fifo(const QString &name) { ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)), 0644), 0); }
+    void socketFile(const QString &name) { testing_support::makeSocket(path(name)); }
     void link(const QString &target, const QString &name)
     {
         ASSERT_TRUE(QFile::link(path(target), path(name)));
@@ -73,6 +80,7 @@ TEST_F(OutsideFiles, TheBoundedReaderTakesOnlyWholeRegularFilesWithinTheBound)
     put("plain", "12345");
     link("plain", "link");
     fifo("fifo");
+    socketFile("socket");
     ASSERT_TRUE(QDir(m_base).mkdir("folder"));
     sized("large", 6);
     const struct {
@@ -84,6 +92,8 @@ TEST_F(OutsideFiles, TheBoundedReaderTakesOnlyWholeRegularFilesWithinTheBound)
         { "link", Links::Follow, ReadProblem::None },
         { "link", Links::Refuse, ReadProblem::Link },
         { "fifo", Links::Follow, ReadProblem::NotRegular },
+        { "socket", Links::Follow, ReadProblem::NotRegular },
+        { "socket", Links::Refuse, ReadProblem::NotRegular },
         { "folder", Links::Follow, ReadProblem::NotRegular },
         { "large", Links::Follow, ReadProblem::TooLarge },
         { "missing", Links::Follow, ReadProblem::Missing },
@@ -155,6 +165,7 @@ TEST_F(OutsideFiles, ACopyOutOfTheShareTakesNoLinkNoFifoAndNothingTooLarge)
     put("outside", "secret");
     link("outside", "TAVLOX.RGY");
     fifo("TAVLOX.TXT");
+    socketFile("TAVLOX.BMP");
     sized("TAVLOX.RTF", 11);
     files::CopyRules rules;
     rules.source = Links::Refuse;
@@ -165,6 +176,7 @@ TEST_F(OutsideFiles, ACopyOutOfTheShareTakesNoLinkNoFifoAndNothingTooLarge)
     } cases[] = {
         { "TAVLOX.RGY", CopyProblem::SourceLink },
         { "TAVLOX.TXT", CopyProblem::SourceNotRegular },
+        { "TAVLOX.BMP", CopyProblem::SourceNotRegular },
         { "TAVLOX.RTF", CopyProblem::SourceTooLarge },
         { "TAVLOX.SET", CopyProblem::SourceMissing },
     };
@@ -216,6 +228,42 @@ TEST_F(OutsideFiles, AFileThatChangedSinceItWasLookedAtIsNotCopied)
         CopyProblem::SourceChanged);
     EXPECT_FALSE(QFile::exists(path("copy2")));
     EXPECT_EQ(content("copy"), "{\\rtf1 whole}");
+}
+
+// A copy onto a disk that fills up says so, and leaves the old file and no part of the new.
+TEST_F(OutsideFiles, ACopyOntoAFullDiskIsNoRoom)
+{
+    testing_support::SmallDisk disk(1);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.skipReason();
+    sized("BIG.BMP", 2 << 20);
+    QFile old(disk.path() + "BIG.BMP");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_EQ(old.write("old"), 3);
+    old.close();
+    const files::CopyOutcome copy = files::copyFile(path("BIG.BMP"), disk.path() + "BIG.BMP");
+    EXPECT_EQ(copy.problem, CopyProblem::NoRoom) << copy.error.toStdString();
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({ "BIG.BMP" }));
+    QFile kept(disk.path() + "BIG.BMP");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+}
+
+TEST_F(OutsideFiles, TheRoomLeftOnADisk)
+{
+    EXPECT_EQ(files::freeBytes(path("missing/")), std::nullopt);
+    testing_support::SmallDisk disk(8);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.skipReason();
+    const std::optional<qint64> empty = files::freeBytes(disk.path());
+    ASSERT_TRUE(empty);
+    EXPECT_GT(*empty, qint64(7) << 20);
+    EXPECT_LE(*empty, qint64(8) << 20);
+    ASSERT_TRUE(files::writeFileAtomically(disk.path() + "FILL", QByteArray(3 << 20, 'x')));
+    const std::optional<qint64> filled = files::freeBytes(disk.path());
+    ASSERT_TRUE(filled);
+    EXPECT_LE(*filled, *empty - (qint64(3) << 20));
 }
 
 // A save killed between creating its temporary file and the rename leaves the temporary file;

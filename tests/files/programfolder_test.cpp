@@ -1,4 +1,5 @@
 #include "core/files/programfolder.h"
+#include "core/lang/codepage.h"
 #include "tests/support/print_qstring.h"
 
 #include <QDir>
@@ -58,6 +59,33 @@ TEST(ProgramFolder, PlainNames)
     EXPECT_FALSE(files::isPlainName(QString("a") + QChar(0) + "b"));
 }
 
+// A name is stored in the page records and the play files in the system code page, so one it
+// cannot hold names no file there.
+TEST(ProgramFolder, PlainNamesAreNamesTheCodePageHolds)
+{
+    const QString saved = cp::systemCodePage();
+    const struct {
+        const char *codePage;
+        const char *name;
+        bool plain;
+    } cases[] = {
+        { "CP950", "文字.bmp", true },
+        { "CP950", "€.bmp", true },
+        { "CP950", "é.bmp", false },
+        { "GBK", "é.bmp", true },
+        { "CP950", "ก.bmp", false },
+        { "GBK", "ก.bmp", false },
+        { "CP950", "\xEF\xBF\xBD.bmp", false }, // U+FFFD: a byte that was no character
+        { "CP950", "a?b.bmp", true },
+    };
+    for (const auto &c : cases) {
+        cp::setSystemCodePage(QString::fromLatin1(c.codePage));
+        EXPECT_EQ(files::isPlainName(QString::fromUtf8(c.name)), c.plain)
+            << c.codePage << " " << c.name;
+    }
+    cp::setSystemCodePage(saved);
+}
+
 class Folder : public ::testing::Test
 {
 protected:
@@ -111,6 +139,33 @@ TEST_F(Folder, FindsNamesWithoutRegardToCase)
             EXPECT_EQ(found, std::nullopt) << c.name;
     }
     EXPECT_EQ(files::findFileNoCase(m_dir.path() + "/missing-folder", "x"), std::nullopt);
+}
+
+// A plain name joins the folder as it is, and only a plain name does: no "\\" is taken for a
+// folder separator, no leading one for the root.
+TEST_F(Folder, PathsOfPlainNames)
+{
+    const struct {
+        const char *name;
+        const char *path; // relative to the folder; nullptr: no path
+    } cases[] = {
+        { "clr.bmp", "CLR.BMP" },
+        { "new.bmp", "new.bmp" },
+        { "文字.rtf", "文字.RTF" },
+        { "\\srv\\x\\abs.bmp", nullptr },
+        { "x\\..\\..\\other\\rel.bmp", nullptr },
+        { "Sub\\Deep\\File.TXT", nullptr },
+        { "../x.bmp", nullptr },
+        { "..", nullptr },
+        { "", nullptr },
+    };
+    for (const auto &c : cases) {
+        const auto path = files::plainNamePath(m_dir.path(), QString::fromUtf8(c.name));
+        if (c.path)
+            EXPECT_EQ(path, m_base + QString::fromUtf8(c.path)) << c.name;
+        else
+            EXPECT_EQ(path, std::nullopt) << c.name;
+    }
 }
 
 TEST_F(Folder, ResolvesStoredNames)

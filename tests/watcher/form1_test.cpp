@@ -7,8 +7,10 @@
 #include "tests/watcher/watcher_folders.h"
 
 #include <QDir>
+#include <QMap>
 #include <QTimer>
 #include <signal.h>
+#include <unistd.h>
 
 namespace
 {
@@ -265,6 +267,108 @@ TEST_F(Watcher, AWatchStoppedDuringTheSendWaitsForTheSameSender)
     EXPECT_EQ(contents(f.share + "TAVLOX.TXT"), "03-07-201214:05:09\r\nSEND LED OK!\r\n\r\n");
     if (form.relmos().running())
         ::kill(static_cast<pid_t>(form.relmos().pid()), SIGKILL);
+}
+
+// What another PC can put into the share, met by the window's own watch with a fake sender:
+// every case shows its cause in the status box and leaves every file outside the sign folder,
+// and every earlier file in it, as it was. The sign folder is one folder below the folder that
+// holds the outside files, so that a name with "..\" in it would reach them.
+TEST_F(Watcher, AHostileShareOnTheWindowsWatch)
+{
+    constexpr qint64 MB = qint64(1) << 20;
+    std::optional<qint64> room;
+    timing.pass.freeBytes = [&room](const QString &) { return room; };
+    const struct {
+        const char *what;
+        std::function<void(Folders &, const QString &signFolder)> arrange;
+        std::function<QString(const Folders &)> status; // seen once the case has run
+        bool sent;
+    } cases[] = {
+        { "picture names with folders",
+            [](Folders &f, const QString &) {
+                f.putHandOver();
+                QString absolute = f.sign + "abs.bmp";
+                absolute.replace('/', '\\');
+                put(f.share + absolute, "BM absolute");
+                put(f.share + "x\\..\\..\\rel.bmp", "BM relative");
+                put(f.share + "..\\rel.bmp", "BM relative");
+            },
+            [](const Folders &f) {
+                return f.share + "..\\rel.bmp" + l(exchange::kWatchNotPlainName);
+            },
+            true },
+        { "a stamp still being written",
+            [](Folders &f, const QString &) {
+                f.putHandOver();
+                put(f.share + "TAVLOX.TXT", "07-01-20");
+            },
+            [](const Folders &f) {
+                return f.share + "TAVLOX.TXT" + l(exchange::kWatchNoStampForm);
+            },
+            false },
+        { "pictures too large for the disk",
+            [&room](Folders &f, const QString &) {
+                f.putHandOver();
+                for (const char *name : { "P1.BMP", "P2.BMP", "P3.BMP" }) {
+                    put(f.share + name, "BM");
+                    ASSERT_EQ(
+                        ::truncate(QFile::encodeName(f.share + name).constData(), 30 * MB), 0);
+                }
+                room = 100 * MB;
+            },
+            [](const Folders &) {
+                return QStringLiteral(
+                    "NEW LED INFO OF 91 MB TOO LARGE FOR THE DISK (100 MB FREE), NOT READ!");
+            },
+            false },
+        { "the share's stamp file a folder after the send",
+            [](Folders &f, const QString &signFolder) {
+                f.putHandOver();
+                installRelmos(signFolder,
+                    "#!/bin/sh\nrm -f '" + f.share.toUtf8() + "TAVLOX.TXT'\nmkdir '"
+                        + f.share.toUtf8() + "TAVLOX.TXT'\n"
+                        + kSends.mid(kSends.indexOf('\n') + 1));
+            },
+            [](const Folders &f) {
+                return f.share + "TAVLOX.TXT" + l(exchange::kWatchNotRegularNotWritten);
+            },
+            true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        room.reset();
+        Folders f;
+        const QString signFolder = f.sign + "in/";
+        ASSERT_TRUE(QDir(f.sign).mkdir("in"));
+        ASSERT_TRUE(QDir::setCurrent(signFolder));
+        putLines(signFolder + "CONFIG.RGY", playLines("1", "9600,M", f.share));
+        installRelmos(signFolder, kSends);
+        put(signFolder + "OLD.BMP", "BM earlier");
+        put(f.sign + "rel.bmp", "BM outside");
+        c.arrange(f, signFolder);
+        QMap<QString, QByteArray> outside;
+        for (const QString &name : QDir(f.sign).entryList(QDir::Files))
+            outside[name] = contents(f.sign + name);
+
+        Form1 form(timing);
+        QStringList shown;
+        QObject::connect(
+            &form.Text1, &forms::TextBox::changed, [&] { shown << form.Text1.text(); });
+        const QString status = c.status(f);
+        loadAndWatchUntil(form, [&] {
+            return shown.contains(status) && (!c.sent || QFile::exists(signFolder + "TAVLOXB.TXT"));
+        });
+        EXPECT_TRUE(shown.contains(status)) << shown.join('\n').toStdString();
+
+        for (auto it = outside.cbegin(); it != outside.cend(); ++it)
+            EXPECT_EQ(contents(f.sign + it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(QDir(f.sign).entryList(QDir::Files), outside.keys());
+        EXPECT_EQ(contents(signFolder + "OLD.BMP"), QByteArray("BM earlier"));
+        EXPECT_EQ(QFile::exists(signFolder + "TAVLOXB.TXT"), c.sent);
+        EXPECT_EQ(QFile::exists(signFolder + "TAVLOX.RGY"), c.sent);
+        if (form.relmos().running())
+            ::kill(static_cast<pid_t>(form.relmos().pid()), SIGKILL);
+    }
 }
 
 } // namespace
