@@ -3,9 +3,9 @@
 #include "core/files/atomicfile.h"
 #include "core/lang/codepage.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/support/print_qstring.h"
 #include "tests/support/small_disk.h"
-#include "tests/support/special_files.h"
 
 #include <QDir>
 #include <QDirIterator>

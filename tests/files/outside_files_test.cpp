@@ -10,9 +10,9 @@
 #include "core/pagerec/page_settings_file.h"
 #include "core/playfile/play_file.h"
 #include "core/richtext/richtext.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/support/print_qstring.h"
 #include "tests/support/small_disk.h"
-#include "tests/support/special_files.h"
 
 #include <QDir>
 #include <QFile>
