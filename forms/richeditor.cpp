@@ -1,16 +1,38 @@
 #include "forms/richeditor.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTextEdit>
+#include <optional>
 
 namespace forms
 {
 namespace
 {
 
-// Return goes through the document, which starts the new line in the formatting at the caret.
-// Qt's own Return drops all formatting in an empty line (to end a list), so every page typed
-// after an empty line would come out in the default black.
+// What a deletion key takes away, as the text edit's own keys do; none for other keys.
+std::optional<richtext::Removal> removalOf(const QKeyEvent *event)
+{
+    using richtext::Removal;
+    if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier))
+        return Removal::PreviousCharacter;
+    if (event->matches(QKeySequence::Delete))
+        return Removal::NextCharacter;
+    if (event->matches(QKeySequence::Backspace))
+        return Removal::PreviousCharacter;
+    if (event->matches(QKeySequence::DeleteStartOfWord))
+        return Removal::PreviousWord;
+    if (event->matches(QKeySequence::DeleteEndOfWord))
+        return Removal::NextWord;
+    if (event->matches(QKeySequence::DeleteEndOfLine))
+        return Removal::EndOfLine;
+    return std::nullopt;
+}
+
+// Return, the deletion keys, cut and input over a selection go through the document, which
+// keeps typing in the formatting at the caret. Qt's own Return drops all formatting in an empty
+// line (to end a list), and its deletions leave a line they empty in the formatting of the line
+// end above it, so the text typed there would come out in a colour it never had.
 class Editor : public QTextEdit
 {
 public:
@@ -23,13 +45,40 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (event->matches(QKeySequence::InsertParagraphSeparator) && !isReadOnly()) {
-            m_owner.doc().insertLineEnd();
+        if (!isReadOnly() && takeKey(event)) {
             ensureCursorVisible();
             event->accept();
             return;
         }
         QTextEdit::keyPressEvent(event);
+    }
+
+    // Return, a deletion key or a cut of the selection, done through the document.
+    bool takeKey(const QKeyEvent *event)
+    {
+        if (event->matches(QKeySequence::InsertParagraphSeparator)) {
+            m_owner.doc().insertLineEnd();
+        } else if (event->matches(QKeySequence::Cut)) {
+            if (!textCursor().hasSelection())
+                return false;
+            copy();
+            m_owner.doc().remove(richtext::Removal::Selection);
+        } else if (const std::optional<richtext::Removal> removal = removalOf(event)) {
+            m_owner.doc().remove(*removal);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // An input method's text over a selection takes the selection away first.
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        if (!isReadOnly() && textCursor().hasSelection()
+            && (!event->commitString().isEmpty() || !event->preeditString().isEmpty()
+                || event->replacementLength() > 0))
+            m_owner.doc().remove(richtext::Removal::Selection);
+        QTextEdit::inputMethodEvent(event);
     }
 
 private:

@@ -10,7 +10,8 @@ namespace forms
 {
 
 // The rich-text editor: a text edit over the document as the windows read it
-// (richtext::RichText). Return starts the new line in the formatting at the caret.
+// (richtext::RichText). Return starts the new line in the formatting at the caret, and a line
+// whose text is deleted keeps the formatting of that text for what is typed there.
 // changed() follows every change of the document, also the ones code makes.
 class RichEditor : public Control
 {

@@ -475,20 +475,91 @@ void RichText::insertLineEnd()
     const QTextBlock above = c.block().previous();
     const CharAttributes lineEndAbove = above.isValid() ? markOf(above) : CharAttributes();
     c.insertBlock(c.blockFormat(), format);
-    QTextBlock emptied = c.block().previous();
-    const CharAttributes typed = resolve(format);
-    if (atLineStart && resolve(emptied.charFormat()) != typed) {
-        // An empty line's formatting is that of the separator before it, which is also the line
-        // end of the line above: that line end is kept with the block, so it stays as it was.
-        QTextCursor(emptied).setBlockCharFormat(format);
-        if (above.isValid() && above.length() > 1 && lineEndAbove != typed)
-            emptied.setUserData(new LineEndBefore(lineEndAbove, typed));
-        else
-            emptied.setUserData(nullptr);
-    }
+    if (atLineStart)
+        formatEmptyLine(c.block().previous(), format, lineEndAbove);
     c.endEditBlock();
     setCursor(c);
     invalidate();
+}
+
+void RichText::remove(Removal what)
+{
+    QTextCursor c = cursor();
+    QTextCursor range = c;
+    if (what == Removal::EndOfLine) {
+        range.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    } else if (!c.hasSelection()) {
+        switch (what) {
+        case Removal::Selection:
+        case Removal::EndOfLine:
+            return;
+        case Removal::PreviousCharacter: {
+            // One character, both halves of a surrogate pair.
+            int start = c.position() - 1;
+            if (start > 0 && m_doc->characterAt(start).isLowSurrogate()
+                && m_doc->characterAt(start - 1).isHighSurrogate())
+                --start;
+            if (start < 0)
+                return;
+            range.setPosition(start, QTextCursor::KeepAnchor);
+            break;
+        }
+        case Removal::NextCharacter:
+            range.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            break;
+        case Removal::PreviousWord:
+            range.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+            break;
+        case Removal::NextWord:
+            range.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+            break;
+        }
+    }
+    const QTextBlock line = m_doc->findBlock(range.selectionStart());
+    const QTextBlock last = m_doc->findBlock(range.selectionEnd());
+    const bool emptiesLine = line.length() > 1 && range.selectionStart() == line.position()
+        && range.selectionEnd() == last.position() + last.length() - 1;
+    if (!emptiesLine) {
+        // A single character goes as the text edit's own keys take it, so that undo joins the
+        // characters deleted one after another.
+        if (!c.hasSelection() && what == Removal::PreviousCharacter) {
+            c.deletePreviousChar();
+        } else if (!c.hasSelection() && what == Removal::NextCharacter) {
+            c.deleteChar();
+        } else {
+            c = range;
+            c.removeSelectedText();
+        }
+        setCursor(c);
+        invalidate();
+        return;
+    }
+    // The caret at the start of the line took the formatting of its first character, and the
+    // text typed now takes the place of the text removed.
+    const QTextCharFormat format = line.begin().fragment().charFormat();
+    const QTextBlock above = line.previous();
+    const CharAttributes lineEndAbove = above.isValid() ? markOf(above) : CharAttributes();
+    range.beginEditBlock();
+    range.removeSelectedText();
+    formatEmptyLine(range.block(), format, lineEndAbove);
+    range.endEditBlock();
+    setCursor(range);
+    invalidate();
+}
+
+void RichText::formatEmptyLine(
+    QTextBlock line, const QTextCharFormat &format, const CharAttributes &lineEndAbove)
+{
+    // An empty line's formatting is that of the separator before it, which is also the line end
+    // of the line above: that line end is kept with the block, so it stays as it was.
+    const CharAttributes typed = resolve(format);
+    if (resolve(line.charFormat()) != typed)
+        QTextCursor(line).setBlockCharFormat(format);
+    const QTextBlock above = line.previous();
+    if (above.isValid() && above.length() > 1 && lineEndAbove != typed)
+        line.setUserData(new LineEndBefore(lineEndAbove, typed));
+    else
+        line.setUserData(nullptr);
 }
 
 SelectionAttributes RichText::selectionAttributes() const

@@ -31,6 +31,17 @@ struct LoadResult {
     bool complete = true; // false: an RTF file ended early and was read as far as it went
 };
 
+// What a deletion takes away next to a caret; with a selection, the selection.
+enum class Removal {
+    Selection, // nothing without a selection
+    PreviousCharacter, // Backspace
+    NextCharacter, // Delete
+    PreviousWord, // to the start of the word before the caret
+    NextWord, // to the start of the next word
+    // From the caret to the end of its line; a selection's anchor stays where it is (Ctrl+K)
+    EndOfLine,
+};
+
 struct SaveResult {
     bool ok = true;
     QString error;
@@ -83,6 +94,11 @@ public:
     // formatting at the caret, the one typed text takes there. An empty line left before the
     // new line end takes that formatting too, and the line above it keeps its own line end.
     void insertLineEnd();
+    // Removes the selection, or without one what `what` names next to the caret, as the editor's
+    // deletion keys do. Typing goes on in the formatting of the text removed: a line left empty
+    // takes the formatting of its first character removed, and the line end above it keeps its
+    // own. Where text stays on the line the caret takes the formatting of the text before it.
+    void remove(Removal what);
     // With a caret, its formatting (including one set on the caret for typing).
     SelectionAttributes selectionAttributes() const;
     // Sets every attribute that `change` holds on the selected characters (with a caret: on the
@@ -132,6 +148,10 @@ private:
     const CharAttributes &markAttributes(BlockInfo &info) const;
     // The formatting of a block's line end; for an empty block the formatting typed into it.
     CharAttributes markOf(const QTextBlock &block) const;
+    // Gives an empty line the formatting that text typed there takes; `lineEndAbove` is the line
+    // end of the line above as it was before the edit.
+    void formatEmptyLine(
+        QTextBlock line, const QTextCharFormat &format, const CharAttributes &lineEndAbove);
     int toDocument(int offset, bool roundUp) const;
     int fromDocument(int documentPosition) const;
     QTextCursor cursor() const;

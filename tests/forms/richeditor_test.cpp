@@ -6,12 +6,17 @@
 #include "tests/support/print_qstring.h"
 #include "tests/support/print_richtext.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -165,5 +170,137 @@ const CaretMove kCaretMoves[] = {
 
 INSTANTIATE_TEST_SUITE_P(, CaretOnTheEmptyLine, ::testing::ValuesIn(kCaretMoves),
     [](const auto &info) { return std::string(info.param.name); });
+
+// --- deleting a line's text ----------------------------------------------------------------------
+
+// Red "AB" in Arial 12, green italic "CD" in Arial 14, an empty line in blue bold Times 20, red
+// "GH"; each line end in the formatting of its line.
+const QByteArray kLines = "{\\rtf1\\ansi\\ansicpg950{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}"
+                          "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255\\blue0;"
+                          "\\red0\\green0\\blue255;}"
+                          "\\f0\\fs24\\cf1 AB\\par\\fs28\\cf2\\i CD\\par"
+                          "\\f1\\fs40\\cf3\\b\\i0\\par\\f0\\fs24\\cf1\\b0 GH}";
+
+using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+
+// How the text of the line "CD" goes, from a caret at its start, and how "EF" is typed after.
+struct LineDeletion {
+    const char *name;
+    std::function<void(forms::RichEditor &)> remove;
+    bool cut = false; // "CD" is on the clipboard after
+    std::function<void(QTextEdit *)> typeEF
+        = [](QTextEdit *edit) { QTest::keyClicks(edit, QStringLiteral("EF")); };
+};
+
+void PrintTo(const LineDeletion &d, std::ostream *os)
+{
+    *os << d.name;
+}
+
+std::function<void(forms::RichEditor &)> pressing(const Keys &keys)
+{
+    return [keys](forms::RichEditor &editor) {
+        for (const auto &[k, m] : keys)
+            QTest::keyClick(editor.textEdit(), k, m);
+    };
+}
+
+void inputMethod(QTextEdit *edit, const QString &preedit, const QString &commit)
+{
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QCoreApplication::sendEvent(edit, &event);
+}
+
+class DeletingALinesText : public RichEditorTyping,
+                           public ::testing::WithParamInterface<LineDeletion>
+{
+protected:
+    // The line marks of the file written from the editor: each line end, and for an empty line
+    // the formatting typed there takes.
+    std::vector<CharAttributes> savedLineEnds() const
+    {
+        std::vector<CharAttributes> marks;
+        const richtext::RtfReadResult back
+            = richtext::readRtf(editor.doc().toRtf(), QStringLiteral("CP950"));
+        for (const richtext::RichParagraph &p : back.content.paragraphs)
+            marks.push_back(p.mark);
+        return marks;
+    }
+};
+
+// The line left empty keeps the formatting of the text deleted from it for the text typed there,
+// and the line ends above and below it stay as they were.
+TEST_P(DeletingALinesText, TypingThereGoesOnInTheDeletedTextsFormatting)
+{
+    editor.doc().loadBytes(kLines);
+    ASSERT_EQ(editor.text(), QStringLiteral("AB\r\nCD\r\n\r\nGH"));
+    const CharAttributes kGH = kAB;
+    const std::vector<CharAttributes> lineEnds { kAB, kCD, kEmptyLine, kGH };
+    QGuiApplication::clipboard()->clear();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Down);
+    GetParam().remove(editor);
+    ASSERT_EQ(editor.text(), QStringLiteral("AB\r\n\r\n\r\nGH"));
+    ASSERT_EQ(editor.doc().selStart(), 4);
+    EXPECT_EQ(editor.doc().selectionAttributes(), richtext::SelectionAttributes::of(kCD));
+    EXPECT_EQ(savedLineEnds(), lineEnds) << editor.doc().toRtf().constData();
+    if (GetParam().cut)
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("CD"));
+
+    GetParam().typeEF(edit());
+    ASSERT_EQ(editor.text(), QStringLiteral("AB\r\nEF\r\n\r\nGH"));
+    expectFormatting(1, 4, kAB);
+    expectFormatting(5, 8, kCD);
+    expectFormatting(9, 10, kEmptyLine);
+    expectFormatting(11, 12, kGH);
+    EXPECT_EQ(savedLineEnds(), lineEnds) << editor.doc().toRtf().constData();
+    expectTheFileKeepsIt();
+}
+
+const LineDeletion kLineDeletions[] = {
+    { "BackspaceOverTheLastCharacters",
+        pressing({ { Qt::Key_End, {} }, { Qt::Key_Backspace, {} }, { Qt::Key_Backspace, {} } }) },
+    { "DeleteFromTheLineStart", pressing({ { Qt::Key_Delete, {} }, { Qt::Key_Delete, {} } }) },
+    { "CtrlBackspace",
+        pressing({ { Qt::Key_End, {} }, { Qt::Key_Backspace, Qt::ControlModifier } }) },
+    { "CtrlDelete", pressing({ { Qt::Key_Delete, Qt::ControlModifier } }) },
+    // Ctrl+K, where the key scheme has it (X11)
+    { "ToTheEndOfTheLine",
+        [](forms::RichEditor &editor) { editor.doc().remove(richtext::Removal::EndOfLine); } },
+    { "CutOfTheSelectedLine",
+        pressing({ { Qt::Key_End, Qt::ShiftModifier }, { Qt::Key_X, Qt::ControlModifier } }),
+        true },
+    { "CutOfTheLineSelectedBackwards",
+        pressing({ { Qt::Key_End, {} }, { Qt::Key_Home, Qt::ShiftModifier },
+            { Qt::Key_X, Qt::ControlModifier } }),
+        true },
+    { "BackspaceOverTheSelectedLine",
+        pressing({ { Qt::Key_End, Qt::ShiftModifier }, { Qt::Key_Backspace, {} } }) },
+    // The input method takes the selection away as soon as it starts composing.
+    { "InputMethodOverTheSelectedLine",
+        [](forms::RichEditor &editor) {
+            QTest::keyClick(editor.textEdit(), Qt::Key_End, Qt::ShiftModifier);
+            inputMethod(editor.textEdit(), QStringLiteral("e"), QString());
+        },
+        false, [](QTextEdit *edit) { inputMethod(edit, QString(), QStringLiteral("EF")); } },
+};
+
+INSTANTIATE_TEST_SUITE_P(, DeletingALinesText, ::testing::ValuesIn(kLineDeletions),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The page after an empty line, deleted and typed anew, stays in its own formatting.
+TEST_F(RichEditorTyping, RetypingTheLineAfterAnEmptyLineKeepsItsFormatting)
+{
+    key(Qt::Key_End, Qt::ControlModifier);
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    type("EF");
+    ASSERT_EQ(editor.text(), QStringLiteral("AB\r\n\r\nEF"));
+    expectFormatting(1, 4, kAB);
+    expectFormatting(5, 6, kEmptyLine);
+    expectFormatting(7, 8, kCD);
+    expectTheFileKeepsIt();
+}
 
 } // namespace

@@ -110,6 +110,30 @@ TEST_F(TypedPages, APageTypedAfterAnEmptyLineIsStoredAndSentInItsColour)
     EXPECT_EQ(port->written(), before);
 }
 
+// The last page deleted with Backspace and typed anew is stored and sent in the colour of the
+// text deleted, not in that of the empty line above it.
+TEST_F(TypedPages, APageDeletedAndTypedAnewKeepsItsColour)
+{
+    Form1Probe &w = startSign();
+    key(w, Qt::Key_End, Qt::ControlModifier);
+    key(w, Qt::Key_Backspace);
+    key(w, Qt::Key_Backspace);
+    QTest::keyClicks(w.Rich1.textEdit(), QStringLiteral("EF"));
+    ASSERT_EQ(w.Rich1.text(), QStringLiteral("AB\r\n\r\nEF"));
+
+    ASSERT_TRUE(w.BCWB_Click());
+    EXPECT_TRUE(contents(QStringLiteral("SEND.RTF"))
+                    .endsWith("\\cf1 AB\\par\r\n\\par\r\n\\cf2 EF\\par\r\n}\r\n"))
+        << contents(QStringLiteral("SEND.RTF")).constData();
+
+    const QList<sim::DecodedPage> sent = send(w, 2);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_GT(litDots(sent[0], Plane::Red), 0);
+    EXPECT_EQ(litDots(sent[0], Plane::Green), 0);
+    EXPECT_GT(litDots(sent[1], Plane::Green), 0);
+    EXPECT_EQ(litDots(sent[1], Plane::Red), 0);
+}
+
 // Select-all and typing the pages anew: every page comes out in the colour the first one took.
 TEST_F(TypedPages, RetypedPagesAfterSelectAllAreSentInOneColour)
 {

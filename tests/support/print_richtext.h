@@ -3,7 +3,9 @@
 #include "core/richtext/charattributes.h"
 
 #include <QByteArray>
+#include <optional>
 #include <ostream>
+#include <utility>
 
 namespace richtext
 {
@@ -13,6 +15,24 @@ inline void PrintTo(const CharAttributes &a, std::ostream *os)
     *os << "{colour 0x" << std::hex << a.colour << std::dec << ", \"" << a.fontName.toStdString()
         << "\", " << a.size << "pt" << (a.bold ? ", bold" : "") << (a.italic ? ", italic" : "")
         << (a.underline ? ", underline" : "") << (a.strikeThrough ? ", strike" : "") << '}';
+}
+
+inline void PrintTo(const SelectionAttributes &a, std::ostream *os)
+{
+    *os << '{';
+    if (a.colour)
+        *os << "colour 0x" << std::hex << *a.colour << std::dec << ", ";
+    if (a.fontName)
+        *os << '"' << a.fontName->toStdString() << "\", ";
+    if (a.size)
+        *os << *a.size << "pt, ";
+    const std::pair<const std::optional<bool> &, const char *> styles[] = { { a.bold, "bold" },
+        { a.italic, "italic" }, { a.underline, "underline" }, { a.strikeThrough, "strike" } };
+    for (const auto &[style, name] : styles) {
+        if (style)
+            *os << (*style ? "" : "not ") << name << ", ";
+    }
+    *os << '}';
 }
 
 // `styles` holds b, i, u and s for bold, italic, underline and strike-through.
